@@ -1,0 +1,223 @@
+// The grid at statement size: 100,000 data rows of 49 columns of short texts
+// (10-20 characters). Measures the fill, inserting and deleting rows in bulk,
+// saving to and loading from a file, and the peak memory (VmHWM) of the fill
+// and of the load.
+//
+// Run: kep_bench --benchmark_filter=Sheet   (Release build)
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Sheet.h"
+
+namespace {
+
+constexpr int kRows = 100'000;
+constexpr int kCols = 49;
+
+// 4,096 different texts of 10 to 20 characters.
+const std::vector<std::string>& Texts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> t;
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+      x = x * 1103515245u + 12345u;
+      std::size_t len = 10 + (x >> 16) % 11;
+      std::string s;
+      for (std::size_t k = 0; k < len; ++k) {
+        x = x * 1103515245u + 12345u;
+        s.push_back(static_cast<char>('A' + (x >> 16) % 26));
+      }
+      t.push_back(std::move(s));
+    }
+    return t;
+  }();
+  return texts;
+}
+
+void Fill(forms::Sheet& s) {
+  const auto& texts = Texts();
+  s.SetRedraw(false);
+  s.SetMaxRows(forms::Sheet::kNumberRow + kRows);
+  std::size_t k = 0;
+  for (int r = forms::Sheet::kFirstDataRow; r <= s.MaxRows(); ++r)
+    for (int c = 1; c <= kCols; ++c) s.SetText(r, c, texts[k++ & 4095]);
+  s.SetRedraw(true);
+}
+
+// Peak resident memory of the process, in MB, from /proc/self/status.
+double ProcMB(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
+  return 0;
+}
+
+// Starts a new peak from what is resident now (memory freed earlier is given
+// back first, so that it does not count).
+void ResetPeak() {
+  ::malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::string TempFile() {
+  return (std::filesystem::temp_directory_path() / ("bench_sheet_" + std::to_string(::getpid()) + ".ss3")).string();
+}
+
+// One filled sheet shared by the benchmarks that only need one to work on.
+forms::Sheet& Shared() {
+  static std::unique_ptr<forms::Sheet> sheet = [] {
+    auto s = std::make_unique<forms::Sheet>("spr", kCols);
+    Fill(*s);
+    return s;
+  }();
+  return *sheet;
+}
+
+void BM_SheetFill(benchmark::State& state) {
+  Texts();
+  double base = 0, peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetPeak();
+    base = ProcMB("VmRSS:");
+    state.ResumeTiming();
+    forms::Sheet s("spr", kCols);
+    Fill(s);
+    state.PauseTiming();
+    peak = ProcMB("VmHWM:");
+    state.ResumeTiming();
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["sheet_MB"] = peak - base;
+}
+BENCHMARK(BM_SheetFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SheetInsert10kMiddleOneCall(benchmark::State& state) {
+  forms::Sheet& s = Shared();
+  for (auto _ : state) {
+    s.InsertRows(50'000, 10'000);
+    state.PauseTiming();
+    s.DeleteRows(50'000, 10'000);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SheetInsert10kMiddleOneCall)->Unit(benchmark::kMillisecond);
+
+void BM_SheetInsert10kMiddle1000CallsOf10(benchmark::State& state) {
+  forms::Sheet& s = Shared();
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) s.InsertRows(50'000 + 10 * i, 10);
+    state.PauseTiming();
+    s.DeleteRows(50'000, 10'000);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SheetInsert10kMiddle1000CallsOf10)->Unit(benchmark::kMillisecond);
+
+void BM_SheetDelete10kMiddleOneCall(benchmark::State& state) {
+  forms::Sheet& s = Shared();
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.InsertRows(50'000, 10'000);
+    state.ResumeTiming();
+    s.DeleteRows(50'000, 10'000);
+  }
+}
+BENCHMARK(BM_SheetDelete10kMiddleOneCall)->Unit(benchmark::kMillisecond);
+
+void BM_SheetDeleteHalfOneCall(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<forms::Sheet>("spr", kCols);
+    Fill(*s);
+    state.ResumeTiming();
+    s->DeleteRows(forms::Sheet::kFirstDataRow, kRows / 2);
+    state.PauseTiming();
+    s.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SheetDeleteHalfOneCall)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SheetSaveFile(benchmark::State& state) {
+  forms::Sheet& s = Shared();
+  const std::string path = TempFile();
+  for (auto _ : state) {
+    std::string error;
+    if (!s.SaveToFile(path, &error)) state.SkipWithError(error.c_str());
+  }
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_SheetSaveFile)->Unit(benchmark::kMillisecond);
+
+// Loads over a sheet that holds a statement of the same size, as opening a
+// working file does: the new content is built beside the old one.
+void BM_SheetLoadFile(benchmark::State& state) {
+  const std::string path = TempFile();
+  std::string error;
+  if (!Shared().SaveToFile(path, &error)) state.SkipWithError(error.c_str());
+  double peak = 0, base = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetPeak();
+    base = ProcMB("VmRSS:");
+    state.ResumeTiming();
+    if (!Shared().LoadFromFile(path, &error)) state.SkipWithError(error.c_str());
+    state.PauseTiming();
+    peak = ProcMB("VmHWM:");
+    state.ResumeTiming();
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["peak_over_old_MB"] = peak - base;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_SheetLoadFile)->Unit(benchmark::kMillisecond);
+
+// The same load into an empty sheet: the memory the loaded content takes.
+void BM_SheetLoadFileIntoEmpty(benchmark::State& state) {
+  const std::string path = TempFile();
+  double peak = 0, base = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<forms::Sheet>("spr", 1);
+    ResetPeak();
+    base = ProcMB("VmRSS:");
+    state.ResumeTiming();
+    std::string error;
+    if (!s->LoadFromFile(path, &error)) state.SkipWithError(error.c_str());
+    state.PauseTiming();
+    peak = ProcMB("VmHWM:");
+    s.reset();
+    state.ResumeTiming();
+  }
+  state.counters["peak_over_base_MB"] = peak - base;
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_SheetLoadFileIntoEmpty)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SheetClearDataRows(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<forms::Sheet>("spr", kCols);
+    Fill(*s);
+    state.ResumeTiming();
+    s->ClearDataRows();
+    state.PauseTiming();
+    s.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SheetClearDataRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "app/ErrorTrap.h"
+
+#include <new>
+
+#include "app/frmKep.h"
+#include "forms/RuntimeError.h"
+
+namespace kep {
+
+long ErrorNumber(const std::exception& e) {
+  if (auto* r = dynamic_cast<const forms::RuntimeError*>(&e)) return r->Number();
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;  // out of memory
+  return 51;                                              // internal error
+}
+
+std::string ErrorDescription(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "Out of memory";
+  return e.what();
+}
+
+void ShowTrap(frmKep& form, const std::exception& e, const std::string& prefix, const std::string& title) {
+  form.desktop().MsgBox(prefix + std::to_string(ErrorNumber(e)) + " : " + ErrorDescription(e), forms::MsgButtons::OkOnly,
+                        forms::MsgIcon::Critical, title);
+}
+
+void ShowBareTrap(frmKep& form, const std::exception& e, const std::string& title) {
+  form.desktop().SetMousePointer(forms::MousePointer::Default);
+  form.desktop().MsgBox(std::to_string(ErrorNumber(e)) + ":" + ErrorDescription(e), forms::MsgButtons::OkOnly,
+                        forms::MsgIcon::Critical, title);
+}
+
+}  // namespace kep

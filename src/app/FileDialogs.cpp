@@ -1,0 +1,102 @@
+#include "app/FileDialogs.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/ErrorTrap.h"
+#include "app/frmKep.h"
+#include "forms/RuntimeError.h"
+#include "forms/Text.h"
+
+namespace kep::basGlobalFunctions {
+
+namespace {
+
+constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*|";
+
+bool FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::u8path(path), ec);
+}
+
+// Digits, letters and the extra signs each character class allows.
+bool InClass(char32_t c, int mode) {
+  const bool digit = c >= '0' && c <= '9';
+  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  switch (mode) {
+    case 1: return digit;
+    case 2: return letter || digit;
+    case 3: return letter || c == ' ' || c == '\'';
+    case 4: return digit || c == '.';
+    case 5: return letter || digit || c == ' ';
+    case 6:
+      return letter || digit || c == ' ' || c == '(' || c == ')' || c == '.' || c == '/' || c == ',' || c == '-' ||
+             c == '#';
+    case 7: return letter || digit || c == ' ' || c == '(' || c == ')';
+    case 8: return letter || digit || c == ' ' || c == '.' || c == '\'';
+    default: return true;
+  }
+}
+
+}  // namespace
+
+bool funShowOpenDialog(frmKep& form, forms::CommonDialog& dialog, std::string& fileName) {
+  try {
+    dialog.CancelError = false;
+    dialog.Flags = forms::dialogflags::FileMustExist;
+    dialog.Filter = kAllFilesFilter;
+    dialog.FilterIndex = 2;
+    dialog.FileName = fileName;
+    dialog.ShowOpen();
+    fileName = dialog.FileName;
+    return FileExists(fileName);
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+bool funShowSaveDialog(frmKep& form, forms::CommonDialog& dialog, std::string& fileName) {
+  try {
+    dialog.CancelError = false;
+    dialog.Flags = forms::dialogflags::OverwritePrompt | forms::dialogflags::HideReadOnly;
+    dialog.Filter = kAllFilesFilter;
+    dialog.FilterIndex = 2;
+    dialog.FileName = fileName;
+    dialog.ShowSave();
+    fileName = dialog.FileName;
+    return true;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+void prcPressSave(frmKep& form) { form.cmdSave.Press(); }
+
+void prcNumbersOnly(frmKep& form, std::int16_t& keyAscii) {
+  try {
+    if (keyAscii >= '0' && keyAscii <= '9') return;
+    form.desktop().MsgBox("Please enter only numbers", forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
+    keyAscii = 0;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+}
+
+bool funIsValidText(frmKep& form, const std::string& text, std::int16_t mode) {
+  try {
+    const std::vector<char32_t> characters = forms::Utf8Decode(text);
+    // The character count is held in a 16-bit integer.
+    if (characters.size() > 32767) throw forms::RuntimeError(forms::errors::Overflow, "Overflow");
+    for (char32_t c : characters)
+      if (!InClass(c, mode)) return false;
+    return true;
+  } catch (const std::exception& e) {
+    ShowBareTrap(form, e);
+    return false;
+  }
+}
+
+}  // namespace kep::basGlobalFunctions

@@ -1,0 +1,197 @@
+#pragma once
+// The spreadsheet grid: the statement's data model while it is edited.
+//
+// Rows run 0..MaxRows() and columns 0..MaxCols(). Rows 0-2 are heading rows
+// (heading, note number, printed column number); data starts at row 3. Column 0
+// is the row header. Each cell holds text, a lock, a back colour and, for a
+// list cell, an item list (items separated by Tab) with a selected index.
+//
+// Storage is compact: a column carries defaults (lock, colour, item list) and a
+// cell that only carries its column's defaults costs next to nothing, so a
+// statement of 100,000 rows by 49 columns stays small and bulk work linear.
+//
+// Cells are addressed two ways: directly by (row, col), or, as the program's
+// rules are written, by moving the addressed cell (SetRow/SetCol) and then
+// reading or setting its properties; with Row() == -1 a property set applies to
+// every row of the column (a whole-column default), and with Col() == -1 to
+// every column of the row.
+//
+// Events are raised only by the user's actions (User... members), never by
+// changes made from code: ComboSelChange(col,row) when a list item is picked,
+// then Change(col,row) when the edit ends; Click(col,row) for any cell, locked
+// or not; TextTipFetch when the pointer rests on a cell.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/Controls.h"
+
+namespace forms {
+
+// Told about every change, so that a view can stay in step. Shape changes come
+// in before/after pairs (a view must know of them before they happen).
+class SheetObserver {
+ public:
+  virtual ~SheetObserver() = default;
+  virtual void BeforeInsertRows(int row, int count) = 0;
+  virtual void AfterInsertRows() = 0;
+  virtual void BeforeRemoveRows(int row, int count) = 0;
+  virtual void AfterRemoveRows() = 0;
+  // Row or column counts changed in another way, or the whole content was
+  // replaced (load): the view starts over.
+  virtual void BeforeReset() = 0;
+  virtual void AfterReset() = 0;
+  // Cells of rows row1..row2 and columns col1..col2 changed (text, lock,
+  // colour or list). Not sent while redraw is off; turning redraw back on sends
+  // one change of the whole sheet.
+  virtual void CellsChanged(int row1, int col1, int row2, int col2) = 0;
+  // Hidden columns or widths changed.
+  virtual void ColumnsChanged() = 0;
+};
+
+class Sheet : public Control {
+ public:
+  static constexpr int kHeadingRow = 0;
+  static constexpr int kNoteRow = 1;
+  static constexpr int kNumberRow = 2;
+  static constexpr int kFirstDataRow = 3;
+  static constexpr int kAll = -1;  // Row() or Col() addressing every row/column
+
+  // A new sheet has its heading rows and no data rows: MaxRows() == 2.
+  Sheet(std::string name, int maxCols);
+  ~Sheet() override;
+
+  // ---- size
+  int MaxRows() const;
+  int MaxCols() const;
+  // Growing adds empty rows/columns; shrinking drops the last ones.
+  void SetMaxRows(int rows);
+  void SetMaxCols(int cols);
+  int DataRowCount() const { return MaxRows() - 2; }
+
+  // Inserts `count` empty rows before `row` (1 <= row <= MaxRows()+1); MaxRows
+  // grows by `count`. The new cells take their columns' defaults.
+  void InsertRows(int row, int count);
+  // Deletes rows row..row+count-1 (clamped to MaxRows()); MaxRows shrinks.
+  void DeleteRows(int row, int count);
+  // Deletes every data row at once (MaxRows() becomes 2).
+  void ClearDataRows();
+
+  // ---- direct cell access (row 0..MaxRows(), col 0..MaxCols())
+  // Texts are kept packed, row by row, so a cell's text is handed out as a
+  // copy (a const std::string& bound to the result works as before).
+  std::string Text(int row, int col) const;
+  // The same text without a copy, for bulk readers: valid until the sheet
+  // next changes. "" outside the grid.
+  std::string_view TextView(int row, int col) const;
+  void SetText(int row, int col, std::string_view text);
+  bool Lock(int row, int col) const;
+  void SetLock(int row, int col, bool locked);
+  Colour BackColor(int row, int col) const;
+  void SetBackColor(int row, int col, Colour colour);
+  // Item list of a list cell ("" for a plain cell); items separated by Tab.
+  const std::string& ComboList(int row, int col) const;
+  void SetComboList(int row, int col, std::string_view list);
+  // Selected item of a list cell, -1 for none.
+  int ComboIndex(int row, int col) const;
+  // Selects an item; the cell's text becomes the item's text (or "" for -1).
+  void SetComboIndex(int row, int col, int index);
+  bool IsComboCell(int row, int col) const;
+  std::vector<std::string> ComboItems(int row, int col) const;
+
+  // ---- whole-column defaults (every row, data rows added later included)
+  void SetColumnLock(int col, bool locked);
+  void SetColumnBackColor(int col, Colour colour);
+  void SetColumnComboList(int col, std::string_view list);
+  bool ColumnLock(int col) const;
+  Colour ColumnBackColor(int col) const;
+  const std::string& ColumnComboList(int col) const;
+
+  bool ColHidden(int col) const;
+  void SetColHidden(int col, bool hidden);
+  double ColWidth(int col) const;  // in characters of the grid's font
+  void SetColWidth(int col, double width);
+
+  // ---- addressed-cell access
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  void SetRow(int row);
+  void SetCol(int col);
+  void SetPosition(int row, int col) {
+    SetRow(row);
+    SetCol(col);
+  }
+  std::string Text() const { return Text(row_, col_); }
+  void SetText(std::string_view text);  // whole column/row with kAll
+  bool Lock() const { return Lock(row_, col_); }
+  void SetLock(bool locked);
+  Colour BackColor() const { return BackColor(row_, col_); }
+  void SetBackColor(Colour colour);
+  const std::string& ComboList() const { return ComboList(row_, col_); }
+  void SetComboList(std::string_view list);
+  int ComboIndex() const { return ComboIndex(row_, col_); }
+  void SetComboIndex(int index);
+
+  // ---- the user's current cell (the one with the edit cursor)
+  int ActiveRow() const { return activeRow_; }
+  int ActiveCol() const { return activeCol_; }
+  void SetActiveCell(int row, int col);
+
+  // ---- redraw switch: off during bulk changes
+  bool Redraw() const { return redraw_; }
+  void SetRedraw(bool on);
+
+  // ---- the user's actions (raise the events)
+  // Types `text` into a cell and ends the edit: Change. Refused on a locked cell.
+  bool UserEdit(int row, int col, std::string_view text);
+  // Picks item `index` of a list cell: ComboSelChange, then Change.
+  bool UserPickItem(int row, int col, int index);
+  void UserClick(int row, int col);
+  // Asks for the tool tip of a cell; returns the tip text when it is to show.
+  bool UserFetchTip(int row, int col, std::string& tipText);
+
+  Event<int, int> Change;          // (col, row)
+  Event<int, int> Click;           // (col, row)
+  Event<int, int> ComboSelChange;  // (col, row)
+  // (col, row, multiLine, tipWidth, tipText, showTip)
+  Event<int, int, int&, long&, std::string&, bool&> TextTipFetch;
+
+  // ---- the grid's own file (see docs/grid-file-format.md)
+  // Both return false with a reason on failure; a failed load leaves the sheet
+  // as it was.
+  bool SaveToFile(const std::string& path, std::string* error = nullptr) const;
+  bool LoadFromFile(const std::string& path, std::string* error = nullptr);
+  bool SaveToStream(std::ostream& out, std::string* error = nullptr) const;
+  bool LoadFromStream(std::istream& in, std::string* error = nullptr);
+
+  // ---- observers (the front end)
+  void AddObserver(SheetObserver* observer);
+  void RemoveObserver(SheetObserver* observer);
+
+ private:
+  struct Impl;
+  // Sends a notification to every observer (a copy of the list, so that an
+  // observer may remove itself).
+  template <typename F>
+  void Send(F&& f);
+  // CellsChanged, unless redraw is off.
+  void SendCellsChanged(int row1, int col1, int row2, int col2);
+  // Applies a property set to the addressed cell, its column (Row() == kAll),
+  // its row (Col() == kAll) or the whole sheet, and notifies the change.
+  template <typename CellFn, typename ColumnFn>
+  void SetAddressed(CellFn&& cell, ColumnFn&& column);
+
+  std::unique_ptr<Impl> impl_;
+  int row_ = 0;
+  int col_ = 0;
+  int activeRow_ = kFirstDataRow;
+  int activeCol_ = 1;
+  bool redraw_ = true;
+  std::vector<SheetObserver*> observers_;
+};
+
+}  // namespace forms

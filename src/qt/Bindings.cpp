@@ -1,0 +1,229 @@
+#include "qt/Bindings.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+
+#include "qt/KeyFilter.h"
+#include "qt/QtText.h"
+
+namespace kepqt {
+
+// ---- TextBox ----------------------------------------------------------------
+
+TextBoxBinding::TextBoxBinding(KeyLineEdit* edit, forms::TextBox& box, int options)
+    : ControlBinding(edit, box, options), edit_(edit), box_(box) {
+  edit_->SetKeyPress(&box_.KeyPress);
+  connect(edit_, &QLineEdit::textEdited, this, &TextBoxBinding::UserChangedText);
+  connect(edit_, &KeyLineEdit::replacedKeyTyped, this, &TextBoxBinding::UserChangedText);
+  Start();
+}
+
+void TextBoxBinding::UserChangedText() { box_.SetText(FromQ(edit_->text())); }
+
+void TextBoxBinding::Refresh() {
+  edit_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
+  const QString text = ToQ(box_.Text());
+  if (edit_->text() != text) {
+    // A handler that reshapes what the user is typing keeps the cursor in place.
+    const int cursor = edit_->cursorPosition();
+    edit_->setText(text);
+    if (edit_->hasFocus()) edit_->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+  }
+}
+
+void TextBoxBinding::ApplyLocked(bool locked) { edit_->setReadOnly(locked); }
+
+// ---- ComboBox ---------------------------------------------------------------
+
+ComboBoxBinding::ComboBoxBinding(QComboBox* combo, forms::ComboBox& box, int options)
+    : ControlBinding(combo, box, options), combo_(combo), box_(box) {
+  combo_->setInsertPolicy(QComboBox::NoInsert);
+  connect(combo_, &QComboBox::activated, this, &ComboBoxBinding::UserPicked);
+  Start();
+}
+
+void ComboBoxBinding::UserPicked(int index) {
+  if (box_.Locked()) {
+    Sync();
+    return;
+  }
+  box_.SetListIndex(index);
+}
+
+// An editable combo's line edit reports typing and passes keys through KeyPress.
+void ComboBoxBinding::HookLineEdit() {
+  QLineEdit* edit = combo_->lineEdit();
+  if (!edit || hookedEdit_ == edit) return;
+  hookedEdit_ = edit;
+  edit->installEventFilter(this);
+  connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { box_.SetText(FromQ(text)); });
+}
+
+void ComboBoxBinding::Refresh() {
+  const bool editable = box_.ListStyle() == forms::ComboBox::Style::DropDownCombo;
+  if (combo_->isEditable() != editable) combo_->setEditable(editable);
+  // Items are added one at a time while a list fills: keep the common start.
+  int same = 0;
+  const int common = std::min(combo_->count(), box_.ListCount());
+  while (same < common && combo_->itemText(same) == ToQ(box_.List(same))) ++same;
+  if (same < combo_->count() || same < box_.ListCount()) {
+    while (combo_->count() > same) combo_->removeItem(combo_->count() - 1);
+    QStringList items;
+    for (int i = same; i < box_.ListCount(); ++i) items << ToQ(box_.List(i));
+    combo_->addItems(items);
+  }
+  if (combo_->currentIndex() != box_.ListIndex()) combo_->setCurrentIndex(box_.ListIndex());
+  if (QLineEdit* edit = combo_->lineEdit()) {
+    const QSignalBlocker block(edit);
+    if (edit->text() != ToQ(box_.Text())) edit->setText(ToQ(box_.Text()));
+  }
+  HookLineEdit();
+}
+
+void ComboBoxBinding::ApplyLocked(bool locked) {
+  if (QLineEdit* edit = combo_->lineEdit()) edit->setReadOnly(locked);
+}
+
+bool ComboBoxBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == combo_ || watched == hookedEdit_)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FilterKey(*key, box_.KeyPress, combo_->lineEdit())) {
+      if (QLineEdit* edit = combo_->lineEdit()) {
+        if (FromQ(edit->text()) != box_.Text()) box_.SetText(FromQ(edit->text()));
+      }
+      return true;
+    }
+  }
+  return ControlBinding::eventFilter(watched, event);
+}
+
+// ---- OptionButton -----------------------------------------------------------
+
+OptionButtonBinding::OptionButtonBinding(QRadioButton* radio, forms::OptionButton& option, int options)
+    : ControlBinding(radio, option, options), radio_(radio), option_(option) {
+  // The control's group clears the other options; Qt's own grouping would
+  // fight it.
+  radio_->setAutoExclusive(false);
+  connect(radio_, &QRadioButton::clicked, this, [this] {
+    if (option_.Value()) {
+      Sync();  // clicking the chosen option leaves it chosen
+    } else {
+      option_.SetValue(true);
+    }
+  });
+  Start();
+}
+
+void OptionButtonBinding::Refresh() {
+  radio_->setText(ToQ(option_.Caption()));
+  radio_->setChecked(option_.Value());
+}
+
+// ---- CommandButton ----------------------------------------------------------
+
+CommandButtonBinding::CommandButtonBinding(QPushButton* button, forms::CommandButton& command, int options)
+    : ControlBinding(button, command, options), button_(button), command_(command) {
+  connect(button_, &QPushButton::clicked, this, [this] { command_.Press(); });
+  Start();
+}
+
+void CommandButtonBinding::Refresh() { button_->setText(ToQ(command_.Caption())); }
+
+// ---- Label ------------------------------------------------------------------
+
+LabelBinding::LabelBinding(QLabel* label, forms::Label& caption, int options)
+    : ControlBinding(label, caption, options), label_(label), caption_(caption) {
+  label_->setTextFormat(Qt::PlainText);
+  Start();
+}
+
+void LabelBinding::Refresh() { label_->setText(ToQ(caption_.Caption())); }
+
+// ---- Frame ------------------------------------------------------------------
+
+FrameBinding::FrameBinding(QGroupBox* box, forms::Frame& frame, int options)
+    : ControlBinding(box, frame, options), box_(box), frame_(frame) {
+  Start();
+}
+
+void FrameBinding::Refresh() {
+  box_->setTitle(ToQ(frame_.Caption()));
+  QWidget* parent = box_->parentWidget();
+  const bool inLayout = parent && parent->layout() && parent->layout()->indexOf(box_) >= 0;
+  if (!inLayout) box_->move(box_->x(), frame_.Top() / kTwipsPerPixel);
+}
+
+// ---- VScrollBar -------------------------------------------------------------
+
+ScrollBarBinding::ScrollBarBinding(QScrollBar* bar, forms::VScrollBar& scroll, int options)
+    : ControlBinding(bar, scroll, options), bar_(bar), scroll_(scroll) {
+  bar_->setOrientation(Qt::Vertical);
+  connect(bar_, &QScrollBar::valueChanged, this, [this](int v) { scroll_.SetValue(v); });
+  Start();
+}
+
+void ScrollBarBinding::Refresh() {
+  // A bar whose Min is above its Max counts the other way.
+  const bool reversed = scroll_.Min() > scroll_.Max();
+  bar_->setRange(std::min(scroll_.Min(), scroll_.Max()), std::max(scroll_.Min(), scroll_.Max()));
+  bar_->setInvertedAppearance(reversed);
+  bar_->setInvertedControls(reversed);
+  bar_->setSingleStep(scroll_.SmallChange());
+  bar_->setPageStep(scroll_.LargeChange());
+  bar_->setValue(scroll_.Value());
+}
+
+// ---- TabStrip ---------------------------------------------------------------
+
+TabStripBinding::TabStripBinding(QTabWidget* tabs, forms::TabStrip& strip, int options)
+    : ControlBinding(tabs, strip, options), tabs_(tabs), strip_(strip) {
+  while (tabs_->count() < strip_.Tabs()) tabs_->addTab(new QWidget, QString());
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index >= 0 && index < strip_.Tabs()) strip_.SetTab(index);
+    // A Click handler may have refused the change and set another tab.
+    if (tabs_->currentIndex() != strip_.Tab()) Sync();
+  });
+  Start();
+}
+
+void TabStripBinding::Refresh() {
+  const int n = std::min(tabs_->count(), strip_.Tabs());
+  for (int i = 0; i < n; ++i) {
+    tabs_->setTabText(i, ToQ(strip_.TabCaption(i)));
+    tabs_->setTabVisible(i, strip_.TabVisible(i));
+    tabs_->setTabEnabled(i, strip_.TabEnabled(i));
+  }
+  if (strip_.Tab() < n) tabs_->setCurrentIndex(strip_.Tab());
+}
+
+// ---- Timer ------------------------------------------------------------------
+
+TimerBinding::TimerBinding(QTimer* timer, forms::Timer& control) : QObject(timer), timer_(timer), control_(control) {
+  connect(timer_, &QTimer::timeout, this, [this] { control_.Tick(); });
+  control_.Observe([self = QPointer<TimerBinding>(this)] {
+    if (self) self->Update();
+  });
+  Update();
+}
+
+void TimerBinding::Update() {
+  const bool run = control_.Enabled() && control_.Interval() > 0;
+  if (!run) {
+    timer_->stop();
+  } else if (!timer_->isActive() || timer_->interval() != control_.Interval()) {
+    timer_->start(control_.Interval());
+  }
+}
+
+}  // namespace kepqt

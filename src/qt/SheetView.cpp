@@ -1,0 +1,151 @@
+#include "qt/SheetView.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <cmath>
+
+#include "qt/SheetModel.h"
+
+namespace kepqt {
+
+namespace {
+
+constexpr const char* kPickedProperty = "kepPicked";
+
+// The grid's own properties as a control: enabled, visible, focus, and the
+// whole grid locked; the active cell follows the sheet's.
+class SheetBinding : public ControlBinding {
+ public:
+  SheetBinding(SheetView* view, forms::Sheet& sheet, int options)
+      : ControlBinding(view, sheet, options), view_(view), sheet_(sheet) {
+    Start();
+  }
+
+ protected:
+  void Refresh() override {
+    const QModelIndex want = view_->model()->index(SheetModel::ModelRow(sheet_.ActiveRow()),
+                                                   SheetModel::ModelCol(sheet_.ActiveCol()));
+    if (want.isValid() && view_->currentIndex() != want) {
+      const QSignalBlocker block(view_->selectionModel());
+      view_->selectionModel()->setCurrentIndex(want, QItemSelectionModel::ClearAndSelect);
+      view_->viewport()->update();
+    }
+  }
+  void ApplyLocked(bool locked) override {
+    view_->setEditTriggers(locked ? QAbstractItemView::NoEditTriggers
+                                  : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  }
+
+ private:
+  SheetView* view_;
+  forms::Sheet& sheet_;
+};
+
+}  // namespace
+
+// ---- SheetDelegate ------------------------------------------------------------
+
+QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+  const QStringList items = index.data(SheetModel::ComboItemsRole).toStringList();
+  if (items.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+  auto* combo = new QComboBox(parent);
+  combo->addItems(items);
+  connect(combo, &QComboBox::activated, this, [this, combo] {
+    combo->setProperty(kPickedProperty, true);
+    emit const_cast<SheetDelegate*>(this)->commitData(combo);
+    emit const_cast<SheetDelegate*>(this)->closeEditor(combo);
+  });
+  QTimer::singleShot(0, combo, [combo] {
+    if (combo->isVisible()) combo->showPopup();
+  });
+  return combo;
+}
+
+void SheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    combo->setCurrentIndex(index.data(SheetModel::ComboIndexRole).toInt());
+    return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+// A list cell takes only an item the user picked: closing its combo without a
+// pick changes nothing.
+void SheetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (combo->property(kPickedProperty).toBool()) {
+      combo->setProperty(kPickedProperty, false);
+      model->setData(index, combo->currentIndex(), SheetModel::ComboIndexRole);
+    }
+    return;
+  }
+  QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+// ---- SheetView ----------------------------------------------------------------
+
+SheetView::SheetView(forms::Sheet& sheet, QWidget* parent, int bindingOptions)
+    : QTableView(parent), sheet_(sheet), model_(new SheetModel(sheet, this)) {
+  setModel(model_);
+  setItemDelegate(new SheetDelegate(this));
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setWordWrap(false);
+
+  QHeaderView* rows = verticalHeader();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(fontMetrics().height() + 6);
+  rows->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QHeaderView* cols = horizontalHeader();
+  cols->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+  cols->setSectionResizeMode(QHeaderView::Interactive);
+
+  connect(model_, &SheetModel::columnsChanged, this, &SheetView::ApplyColumns);
+  connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+    if (o == Qt::Horizontal) ApplyHeaderHeight();
+  });
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    sheet_.UserClick(SheetModel::SheetRow(index.row()), SheetModel::SheetCol(index.column()));
+  });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    if (current.isValid())
+      sheet_.SetActiveCell(SheetModel::SheetRow(current.row()), SheetModel::SheetCol(current.column()));
+  });
+
+  ApplyColumns();
+  new SheetBinding(this, sheet_, bindingOptions);
+}
+
+int SheetView::PixelWidth(double characters) const {
+  return static_cast<int>(std::lround(characters * fontMetrics().averageCharWidth())) + 8;
+}
+
+void SheetView::ApplyColumns() {
+  for (int c = 1; c <= sheet_.MaxCols(); ++c) {
+    const int section = SheetModel::ModelCol(c);
+    setColumnHidden(section, sheet_.ColHidden(c));
+    if (!sheet_.ColHidden(c)) setColumnWidth(section, PixelWidth(sheet_.ColWidth(c)));
+  }
+  verticalHeader()->setVisible(!sheet_.ColHidden(0));
+  ApplyHeaderHeight();
+}
+
+// Headings wrap within their column: the header is as tall as the tallest.
+void SheetView::ApplyHeaderHeight() {
+  QHeaderView* cols = horizontalHeader();
+  const QFontMetrics fm = cols->fontMetrics();
+  int height = 3 * fm.height();
+  for (int section = 0; section < model_->columnCount(); ++section) {
+    if (cols->isSectionHidden(section)) continue;
+    const QString text = model_->headerData(section, Qt::Horizontal).toString();
+    const int width = std::max(cols->sectionSize(section) - 8, 10);
+    height = std::max(height, fm.boundingRect(QRect(0, 0, width, 10000), Qt::AlignCenter | Qt::TextWordWrap, text).height());
+  }
+  cols->setMinimumHeight(height + 8);
+}
+
+}  // namespace kepqt

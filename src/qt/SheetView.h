@@ -1,0 +1,49 @@
+#pragma once
+// The grid on screen: a QTableView over a SheetModel, with fixed row heights
+// (so that 100,000 rows scroll smoothly), the sheet's hidden columns and
+// widths, its three heading rows as the column header, and a combo box as the
+// editor of list cells.
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "forms/Sheet.h"
+#include "qt/ControlBinding.h"
+
+namespace kepqt {
+
+class SheetModel;
+
+// Edits a list cell with a combo of its items; picking an item commits it
+// at once. Other cells get the usual line edit.
+class SheetDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+};
+
+class SheetView : public QTableView {
+  Q_OBJECT
+ public:
+  // `bindingOptions`: see ControlBinding (a grid in a stack leaves its
+  // visibility to the stack).
+  explicit SheetView(forms::Sheet& sheet, QWidget* parent = nullptr, int bindingOptions = ControlBinding::Default);
+
+  forms::Sheet& sheet() const { return sheet_; }
+  SheetModel* sheetModel() const { return model_; }
+
+  // Sheet widths are in characters of the grid's font.
+  int PixelWidth(double characters) const;
+
+ private:
+  void ApplyColumns();
+  void ApplyHeaderHeight();
+
+  forms::Sheet& sheet_;
+  SheetModel* model_;
+};
+
+}  // namespace kepqt

@@ -1,0 +1,998 @@
+// The grid stand-in: addressing, column defaults and cell overrides, row
+// insertion and deletion, events, observer notifications, the redraw switch
+// and the grid's own file, including damaged and hostile files.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "forms/Sheet.h"
+
+using namespace forms;
+
+namespace {
+
+// Everything a sheet holds, as text, so that two sheets compare in one step.
+std::string Dump(const Sheet& s) {
+  std::ostringstream out;
+  out << "rows " << s.MaxRows() << " cols " << s.MaxCols() << "\n";
+  for (int c = 0; c <= s.MaxCols(); ++c)
+    out << "col " << c << " lock " << s.ColumnLock(c) << " colour " << s.ColumnBackColor(c) << " list ["
+        << s.ColumnComboList(c) << "] hidden " << s.ColHidden(c) << " width " << s.ColWidth(c) << "\n";
+  for (int r = 0; r <= s.MaxRows(); ++r)
+    for (int c = 0; c <= s.MaxCols(); ++c)
+      out << r << "," << c << " [" << s.Text(r, c) << "] " << s.Lock(r, c) << " " << s.BackColor(r, c) << " ["
+          << s.ComboList(r, c) << "] " << s.ComboIndex(r, c) << "\n";
+  return out.str();
+}
+
+struct Recorder : SheetObserver {
+  std::vector<std::string> log;
+  void BeforeInsertRows(int row, int count) override {
+    log.push_back("BeforeInsert " + std::to_string(row) + " " + std::to_string(count));
+  }
+  void AfterInsertRows() override { log.push_back("AfterInsert"); }
+  void BeforeRemoveRows(int row, int count) override {
+    log.push_back("BeforeRemove " + std::to_string(row) + " " + std::to_string(count));
+  }
+  void AfterRemoveRows() override { log.push_back("AfterRemove"); }
+  void BeforeReset() override { log.push_back("BeforeReset"); }
+  void AfterReset() override { log.push_back("AfterReset"); }
+  void CellsChanged(int r1, int c1, int r2, int c2) override {
+    log.push_back("Cells " + std::to_string(r1) + " " + std::to_string(c1) + " " + std::to_string(r2) + " " +
+                  std::to_string(c2));
+  }
+  void ColumnsChanged() override { log.push_back("Columns"); }
+};
+
+// A sheet with some of everything in it.
+void FillSample(Sheet& s) {
+  s.SetMaxRows(8);
+  s.SetText(0, 1, "Heading");
+  s.SetText(1, 1, "note");
+  s.SetText(2, 1, "(1)");
+  s.SetText(3, 1, "plain");
+  s.SetText(3, 2, "tab\there, CR\r LF\n end");
+  s.SetText(4, 2, "ünïcødé ₹ 日本");
+  s.SetText(5, 4, std::string(300, 'x'));
+  s.SetColumnLock(1, true);
+  s.SetLock(4, 1, false);
+  s.SetLock(6, 3, true);
+  s.SetColumnBackColor(2, colours::LockedCell);
+  s.SetBackColor(7, 2, colours::LightRed);
+  s.SetBackColor(7, 3, colours::DeepSkyBlue);
+  s.SetColumnComboList(3, "Yes\tNo\tYes");
+  s.SetComboIndex(3, 3, 1);
+  s.SetComboIndex(4, 3, 2);  // the second "Yes": kept as chosen
+  s.SetComboList(5, 4, "A\t\tB");
+  s.SetComboIndex(5, 4, -1);  // empty text, though "" is item 1
+  s.SetComboList(6, 3, "");   // a plain cell in a list column
+  s.SetText(6, 3, "free");
+  s.SetColHidden(4, true);
+  s.SetColWidth(2, 17.5);
+}
+
+std::string Saved(const Sheet& s) {
+  std::ostringstream out;
+  std::string error;
+  EXPECT_TRUE(s.SaveToStream(out, &error)) << error;
+  return out.str();
+}
+
+std::string TempPath(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("sheet_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
+}
+
+void PutU32(std::string& bytes, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+// ---- size and addressing ---------------------------------------------------------
+
+TEST(Sheet, NewSheetHasOnlyItsHeadingRowsAndDefaults) {
+  Sheet s("spr", 10);
+  EXPECT_EQ(s.MaxRows(), 2);
+  EXPECT_EQ(s.MaxCols(), 10);
+  EXPECT_EQ(s.DataRowCount(), 0);
+  EXPECT_EQ(s.Text(2, 10), "");
+  EXPECT_FALSE(s.Lock(1, 1));
+  EXPECT_EQ(s.BackColor(1, 1), colours::White);
+  EXPECT_EQ(s.ComboList(1, 1), "");
+  EXPECT_EQ(s.ComboIndex(1, 1), -1);
+  EXPECT_FALSE(s.IsComboCell(1, 1));
+  EXPECT_FALSE(s.ColHidden(3));
+  EXPECT_DOUBLE_EQ(s.ColWidth(3), 8.43);
+}
+
+TEST(Sheet, OutsideTheGridReadsGiveDefaultsAndWritesAreIgnored) {
+  Sheet s("spr", 5);
+  Recorder rec;
+  s.AddObserver(&rec);
+  const std::string before = Dump(s);
+  for (auto [r, c] : std::vector<std::pair<int, int>>{{3, 1}, {-1, 1}, {0, 6}, {1, -2}, {100, 100}}) {
+    s.SetText(r, c, "x");
+    s.SetLock(r, c, true);
+    s.SetBackColor(r, c, colours::LightRed);
+    s.SetComboList(r, c, "a\tb");
+    s.SetComboIndex(r, c, 0);
+    EXPECT_EQ(s.Text(r, c), "");
+    EXPECT_EQ(s.TextView(r, c), "");
+    EXPECT_FALSE(s.Lock(r, c));
+    EXPECT_EQ(s.BackColor(r, c), colours::White);
+    EXPECT_EQ(s.ComboList(r, c), "");
+    EXPECT_EQ(s.ComboIndex(r, c), -1);
+    EXPECT_TRUE(s.ComboItems(r, c).empty());
+  }
+  s.SetPosition(7, 2);
+  s.SetText("x");
+  s.SetLock(true);
+  s.SetPosition(Sheet::kAll, 9);
+  s.SetText("x");
+  s.SetPosition(9, Sheet::kAll);
+  s.SetLock(true);
+  EXPECT_EQ(Dump(s), before);
+  EXPECT_TRUE(rec.log.empty());
+  EXPECT_EQ(s.ColumnComboList(9), "");
+  EXPECT_FALSE(s.ColumnLock(-3));
+  EXPECT_DOUBLE_EQ(s.ColWidth(99), 8.43);
+}
+
+TEST(Sheet, TextsKeepEveryByteAndGrowOrShrinkInPlace) {
+  Sheet s("spr", 6);
+  s.SetMaxRows(4);
+  const std::string odd = std::string("nul\0byte", 8) + "\t\r\n₹";
+  s.SetText(3, 3, "middle");
+  s.SetText(3, 1, "first");
+  s.SetText(3, 6, "last");
+  s.SetText(3, 3, odd);
+  EXPECT_EQ(s.Text(3, 1), "first");
+  EXPECT_EQ(s.Text(3, 3), odd);
+  EXPECT_EQ(s.Text(3, 6), "last");
+  s.SetText(3, 3, "m");
+  s.SetText(3, 1, std::string(1000, 'f'));
+  EXPECT_EQ(s.Text(3, 3), "m");
+  EXPECT_EQ(s.Text(3, 1), std::string(1000, 'f'));
+  EXPECT_EQ(s.Text(3, 6), "last");
+  EXPECT_EQ(s.Text(3, 2), "");
+  // A text taken from the same row without a copy.
+  s.SetText(3, 2, s.TextView(3, 6));
+  s.SetText(3, 6, s.TextView(3, 1));
+  EXPECT_EQ(s.Text(3, 2), "last");
+  EXPECT_EQ(s.Text(3, 6), std::string(1000, 'f'));
+  for (int c = 0; c <= 6; ++c) s.SetText(3, c, "");
+  for (int c = 0; c <= 6; ++c) EXPECT_EQ(s.Text(3, c), "");
+  const std::string& bound = s.Text(3, 1);  // binds to the copy, as before
+  EXPECT_EQ(bound, "");
+}
+
+TEST(Sheet, AddressedCellAndWholeColumnRowOrSheet) {
+  Sheet s("spr", 3);
+  s.SetMaxRows(5);
+  s.SetPosition(4, 2);
+  s.SetText("one");
+  EXPECT_EQ(s.Text(), "one");
+  EXPECT_EQ(s.Text(4, 2), "one");
+
+  s.SetPosition(Sheet::kAll, 1);  // every row of column 1, heading rows too
+  s.SetText("col");
+  for (int r = 0; r <= 5; ++r) EXPECT_EQ(s.Text(r, 1), "col") << r;
+  EXPECT_EQ(s.Text(4, 2), "one");
+
+  s.SetPosition(3, Sheet::kAll);  // every column of row 3, the header column too
+  s.SetText("row");
+  for (int c = 0; c <= 3; ++c) EXPECT_EQ(s.Text(3, c), "row") << c;
+  EXPECT_EQ(s.Text(4, 1), "col");
+
+  s.SetPosition(Sheet::kAll, Sheet::kAll);
+  s.SetText("all");
+  for (int r = 0; r <= 5; ++r)
+    for (int c = 0; c <= 3; ++c) EXPECT_EQ(s.Text(r, c), "all");
+
+  s.SetPosition(Sheet::kAll, 2);
+  s.SetLock(true);
+  s.SetBackColor(colours::LockedCell);
+  for (int r = 0; r <= 5; ++r) {
+    EXPECT_TRUE(s.Lock(r, 2));
+    EXPECT_EQ(s.BackColor(r, 2), colours::LockedCell);
+    EXPECT_FALSE(s.Lock(r, 1));
+  }
+  EXPECT_TRUE(s.ColumnLock(2));
+  EXPECT_EQ(s.ColumnBackColor(2), colours::LockedCell);
+
+  s.SetPosition(5, Sheet::kAll);
+  s.SetLock(true);
+  for (int c = 0; c <= 3; ++c) EXPECT_TRUE(s.Lock(5, c));
+  EXPECT_FALSE(s.Lock(4, 1));
+
+  s.SetPosition(Sheet::kAll, Sheet::kAll);
+  s.SetLock(false);
+  for (int r = 0; r <= 5; ++r)
+    for (int c = 0; c <= 3; ++c) EXPECT_FALSE(s.Lock(r, c));
+}
+
+TEST(Sheet, ColumnDefaultsReachNewRowsAndClearCellOverrides) {
+  Sheet s("spr", 4);
+  s.SetMaxRows(6);
+  s.SetLock(4, 1, true);
+  s.SetBackColor(5, 1, colours::LightRed);
+  EXPECT_TRUE(s.Lock(4, 1));
+  EXPECT_FALSE(s.Lock(5, 1));
+
+  s.SetColumnLock(1, false);  // clears the override: every row shows the default
+  EXPECT_FALSE(s.Lock(4, 1));
+  s.SetColumnLock(1, true);
+  s.SetLock(5, 1, false);
+  EXPECT_TRUE(s.Lock(4, 1));
+  EXPECT_FALSE(s.Lock(5, 1));
+  s.SetPosition(Sheet::kAll, 1);
+  s.SetLock(true);  // the addressed form does the same
+  EXPECT_TRUE(s.Lock(5, 1));
+
+  s.SetPosition(Sheet::kAll, 1);
+  s.SetBackColor(colours::LockedCell);
+  EXPECT_EQ(s.BackColor(5, 1), colours::LockedCell);
+
+  s.SetMaxRows(8);  // added rows take the defaults
+  s.InsertRows(3, 2);
+  for (int r = 0; r <= 8; ++r) {
+    EXPECT_TRUE(s.Lock(r, 1));
+    EXPECT_EQ(s.BackColor(r, 1), colours::LockedCell);
+  }
+  EXPECT_FALSE(s.Lock(7, 2));
+  EXPECT_EQ(s.BackColor(7, 2), colours::White);
+
+  s.SetColumnLock(Sheet::kAll, true);
+  for (int c = 0; c <= 4; ++c) EXPECT_TRUE(s.ColumnLock(c));
+}
+
+TEST(Sheet, ListOfAWholeColumnIsStoredOnceAndIndexFollowsText) {
+  Sheet s("spr", 3);
+  s.SetMaxRows(6);
+  s.SetPosition(Sheet::kAll, 2);
+  s.SetComboList("Yes\tNo\tMaybe");
+  // One list for the column: every row hands out the same string.
+  EXPECT_EQ(&s.ComboList(3, 2), &s.ComboList(6, 2));
+  EXPECT_EQ(&s.ComboList(3, 2), &s.ColumnComboList(2));
+  EXPECT_TRUE(s.IsComboCell(0, 2));
+  EXPECT_EQ(s.ComboItems(4, 2), (std::vector<std::string>{"Yes", "No", "Maybe"}));
+
+  s.SetComboIndex(3, 2, 1);
+  EXPECT_EQ(s.Text(3, 2), "No");
+  EXPECT_EQ(s.ComboIndex(3, 2), 1);
+  s.SetText(3, 2, "Maybe");
+  EXPECT_EQ(s.ComboIndex(3, 2), 2);
+  s.SetText(3, 2, "maybe");  // exact match only
+  EXPECT_EQ(s.ComboIndex(3, 2), -1);
+  EXPECT_EQ(s.Text(3, 2), "maybe");
+  s.SetComboIndex(3, 2, -1);
+  EXPECT_EQ(s.Text(3, 2), "");
+  EXPECT_EQ(s.ComboIndex(3, 2), -1);
+  s.SetComboIndex(3, 2, 7);  // not an item: ignored
+  s.SetComboIndex(3, 2, -2);
+  EXPECT_EQ(s.Text(3, 2), "");
+  s.SetComboIndex(3, 1, 0);  // a plain cell: ignored
+  EXPECT_EQ(s.Text(3, 1), "");
+  EXPECT_EQ(s.ComboIndex(3, 1), -1);
+
+  s.SetPosition(Sheet::kAll, 2);
+  s.SetComboIndex(0);
+  for (int r = 0; r <= 6; ++r) EXPECT_EQ(s.Text(r, 2), "Yes");
+}
+
+TEST(Sheet, DuplicateItemsKeepTheChosenOne) {
+  Sheet s("spr", 2);
+  s.SetMaxRows(3);
+  s.SetColumnComboList(1, "A\tB\tA");
+  s.SetComboIndex(3, 1, 2);
+  EXPECT_EQ(s.Text(3, 1), "A");
+  EXPECT_EQ(s.ComboIndex(3, 1), 2);
+  s.SetText(3, 1, "A");  // the same text keeps the chosen item
+  EXPECT_EQ(s.ComboIndex(3, 1), 2);
+  s.SetText(3, 1, "B");
+  s.SetText(3, 1, "A");
+  EXPECT_EQ(s.ComboIndex(3, 1), 0);
+}
+
+TEST(Sheet, CellListOverridesTheColumnList) {
+  Sheet s("spr", 2);
+  s.SetMaxRows(5);
+  s.SetColumnComboList(1, "a\tb");
+  s.SetComboList(4, 1, "x\ty\tz");
+  s.SetComboList(5, 1, "");
+  s.SetText(4, 1, "z");
+  EXPECT_EQ(s.ComboIndex(4, 1), 2);
+  EXPECT_EQ(s.ComboItems(3, 1), (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(s.IsComboCell(5, 1));
+  s.SetPosition(4, 1);
+  EXPECT_EQ(s.ComboList(), "x\ty\tz");
+  EXPECT_EQ(s.ComboIndex(), 2);
+  s.SetComboIndex(0);
+  EXPECT_EQ(s.Text(), "x");
+  s.SetColumnComboList(1, "a\tb\tx");  // a column list clears the cells' own lists
+  EXPECT_EQ(s.ComboList(4, 1), "a\tb\tx");
+  EXPECT_EQ(s.ComboIndex(4, 1), 2);
+  EXPECT_TRUE(s.IsComboCell(5, 1));
+}
+
+// ---- rows ------------------------------------------------------------------------
+
+namespace {
+// Rows 3..2+n, each marked in column 1 with its number, with a lock, colour
+// and list on some of them.
+void Numbered(Sheet& s, int n) {
+  s.SetMaxRows(2 + n);
+  for (int i = 1; i <= n; ++i) {
+    s.SetText(2 + i, 1, "r" + std::to_string(i));
+    if (i % 3 == 0) s.SetLock(2 + i, 2, true);
+    if (i % 4 == 0) s.SetBackColor(2 + i, 1, colours::LightRed);
+    if (i % 5 == 0) {
+      s.SetComboList(2 + i, 3, "p\tq");
+      s.SetComboIndex(2 + i, 3, 1);
+    }
+  }
+}
+void ExpectRow(const Sheet& s, int row, int i) {
+  SCOPED_TRACE("row " + std::to_string(row) + " numbered " + std::to_string(i));
+  EXPECT_EQ(s.Text(row, 1), "r" + std::to_string(i));
+  EXPECT_EQ(s.Lock(row, 2), i % 3 == 0);
+  EXPECT_EQ(s.BackColor(row, 1), i % 4 == 0 ? colours::LightRed : colours::White);
+  EXPECT_EQ(s.ComboList(row, 3), i % 5 == 0 ? "p\tq" : "");
+  EXPECT_EQ(s.ComboIndex(row, 3), i % 5 == 0 ? 1 : -1);
+  EXPECT_EQ(s.Text(row, 3), i % 5 == 0 ? "q" : "");
+}
+void ExpectEmptyRow(const Sheet& s, int row) {
+  SCOPED_TRACE("empty row " + std::to_string(row));
+  for (int c = 0; c <= s.MaxCols(); ++c) {
+    EXPECT_EQ(s.Text(row, c), "");
+    EXPECT_EQ(s.Lock(row, c), s.ColumnLock(c));
+    EXPECT_EQ(s.BackColor(row, c), s.ColumnBackColor(c));
+    EXPECT_EQ(s.ComboList(row, c), s.ColumnComboList(c));
+  }
+}
+}  // namespace
+
+TEST(Sheet, InsertRowsAtStartMiddleAndEndMovesEverything) {
+  struct Case {
+    int at, count;
+  };
+  for (Case k : {Case{3, 1}, Case{3, 25}, Case{10, 1}, Case{10, 40}, Case{23, 1}, Case{23, 7}, Case{1, 2}}) {
+    SCOPED_TRACE("insert " + std::to_string(k.count) + " at " + std::to_string(k.at));
+    Sheet s("spr", 4);
+    s.SetColumnLock(4, true);
+    Numbered(s, 20);
+    s.InsertRows(k.at, k.count);
+    ASSERT_EQ(s.MaxRows(), 22 + k.count);
+    for (int r = 3; r <= s.MaxRows(); ++r) {
+      if (r >= k.at && r < k.at + k.count) {
+        ExpectEmptyRow(s, r);
+        EXPECT_TRUE(s.Lock(r, 4));
+      } else if (r >= 3 + (k.at < 3 ? k.count : 0)) {
+        int i = r < k.at ? r - 2 : r - 2 - k.count;
+        ExpectRow(s, r, i);
+      }
+    }
+  }
+}
+
+TEST(Sheet, InsertRowsOutsideTheRangeIsIgnored) {
+  Sheet s("spr", 2);
+  Numbered(s, 3);
+  const std::string before = Dump(s);
+  s.InsertRows(0, 1);
+  s.InsertRows(7, 1);
+  s.InsertRows(3, 0);
+  s.InsertRows(3, -4);
+  EXPECT_EQ(Dump(s), before);
+}
+
+TEST(Sheet, DeleteRowsAtStartMiddleAndEndMovesEverything) {
+  struct Case {
+    int at, count;
+  };
+  for (Case k : {Case{3, 1}, Case{3, 12}, Case{9, 1}, Case{9, 6}, Case{22, 1}, Case{18, 100}}) {
+    SCOPED_TRACE("delete " + std::to_string(k.count) + " at " + std::to_string(k.at));
+    Sheet s("spr", 4);
+    Numbered(s, 20);
+    int removed = std::min(k.count, 22 - k.at + 1);
+    s.DeleteRows(k.at, k.count);
+    ASSERT_EQ(s.MaxRows(), 22 - removed);
+    for (int r = 3; r <= s.MaxRows(); ++r) ExpectRow(s, r, r < k.at ? r - 2 : r - 2 + removed);
+  }
+}
+
+TEST(Sheet, DeleteRowsKeepsTheHeadingRows) {
+  Sheet s("spr", 2);
+  Numbered(s, 3);
+  s.SetText(0, 1, "Head");
+  s.DeleteRows(1, 100);
+  EXPECT_EQ(s.MaxRows(), 2);
+  EXPECT_EQ(s.Text(0, 1), "Head");
+  s.DeleteRows(1, 1);
+  EXPECT_EQ(s.MaxRows(), 2);
+}
+
+TEST(Sheet, ClearDataRowsLeavesTheHeadingsInOneCall) {
+  Sheet s("spr", 3);
+  s.SetText(0, 1, "Head");
+  s.SetText(2, 1, "(1)");
+  Numbered(s, 50);
+  Recorder rec;
+  s.AddObserver(&rec);
+  s.ClearDataRows();
+  EXPECT_EQ(s.MaxRows(), 2);
+  EXPECT_EQ(s.Text(0, 1), "Head");
+  EXPECT_EQ(s.Text(2, 1), "(1)");
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"BeforeReset", "AfterReset"}));
+  s.SetMaxRows(5);  // the old rows do not come back
+  for (int r = 3; r <= 5; ++r) ExpectEmptyRow(s, r);
+  rec.log.clear();
+  s.SetMaxRows(2);
+  s.ClearDataRows();
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"BeforeReset", "AfterReset"}));
+}
+
+TEST(Sheet, MaxRowsAndMaxColsGrowEmptyAndShrinkFromTheEnd) {
+  Sheet s("spr", 5);
+  Numbered(s, 4);
+  s.SetText(4, 5, "last column");
+  s.SetLock(4, 5, true);
+  s.SetComboList(4, 4, "u\tv");
+  s.SetMaxRows(4);
+  EXPECT_EQ(s.MaxRows(), 4);
+  ExpectRow(s, 4, 2);
+  s.SetMaxRows(1);  // never below the heading rows
+  EXPECT_EQ(s.MaxRows(), 2);
+
+  Sheet t("spr", 5);
+  t.SetMaxRows(4);
+  t.SetText(4, 5, "last column");
+  t.SetText(4, 3, "three");
+  t.SetLock(4, 5, true);
+  t.SetComboList(4, 4, "u\tv");
+  t.SetMaxCols(3);
+  EXPECT_EQ(t.MaxCols(), 3);
+  EXPECT_EQ(t.Text(4, 3), "three");
+  EXPECT_EQ(t.Text(4, 5), "");
+  t.SetMaxCols(5);
+  EXPECT_EQ(t.Text(4, 5), "");
+  EXPECT_FALSE(t.Lock(4, 5));
+  EXPECT_EQ(t.ComboList(4, 4), "");
+  t.SetText(4, 5, "again");
+  EXPECT_EQ(t.Text(4, 5), "again");
+  EXPECT_EQ(t.Text(4, 3), "three");
+}
+
+TEST(Sheet, HiddenColumnsAndWidths) {
+  Sheet s("spr", 4);
+  Recorder rec;
+  s.AddObserver(&rec);
+  s.SetColHidden(2, true);
+  s.SetColHidden(2, true);  // nothing new
+  s.SetColWidth(3, 20.25);
+  s.SetColWidth(3, -1);  // not a width
+  s.SetColHidden(9, true);
+  s.SetColHidden(2147483647, true);
+  s.SetColWidth(2147483647, 3);
+  EXPECT_TRUE(s.ColHidden(2));
+  EXPECT_FALSE(s.ColHidden(3));
+  EXPECT_DOUBLE_EQ(s.ColWidth(3), 20.25);
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"Columns", "Columns"}));
+  s.SetColHidden(Sheet::kAll, true);
+  for (int c = 0; c <= 4; ++c) EXPECT_TRUE(s.ColHidden(c));
+}
+
+// ---- events ----------------------------------------------------------------------
+
+TEST(Sheet, UserEditRaisesChangeUnlessTheCellIsLocked) {
+  Sheet s("spr", 3);
+  s.SetMaxRows(4);
+  std::vector<std::string> events;
+  s.Change.Connect([&](int col, int row) {
+    events.push_back("Change " + std::to_string(col) + "," + std::to_string(row));
+  });
+  EXPECT_TRUE(s.UserEdit(4, 2, "typed"));
+  EXPECT_EQ(s.Text(4, 2), "typed");
+  EXPECT_EQ(s.ActiveRow(), 4);
+  EXPECT_EQ(s.ActiveCol(), 2);
+  s.SetLock(3, 1, true);
+  EXPECT_FALSE(s.UserEdit(3, 1, "no"));
+  EXPECT_EQ(s.Text(3, 1), "");
+  EXPECT_FALSE(s.UserEdit(9, 1, "outside"));
+  EXPECT_EQ(events, (std::vector<std::string>{"Change 2,4"}));
+}
+
+TEST(Sheet, UserPickItemRaisesComboSelChangeThenChange) {
+  Sheet s("spr", 3);
+  s.SetMaxRows(4);
+  s.SetColumnComboList(2, "Yes\tNo");
+  std::vector<std::string> events;
+  s.ComboSelChange.Connect([&](int col, int row) {
+    events.push_back("ComboSelChange " + std::to_string(col) + "," + std::to_string(row) + " " + s.Text(row, col));
+  });
+  s.Change.Connect([&](int col, int row) {
+    events.push_back("Change " + std::to_string(col) + "," + std::to_string(row));
+  });
+  EXPECT_TRUE(s.UserPickItem(3, 2, 1));
+  EXPECT_EQ(s.ComboIndex(3, 2), 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"ComboSelChange 2,3 No", "Change 2,3"}));
+  events.clear();
+  EXPECT_FALSE(s.UserPickItem(3, 1, 0));  // a plain cell
+  EXPECT_FALSE(s.UserPickItem(3, 2, 5));  // not an item
+  s.SetLock(4, 2, true);
+  EXPECT_FALSE(s.UserPickItem(4, 2, 0));
+  EXPECT_EQ(s.Text(4, 2), "");
+  EXPECT_TRUE(events.empty());
+}
+
+TEST(Sheet, ClickIsRaisedOnLockedCellsToo) {
+  Sheet s("spr", 3);
+  s.SetMaxRows(4);
+  s.SetColumnLock(Sheet::kAll, true);
+  std::vector<std::pair<int, int>> clicks;
+  s.Click.Connect([&](int col, int row) { clicks.emplace_back(col, row); });
+  s.UserClick(4, 3);
+  s.UserClick(0, 1);
+  s.UserClick(5, 1);  // outside
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{3, 4}, {1, 0}}));
+  EXPECT_EQ(s.ActiveRow(), 0);
+  EXPECT_EQ(s.ActiveCol(), 1);
+}
+
+TEST(Sheet, TextTipFetchStartsFromDefaults) {
+  Sheet s("spr", 3);
+  s.SetMaxRows(4);
+  std::string tip = "stale";
+  EXPECT_FALSE(s.UserFetchTip(3, 1, tip));  // no handler
+  EXPECT_EQ(tip, "");
+  s.TextTipFetch.Connect([&](int col, int row, int& multiLine, long& tipWidth, std::string& text, bool& show) {
+    EXPECT_EQ(multiLine, 0);
+    EXPECT_EQ(tipWidth, 0);
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(show);
+    if (col == 2) {
+      text = "tip of row " + std::to_string(row);
+      show = true;
+    }
+  });
+  EXPECT_TRUE(s.UserFetchTip(4, 2, tip));
+  EXPECT_EQ(tip, "tip of row 4");
+  EXPECT_FALSE(s.UserFetchTip(4, 1, tip));
+  EXPECT_EQ(tip, "");
+}
+
+TEST(Sheet, ChangesFromCodeRaiseNoEvents) {
+  Sheet s("spr", 3);
+  int events = 0;
+  s.Change.Connect([&](int, int) { ++events; });
+  s.Click.Connect([&](int, int) { ++events; });
+  s.ComboSelChange.Connect([&](int, int) { ++events; });
+  s.SetMaxRows(5);
+  s.SetColumnComboList(1, "a\tb");
+  s.SetText(3, 1, "a");
+  s.SetComboIndex(4, 1, 1);
+  s.SetPosition(Sheet::kAll, 2);
+  s.SetText("x");
+  s.SetActiveCell(4, 2);
+  s.InsertRows(3, 2);
+  s.DeleteRows(3, 1);
+  EXPECT_EQ(events, 0);
+}
+
+// ---- observers and redraw ---------------------------------------------------------
+
+TEST(Sheet, ObserversHearShapeChangesInPairsAndCellRanges) {
+  Sheet s("spr", 4);
+  Recorder rec;
+  s.AddObserver(&rec);
+  s.SetMaxRows(10);
+  s.InsertRows(4, 3);
+  s.DeleteRows(5, 2);
+  s.SetMaxCols(6);
+  s.SetText(3, 2, "x");
+  s.SetText(3, 2, "x");  // no change, nothing sent
+  s.SetLock(3, 2, true);
+  s.SetPosition(Sheet::kAll, 3);
+  s.SetBackColor(colours::LightRed);
+  s.SetPosition(4, Sheet::kAll);
+  s.SetText("row");
+  s.SetPosition(Sheet::kAll, Sheet::kAll);
+  s.SetLock(false);
+  s.SetColumnComboList(2, "a");
+  EXPECT_EQ(rec.log, (std::vector<std::string>{
+                         "BeforeReset", "AfterReset",                      // SetMaxRows
+                         "BeforeInsert 4 3", "AfterInsert",                // InsertRows
+                         "BeforeRemove 5 2", "AfterRemove",                // DeleteRows
+                         "BeforeReset", "AfterReset",                      // SetMaxCols
+                         "Cells 3 2 3 2", "Cells 3 2 3 2",                 // text, lock
+                         "Cells 0 3 11 3", "Cells 4 0 4 6", "Cells 0 0 11 6", "Cells 0 2 11 2"}));
+  rec.log.clear();
+  s.DeleteRows(11, 5);  // clamped to the last row
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"BeforeRemove 11 1", "AfterRemove"}));
+  rec.log.clear();
+  s.RemoveObserver(&rec);
+  s.SetText(3, 3, "unheard");
+  EXPECT_TRUE(rec.log.empty());
+}
+
+TEST(Sheet, RedrawOffHoldsCellChangesUntilItIsOnAgain) {
+  Sheet s("spr", 4);
+  s.SetMaxRows(6);
+  Recorder rec;
+  s.AddObserver(&rec);
+  s.SetRedraw(false);
+  EXPECT_FALSE(s.Redraw());
+  for (int r = 3; r <= 6; ++r) s.SetText(r, 1, "x");
+  s.SetLock(3, 3, true);
+  s.InsertRows(4, 1);  // shape changes are always told
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"BeforeInsert 4 1", "AfterInsert"}));
+  rec.log.clear();
+  s.SetRedraw(true);
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"Cells 0 0 7 4"}));
+  rec.log.clear();
+  s.SetRedraw(true);
+  EXPECT_TRUE(rec.log.empty());
+}
+
+// ---- the file ----------------------------------------------------------------------
+
+TEST(SheetFile, RoundTripThroughAStream) {
+  Sheet s("spr", 5);
+  FillSample(s);
+  const std::string bytes = Saved(s);
+  ASSERT_EQ(bytes.substr(0, 8), "KEPSHEET");
+
+  Sheet t("other", 2);
+  t.SetMaxRows(40);
+  t.SetText(30, 1, "old");
+  Recorder rec;
+  t.AddObserver(&rec);
+  std::istringstream in(bytes);
+  std::string error;
+  ASSERT_TRUE(t.LoadFromStream(in, &error)) << error;
+  EXPECT_EQ(Dump(t), Dump(s));
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"BeforeReset", "AfterReset"}));
+  EXPECT_EQ(t.ComboIndex(4, 3), 2);
+  EXPECT_EQ(t.ComboIndex(5, 4), -1);
+  EXPECT_EQ(t.Text(3, 2), "tab\there, CR\r LF\n end");
+  // Saving what was loaded gives the same bytes.
+  EXPECT_EQ(Saved(t), bytes);
+}
+
+TEST(SheetFile, RoundTripOfAnEmptySheetAndAfterEdits) {
+  Sheet s("spr", 0);
+  Sheet t("spr", 7);
+  std::istringstream in(Saved(s));
+  ASSERT_TRUE(t.LoadFromStream(in));
+  EXPECT_EQ(Dump(t), Dump(s));
+  // A loaded sheet goes on working as any other.
+  t.SetMaxCols(3);
+  Numbered(t, 10);
+  t.InsertRows(5, 2);
+  t.SetText(5, 3, "new");
+  std::istringstream again(Saved(t));
+  Sheet u("spr", 1);
+  ASSERT_TRUE(u.LoadFromStream(again));
+  EXPECT_EQ(Dump(u), Dump(t));
+}
+
+namespace {
+// A stream that cannot tell its length or seek.
+class OneWayBuf : public std::streambuf {
+ public:
+  explicit OneWayBuf(const std::string& s) : data_(s) {}
+
+ protected:
+  int_type underflow() override {
+    if (pos_ >= data_.size()) return traits_type::eof();
+    ch_ = data_[pos_++];
+    setg(&ch_, &ch_, &ch_ + 1);
+    return traits_type::to_int_type(ch_);
+  }
+
+ private:
+  std::string data_;
+  std::size_t pos_ = 0;
+  char ch_ = 0;
+};
+}  // namespace
+
+TEST(SheetFile, LoadsFromAStreamThatCannotSeek) {
+  Sheet s("spr", 5);
+  FillSample(s);
+  OneWayBuf buf(Saved(s));
+  std::istream in(&buf);
+  Sheet t("spr", 1);
+  std::string error;
+  ASSERT_TRUE(t.LoadFromStream(in, &error)) << error;
+  EXPECT_EQ(Dump(t), Dump(s));
+
+  OneWayBuf cut(Saved(s).substr(0, 100));
+  std::istream in2(&cut);
+  EXPECT_FALSE(t.LoadFromStream(in2, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Dump(t), Dump(s));
+}
+
+TEST(SheetFile, RoundTripThroughAFileReplacesTheOldOneWhole) {
+  const std::string path = TempPath("grid.ss3");
+  {
+    std::ofstream old(path, std::ios::binary);
+    old << "an older file";
+  }
+  Sheet s("spr", 5);
+  FillSample(s);
+  std::string error;
+  ASSERT_TRUE(s.SaveToFile(path, &error)) << error;
+  Sheet t("spr", 3);
+  ASSERT_TRUE(t.LoadFromFile(path, &error)) << error;
+  EXPECT_EQ(Dump(t), Dump(s));
+  // Only the grid file is left in the folder: no temporary beside it.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+
+  // A save that cannot be done says why and leaves the old file as it was.
+  std::filesystem::create_directory(path + ".dir");
+  EXPECT_FALSE(s.SaveToFile(path + ".dir", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".dir"));
+  EXPECT_FALSE(s.SaveToFile(TempPath("no/such/folder/grid.ss3"), &error));
+  EXPECT_FALSE(error.empty());
+  ASSERT_TRUE(t.LoadFromFile(path, &error)) << error;
+  EXPECT_EQ(Dump(t), Dump(s));
+
+  EXPECT_FALSE(t.LoadFromFile(TempPath("missing.ss3"), &error));
+  EXPECT_NE(error.find("missing.ss3"), std::string::npos);
+  EXPECT_EQ(Dump(t), Dump(s));
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+namespace {
+// Loads `bytes` into a sheet that holds the sample; the load must fail with a
+// reason and leave the sheet as it was.
+void ExpectRefused(const std::string& bytes, const std::string& label, const std::string& reasonPart = "") {
+  SCOPED_TRACE(label);
+  Sheet s("spr", 5);
+  FillSample(s);
+  const std::string before = Dump(s);
+  Recorder rec;
+  s.AddObserver(&rec);
+  std::istringstream in(bytes);
+  std::string error;
+  EXPECT_FALSE(s.LoadFromStream(in, &error));
+  EXPECT_FALSE(error.empty());
+  if (!reasonPart.empty()) {
+    EXPECT_NE(error.find(reasonPart), std::string::npos) << error;
+  }
+  EXPECT_EQ(Dump(s), before);
+  EXPECT_TRUE(rec.log.empty());
+}
+
+std::string SmallFile() {
+  Sheet s("spr", 5);
+  FillSample(s);
+  return Saved(s);
+}
+}  // namespace
+
+TEST(SheetFile, EveryTruncationIsRefused) {
+  const std::string bytes = SmallFile();
+  for (std::size_t n = 0; n < bytes.size(); ++n) ExpectRefused(bytes.substr(0, n), "prefix of " + std::to_string(n));
+}
+
+TEST(SheetFile, EveryFlippedByteIsRefused) {
+  const std::string bytes = SmallFile();
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    for (unsigned char mask : {0x01, 0x80, 0xFF}) {
+      std::string bad = bytes;
+      bad[i] = static_cast<char>(bad[i] ^ mask);
+      ExpectRefused(bad, "byte " + std::to_string(i) + " ^ " + std::to_string(mask));
+    }
+  }
+}
+
+TEST(SheetFile, HeadersAndCountsThatCannotBeAreRefused) {
+  const std::string good = SmallFile();
+  auto with = [&](std::size_t at, std::uint32_t v) {
+    std::string b = good;
+    PutU32(b, at, v);
+    return b;
+  };
+  // Offsets: magic 0, version 8, rows 12, columns 16, column 0 from 20 (flags,
+  // colour 21, width 25, list length 33).
+  ExpectRefused("", "empty", "too short");
+  ExpectRefused("KEPSHEE", "short magic", "too short");
+  ExpectRefused("XEPSHEET" + good.substr(8), "bad magic", "not a grid file");
+  ExpectRefused("a plain text file that is not a grid at all", "text", "not a grid file");
+  ExpectRefused(with(8, 2), "future version", "newer program");
+  ExpectRefused(with(8, 0), "version 0", "version 0");
+  ExpectRefused(with(12, 0xFFFFFFFFu), "absurd row count", "row count");
+  ExpectRefused(with(12, 1'000'001), "row count over the limit", "row count");
+  ExpectRefused(with(12, 999'999), "row count past the file's end", "cut short");
+  ExpectRefused(with(12, 1), "too few rows", "row count");
+  ExpectRefused(with(16, 0xFFFFFFFFu), "absurd column count", "column count");
+  ExpectRefused(with(16, 1000), "column count past the file's end", "cut short");
+  ExpectRefused(with(33, 0xFFFFFFF0u), "absurd list length", "cut short");
+  ExpectRefused(good + "x", "a byte too many", "after the end");
+  {
+    std::string b = good;
+    b[20] = 0x40;  // an unknown column flag
+    ExpectRefused(b, "column flags", "flags");
+  }
+  {
+    // The first row record: after the 6 columns (column 3's list has 10 bytes).
+    const std::size_t row0 = 20 + 6 * 17 + 10;
+    ExpectRefused(with(row0, 0xFFFFFFFFu), "absurd cell count", "cells");
+    ExpectRefused(with(row0 + 4, 0xFFFFFFFFu), "absurd text length", "");
+  }
+  {
+    // The count of cell records sits before the records, 4 + records + 4
+    // bytes from the end; an absurd count is refused before anything is read.
+    Sheet s("spr", 5);
+    s.SetMaxRows(3);
+    std::string b = Saved(s);
+    PutU32(b, b.size() - 8, 0x7FFFFFFFu);
+    ExpectRefused(b, "absurd record count", "cut short");
+  }
+}
+
+TEST(SheetFile, ALoadThatFailsAfterAGoodStartChangesNothing) {
+  // Damage at the very end (the checksum) is found only after everything
+  // else has been read into the new content, which must then be dropped.
+  std::string bytes = SmallFile();
+  bytes.back() = static_cast<char>(bytes.back() ^ 0x10);
+  ExpectRefused(bytes, "checksum", "checksum");
+}
+
+namespace {
+std::uint32_t BitwiseCrc32(const std::string& bytes) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+}  // namespace
+
+TEST(SheetFile, BytesAreThoseOfTheDocumentsExample) {
+  ASSERT_EQ(BitwiseCrc32("123456789"), 0xCBF43926u);
+  Sheet s("spr", 1);
+  s.SetText(0, 1, "Hi");
+  const std::string bytes = Saved(s);
+  const std::string column("\x00\xFF\xFF\xFF\x00\x5C\x8F\xC2\xF5\x28\xDC\x20\x40\x00\x00\x00\x00", 17);
+  std::string expected = std::string("KEPSHEET") + std::string("\x01\x00\x00\x00\x02\x00\x00\x00\x01\x00\x00\x00", 12) +
+                         column + column +
+                         std::string("\x02\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x02\x00\x00\x00Hi", 18) +
+                         std::string(16, '\0') + std::string(4, '\0');
+  const std::uint32_t crc = BitwiseCrc32(expected);
+  for (int i = 0; i < 4; ++i) expected.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
+  EXPECT_EQ(bytes, expected);
+  EXPECT_EQ(bytes.size(), 96u);
+}
+
+TEST(SheetFile, SavingToABrokenStreamSaysSo) {
+  Sheet s("spr", 3);
+  FillSample(s);
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  std::string error;
+  EXPECT_FALSE(s.SaveToStream(out, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+// Random edits checked against a plain model of the grid (a vector of rows of
+// cells), then saved and loaded: the packed rows and sparse overrides must
+// agree with it throughout.
+TEST(Sheet, RandomEditsAgreeWithAPlainModel) {
+  struct Cell {
+    std::string text;
+    bool lock = false;
+    Colour colour = colours::White;
+  };
+  int cols = 6;
+  std::vector<std::vector<Cell>> model(3, std::vector<Cell>(cols + 1));
+  std::vector<bool> colLock(cols + 1, false);
+  Sheet s("spr", cols);
+  std::uint32_t x = 2024;
+  auto next = [&](std::uint32_t n) {
+    x = x * 1664525u + 1013904223u;
+    return (x >> 8) % n;
+  };
+  auto check = [&](const Sheet& g) {
+    ASSERT_EQ(g.MaxRows() + 1, static_cast<int>(model.size()));
+    ASSERT_EQ(g.MaxCols(), cols);
+    for (int r = 0; r <= g.MaxRows(); ++r)
+      for (int c = 0; c <= cols; ++c) {
+        ASSERT_EQ(g.Text(r, c), model[r][c].text) << r << "," << c;
+        ASSERT_EQ(g.Lock(r, c), model[r][c].lock) << r << "," << c;
+        ASSERT_EQ(g.BackColor(r, c), model[r][c].colour) << r << "," << c;
+      }
+  };
+  for (int step = 0; step < 4000; ++step) {
+    int rows = static_cast<int>(model.size());
+    switch (next(10)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3: {
+        int r = static_cast<int>(next(rows)), c = static_cast<int>(next(cols + 1));
+        std::string t = next(4) == 0 ? "" : std::string(next(30), static_cast<char>('a' + next(26)));
+        s.SetText(r, c, t);
+        model[r][c].text = t;
+        break;
+      }
+      case 4: {
+        int r = static_cast<int>(next(rows)), c = static_cast<int>(next(cols + 1));
+        bool v = next(2);
+        s.SetLock(r, c, v);
+        model[r][c].lock = v;
+        break;
+      }
+      case 5: {
+        int r = static_cast<int>(next(rows)), c = static_cast<int>(next(cols + 1));
+        Colour v = next(2) ? colours::White : colours::LightRed;
+        s.SetBackColor(r, c, v);
+        model[r][c].colour = v;
+        break;
+      }
+      case 6: {
+        int c = static_cast<int>(next(cols + 1));
+        bool v = next(2);
+        s.SetColumnLock(c, v);
+        colLock[c] = v;
+        for (auto& row : model) row[c].lock = v;
+        break;
+      }
+      case 7: {
+        int at = 1 + static_cast<int>(next(rows)), n = 1 + static_cast<int>(next(5));
+        s.InsertRows(at, n);
+        std::vector<Cell> fresh(cols + 1);
+        for (int c = 0; c <= cols; ++c) fresh[c].lock = colLock[c];
+        model.insert(model.begin() + at, n, fresh);
+        break;
+      }
+      case 8: {
+        if (rows <= 3) break;
+        int at = 1 + static_cast<int>(next(rows - 1)), n = 1 + static_cast<int>(next(4));
+        n = std::min({n, rows - at, rows - 3});
+        s.DeleteRows(at, n);
+        model.erase(model.begin() + at, model.begin() + at + n);
+        break;
+      }
+      case 9: {
+        if (next(20) != 0) break;
+        int newCols = 2 + static_cast<int>(next(8));
+        s.SetMaxCols(newCols);
+        for (auto& row : model) {
+          row.resize(newCols + 1);
+          for (int c = cols + 1; c <= newCols; ++c) row[c] = Cell{};
+        }
+        colLock.resize(newCols + 1, false);
+        for (int c = cols + 1; c <= newCols; ++c) colLock[c] = false;
+        cols = newCols;
+        break;
+      }
+    }
+    if (step % 500 == 0) check(s);
+  }
+  check(s);
+  std::istringstream in(Saved(s));
+  Sheet t("spr", 1);
+  ASSERT_TRUE(t.LoadFromStream(in));
+  check(t);
+}

@@ -1,0 +1,254 @@
+// The desktop services done with Qt.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QTextBrowser>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "forms/Form.h"
+#include "qt/HelpDialog.h"
+#include "qt/QtDesktop.h"
+#include "ModalHelper.h"
+
+namespace {
+
+using kepqt_test::WhenModalShows;
+
+TEST(FileFilter, PairsBecomeQtNameFilters) {
+  EXPECT_EQ(kepqt::NameFilters("Text Files (*.txt)|*.txt|All Files|*.*|"),
+            (QStringList{"Text Files (*.txt) (*.txt)", "All Files (*.*)"}));
+  EXPECT_EQ(kepqt::NameFilters("Statements|*.txt;*.fvu|"), QStringList{"Statements (*.txt *.fvu)"});
+  EXPECT_EQ(kepqt::NameFilters("Kep files|*.kep"), QStringList{"Kep files (*.kep)"});  // no closing bar
+  EXPECT_TRUE(kepqt::NameFilters("").isEmpty());
+}
+
+TEST(FileFilter, IndexPastTheLastMeansTheFirst) {
+  EXPECT_EQ(kepqt::FilterPosition(1, 2), 0);
+  EXPECT_EQ(kepqt::FilterPosition(2, 2), 1);
+  EXPECT_EQ(kepqt::FilterPosition(3, 2), 0);
+  EXPECT_EQ(kepqt::FilterPosition(0, 2), 0);
+}
+
+TEST(QtDesktop, TodayIsTheSystemDate) {
+  kepqt::QtDesktop desktop;
+  const auto today = desktop.Today();
+  const QDate d = QDate::currentDate();
+  EXPECT_EQ(static_cast<int>(today.year()), d.year());
+  EXPECT_EQ(static_cast<unsigned>(today.month()), static_cast<unsigned>(d.month()));
+  EXPECT_EQ(static_cast<unsigned>(today.day()), static_cast<unsigned>(d.day()));
+}
+
+TEST(QtDesktop, MessageBoxShowsTitleButtonsAndReturnsTheAnswer) {
+  kepqt::QtDesktop desktop;
+  QString title, text;
+  int buttonCount = 0;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  WhenModalShows([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttonCount = static_cast<int>(box->buttons().size());
+    box->button(QMessageBox::No)->click();
+  });
+  const auto answer = desktop.MsgBox("Save the statement?", forms::MsgButtons::YesNoCancel, forms::MsgIcon::Question, "");
+  EXPECT_EQ(answer, forms::MsgAnswer::No);
+  EXPECT_EQ(title, "Kep");
+  EXPECT_EQ(text, "Save the statement?");
+  EXPECT_EQ(icon, QMessageBox::Question);
+  EXPECT_EQ(buttonCount, 3);
+}
+
+TEST(QtDesktop, MouseHourglassIsTheWaitCursorAndIsRestored) {
+  kepqt::QtDesktop desktop;
+  desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  desktop.SetMousePointer(forms::MousePointer::Default);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(desktop.CurrentMousePointer(), forms::MousePointer::Default);
+}
+
+TEST(QtDesktop, StartProgramRefusesAMissingProgramWithAReason) {
+  kepqt::QtDesktop desktop;
+  std::string error;
+  EXPECT_FALSE(desktop.StartProgram("/nonexistent/validator", {"a b", ";rm -rf"}, "/tmp", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(QtDesktop, PrintsATableToThePrinter) {
+  QTemporaryDir dir;
+  kepqt::QtDesktop desktop;
+  const QString pdf = dir.filePath("out.pdf");
+  desktop.printer().setOutputFormat(QPrinter::PdfFormat);
+  desktop.printer().setOutputFileName(pdf);
+  forms::PrintJob job;
+  job.title = "Challan";
+  job.headingRows = 1;
+  job.cells.push_back({"Sr", "Amount"});
+  for (int i = 1; i <= 200; ++i) job.cells.push_back({std::to_string(i), "100.00"});
+  std::string error;
+  ASSERT_TRUE(desktop.Print(job, &error)) << error;
+  QFile out(pdf);
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  const QByteArray bytes = out.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  // 200 rows do not fit on one page: the table runs on.
+  EXPECT_GT(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
+}
+
+TEST(QtDesktop, FileDialogTakesTheRequestsSettingsAndReturnsTheChoice) {
+  QTemporaryDir dir;
+  const QString existing = dir.filePath("statement.txt");
+  QFile(existing).open(QIODevice::WriteOnly);
+  kepqt::QtDesktop desktop;
+  forms::FileDialogRequest request;
+  request.kind = forms::FileDialogRequest::Kind::Open;
+  request.flags = forms::dialogflags::FileMustExist;
+  request.filter = "Text Files|*.txt|All Files|*.*|";
+  request.filterIndex = 3;  // past the last: the first
+  request.fileName = dir.filePath("proposed.txt").toStdString();
+  request.title = "Open a statement";
+  QString title, filter, directory;
+  QFileDialog::FileMode mode = QFileDialog::AnyFile;
+  WhenModalShows([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    filter = dialog->selectedNameFilter();
+    mode = dialog->fileMode();
+    directory = dialog->directory().absolutePath();
+    dialog->selectFile(existing);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  ASSERT_TRUE(desktop.ShowFileDialog(request));
+  EXPECT_EQ(title, "Open a statement");
+  EXPECT_EQ(filter, "Text Files (*.txt)");
+  EXPECT_EQ(mode, QFileDialog::ExistingFile);
+  EXPECT_EQ(directory, QDir(dir.path()).absolutePath());
+  EXPECT_EQ(request.fileName, existing.toStdString());
+}
+
+TEST(QtDesktop, CancelledFileDialogKeepsTheProposedName) {
+  kepqt::QtDesktop desktop;
+  forms::FileDialogRequest request;
+  request.kind = forms::FileDialogRequest::Kind::Save;
+  request.fileName = "kept.txt";
+  WhenModalShows([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  EXPECT_FALSE(desktop.ShowFileDialog(request));
+  EXPECT_EQ(request.fileName, "kept.txt");
+}
+
+TEST(QtDesktop, HelpShowsLocalPagesAndFollowsLocalLinksInPlace) {
+  QTemporaryDir dir;
+  auto write = [&](const char* name, const char* html) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(html);
+  };
+  write("index.htm", "<html><body><a href=\"next.htm\">Next</a><script>document.write('ran')</script></body></html>");
+  write("next.htm", "<html><body>Second page</body></html>");
+  QWidget parent;
+  kepqt::QtDesktop desktop;
+  desktop.SetParentWindow(&parent);
+  desktop.ShowHelp(dir.filePath("index.htm").toStdString());
+  auto* help = parent.findChild<kepqt::HelpDialog*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->browser()->toPlainText().contains("Next"));
+  EXPECT_FALSE(help->browser()->toPlainText().contains("ran"));
+  emit help->browser()->anchorClicked(QUrl("next.htm"));
+  EXPECT_EQ(help->browser()->source(), QUrl::fromLocalFile(dir.filePath("next.htm")));
+  EXPECT_TRUE(help->browser()->toPlainText().contains("Second page"));
+  desktop.ShowHelp(dir.filePath("missing.htm").toStdString());
+  EXPECT_TRUE(help->browser()->toPlainText().contains("could not be found"));
+}
+
+// ---- modal forms ------------------------------------------------------------------------
+
+class OkForm : public forms::Form {
+ public:
+  explicit OkForm(forms::Desktop& d) : forms::Form("frmNoDialogYet", d) {
+    Register(name);
+    Register(ok);
+    ok.SetCaption("OK");
+    ok.Click.Connect([this] { Hide(); });
+  }
+  forms::TextBox name{"txtName"};
+  forms::CommandButton ok{"cmdOK"};
+};
+
+TEST(QtDesktop, FormWithoutADialogIsShownAsItsControlsUntilHidden) {
+  kepqt::QtDesktop desktop;
+  OkForm form(desktop);
+  form.SetCaption("Enter a name");
+  QString title;
+  WhenModalShows([&](QWidget* w) {
+    title = w->windowTitle();
+    auto* edit = w->findChild<QLineEdit*>("txtName");
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "Asha");
+    w->findChild<QPushButton*>("cmdOK")->click();
+  });
+  form.ShowModal();
+  EXPECT_EQ(title, "Enter a name");
+  EXPECT_EQ(form.name.Text(), "Asha");
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST(QtDesktop, ClosingADialogAsksTheFormAndARefusalKeepsItOpen) {
+  kepqt::QtDesktop desktop;
+  OkForm form(desktop);
+  int asked = 0;
+  form.QueryUnload.Connect([&](bool& cancel) {
+    ++asked;
+    cancel = asked == 1;  // refuse the first close only
+  });
+  std::function<void(QWidget*)> closeIt = [&](QWidget* w) {
+    static_cast<QDialog*>(w)->reject();
+    if (asked == 0) WhenModalShows(closeIt);
+  };
+  WhenModalShows(closeIt);
+  form.ShowModal();
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST(QtDesktop, RegisteredDialogIsUsedForItsForm) {
+  kepqt::QtDesktop desktop;
+  OkForm form(desktop);
+  bool built = false;
+  kepqt::RegisterDialog("frmRegistered", [&](forms::Form&) {
+    built = true;
+    auto d = std::make_unique<QDialog>();
+    d->setObjectName("custom");
+    return d;
+  });
+  class Registered : public forms::Form {
+   public:
+    using forms::Form::Form;
+  } registered("frmRegistered", desktop);
+  QString shown;
+  WhenModalShows([&](QWidget* w) {
+    shown = w->objectName();
+    registered.Hide();  // a handler hides the form; the dialog closes by itself
+  });
+  registered.ShowModal();
+  EXPECT_TRUE(built);
+  EXPECT_EQ(shown, "custom");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+// A desktop for tests: it records every message box, dialog and print job, and
+// answers from queues that the test fills beforehand. A message box or dialog
+// that the test did not expect fails the test, as does an expectation left over
+// when the desktop goes away.
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/Desktop.h"
+
+namespace kep::test {
+
+class ScriptedDesktop : public forms::Desktop {
+ public:
+  ScriptedDesktop();
+  ~ScriptedDesktop() override;
+
+  // ---- what the test expects, in order
+  // A message box whose text equals `text`, answered with `answer`.
+  void ExpectMessage(std::string text, forms::MsgAnswer answer = forms::MsgAnswer::Ok);
+  // A message box with any text (for traps whose wording the test does not fix).
+  void ExpectAnyMessage(forms::MsgAnswer answer = forms::MsgAnswer::Ok);
+  // A modal form named `formName`; `action` plays the user (presses its buttons).
+  void ExpectDialog(std::string formName, std::function<void(forms::Form&)> action);
+  // A file dialog answered with `fileName`, or cancelled with std::nullopt.
+  void ExpectFileDialog(std::optional<std::string> fileName);
+  void ExpectPrintDialog(std::optional<forms::PrintRequest> answer);
+
+  void SetToday(std::chrono::year_month_day day) { today_ = day; }
+  void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+  void FailPrinting(std::string reason) { printFailure_ = std::move(reason); }
+
+  // ---- what happened
+  const std::vector<forms::MessageRequest>& Messages() const { return messages_; }
+  const std::vector<forms::FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+  const std::vector<forms::PrintJob>& PrintJobs() const { return printJobs_; }
+  const std::vector<std::string>& HelpPages() const { return helpPages_; }
+  struct Started {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string workingFolder;
+  };
+  const std::vector<Started>& StartedPrograms() const { return started_; }
+  const std::vector<std::string>& ShownForms() const { return shownForms_; }
+  // Every pointer change, in order.
+  const std::vector<forms::MousePointer>& PointerHistory() const { return pointers_; }
+  // True when every expectation has been used.
+  bool AllExpectationsMet() const;
+
+  // ---- forms::Desktop
+  forms::MsgAnswer MsgBox(const forms::MessageRequest& request) override;
+  using forms::Desktop::MsgBox;
+  void ShowModal(forms::Form& form) override;
+  bool ShowFileDialog(forms::FileDialogRequest& request) override;
+  bool ShowPrintDialog(forms::PrintRequest& request) override;
+  bool Print(const forms::PrintJob& job, std::string* error) override;
+  void SetMousePointer(forms::MousePointer pointer) override;
+  forms::MousePointer CurrentMousePointer() const override { return pointer_; }
+  void ShowHelp(const std::string& page) override { helpPages_.push_back(page); }
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& workingFolder, std::string* error) override;
+  std::chrono::year_month_day Today() const override { return today_; }
+  std::string ProgramFolder() const override { return programFolder_; }
+
+ private:
+  struct ExpectedMessage {
+    std::optional<std::string> text;
+    forms::MsgAnswer answer;
+  };
+  struct ExpectedDialog {
+    std::string formName;
+    std::function<void(forms::Form&)> action;
+  };
+  std::deque<ExpectedMessage> expectedMessages_;
+  std::deque<ExpectedDialog> expectedDialogs_;
+  std::deque<std::optional<std::string>> expectedFiles_;
+  std::deque<std::optional<forms::PrintRequest>> expectedPrints_;
+
+  std::vector<forms::MessageRequest> messages_;
+  std::vector<forms::FileDialogRequest> fileDialogs_;
+  std::vector<forms::PrintJob> printJobs_;
+  std::vector<std::string> helpPages_;
+  std::vector<Started> started_;
+  std::vector<std::string> shownForms_;
+  std::vector<forms::MousePointer> pointers_;
+  forms::MousePointer pointer_ = forms::MousePointer::Default;
+  std::chrono::year_month_day today_{std::chrono::year{2014}, std::chrono::month{5}, std::chrono::day{15}};
+  std::string programFolder_ = ".";
+  std::string printFailure_;
+};
+
+}  // namespace kep::test
