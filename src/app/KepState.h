@@ -3,22 +3,55 @@
 // main window; each test builds a fresh window and with it a fresh state.
 
 #include <string>
+#include <vector>
 
 namespace kep {
 
 struct KepState {
-  // Statement context
-  int gintStatementMode = 0;        // 0 start screen, 1 regular, 2 correction
-  bool gblnConsImported = false;    // a correction prepared from a consolidated file
-  std::string gstrLastDedType;      // last deductor type letter of a correction
+  // ---- statement context
+  int gintStatementMode = 0;           // 0 start screen, 1 regular, 2 correction
+  bool gblnCorrectionChosen = false;   // the start screen shows the correction buttons
+  bool gblnConsImported = false;       // a correction prepared from a consolidated file
+  bool gblnFinYearSet = false;         // a year is in use: each new choice rebuilds the quarters
+  bool gblnFinYearBefore2010 = true;   // no year, or a year before 2010-11
+  bool gblnDataLoaded = false;         // the grids hold data from an import or an open
+  bool gblnStatementOpened = false;    // a saved working file was opened
+  bool gblnOldFormat = false;          // the statement comes from a file of the older layout
+  std::string gstrFinYear;             // the year as six digits ("201011"), "" for none
+  std::string gstrLastDedType;         // last deductor type letter of a correction
+  std::string gstrSection26Q;          // section of the challan row last chosen (26Q reasons)
+  std::string gstrBookEntry;           // book-entry text of the challan row in hand
+  std::string gstrConsFileRef;         // file reference of an imported consolidated file
+  std::string gstrRYFileName;          // second, regular file beside a TAN-only correction
+  std::string gstrFormNo;              // form number of the batch-header buffer
+  double gdblAnnexRows = 0;            // base from which added correction deductee rows count
+  double gdblImportedFiles = 0;
+  double gdblImportedChallans = 0;
+  double gdblImportedDeductees = 0;
+  double gdblImportedSalaries = 0;
+  double gdblFileLineCount = 0;        // lines an imported file's header declares
 
-  // Dialog results
-  std::string gstrFilePath;         // the path chosen in the last file dialog
-  bool gblnSaveCancelled = false;   // the Save command's dialog was cancelled
-  std::string gstrMsgBoxText;       // the confirmation box's message
-  bool gblnMsgBoxOK = false;        // the confirmation box was answered OK
+  // ---- code lists of the Form 27Q grid (rebuilt when the form is chosen)
+  std::string gstrRemittanceList;
+  std::string gstrCountryList;
 
-  // Upload-file counters
+  // ---- challan serials collected for the deductee grids' column 1
+  std::vector<std::string> gstrChallanNos;
+
+  // ---- columns a correction may not change (filled at start-up)
+  std::vector<int> gintHigherRateCols24Q;
+  std::vector<int> gintHigherRateCols26Q;
+  std::vector<int> gintHigherRateCols27Q;
+  std::vector<int> gintChallanLockColsP;
+  std::vector<int> gintChallanLockColsMO;
+
+  // ---- dialog results
+  std::string gstrFilePath;            // the path chosen in the last file dialog
+  bool gblnSaveCancelled = false;      // the Save command's dialog was cancelled
+  std::string gstrMsgBoxText;          // the confirmation box's message
+  bool gblnMsgBoxOK = false;           // the confirmation box was answered OK
+
+  // ---- upload-file counters
   double gdblLineNo = 0;
   double gdblBatchNo = 0;
 };

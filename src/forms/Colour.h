@@ -21,6 +21,8 @@ namespace colours {
 inline constexpr Colour ReadOnlyField = 0x80000000u;    // system colour 0: a closed box
 inline constexpr Colour WindowBackground = 0x80000005u; // system colour 5: an open box
 inline constexpr Colour ButtonFace = 0x8000000Fu;       // system colour 15
+inline constexpr Colour WindowText = 0x80000008u;       // system colour 8
+inline constexpr Colour Black = 0x000000u;
 inline constexpr Colour LockedCell = 0xC0C0C0u;         // grey
 inline constexpr Colour White = 0xFFFFFFu;
 inline constexpr Colour LightRed = 0x8080FFu;           // invalid PAN, unmatched challan

@@ -56,6 +56,12 @@ void Control::SetBackColor(Colour c) {
   Notify();
 }
 
+void Control::SetForeColor(Colour c) {
+  if (foreColor_ == c) return;
+  foreColor_ = c;
+  Notify();
+}
+
 void Control::SetToolTipText(std::string tip) {
   if (toolTip_ == tip) return;
   toolTip_ = std::move(tip);

@@ -46,6 +46,8 @@ class Control {
   void SetLocked(bool v);
   Colour BackColor() const { return backColor_; }
   void SetBackColor(Colour c);
+  Colour ForeColor() const { return foreColor_; }  // text colour
+  void SetForeColor(Colour c);
   const std::string& ToolTipText() const { return toolTip_; }
   void SetToolTipText(std::string tip);
 
@@ -79,6 +81,7 @@ class Control {
   bool visible_ = true;
   bool locked_ = false;
   Colour backColor_ = colours::WindowBackground;
+  Colour foreColor_ = colours::WindowText;
   std::string toolTip_;
   int top_ = 0;
   FocusScope* scope_ = nullptr;

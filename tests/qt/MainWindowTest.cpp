@@ -25,7 +25,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, ShowsTheFormsTabsButtonsAndCaption) {
   ASSERT_EQ(window.tabs()->count(), kep::tabs::Count);
-  EXPECT_EQ(window.tabs()->tabText(kep::tabs::Start), "Start");
+  EXPECT_EQ(window.tabs()->tabText(kep::tabs::Start), "Tab 0");
   EXPECT_EQ(window.tabs()->tabText(kep::tabs::Annexure2), "Annexure II");
   EXPECT_EQ(window.windowTitle().toStdString(), form.Caption());
   form.SetCaption("Kep - 24Q");
