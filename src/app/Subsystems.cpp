@@ -6,6 +6,7 @@ namespace kep {
 
 void AttachSubsystems(frmKep& form) {
   app::AttachMainWindow(form);
+  app::AttachHelpAndPrinting(form);
   model::AttachFormSelection(form);
   model::AttachYearRules(form);
 }

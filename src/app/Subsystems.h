@@ -11,6 +11,8 @@ void AttachSubsystems(frmKep& form);
 namespace app {
 // Start-up and exit, the start screen, "BACK", the revised-return locking.
 void AttachMainWindow(frmKep& form);
+// Help, printing and the particulars scroll bar.
+void AttachHelpAndPrinting(frmKep& form);
 }  // namespace app
 
 namespace model {
