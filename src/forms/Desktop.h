@@ -49,6 +49,11 @@ struct PrintRequest {
 
 enum class MousePointer { Default = 0, Hourglass = 11 };
 
+// How a table goes on paper: shrunk (within a limit) so that its columns fit
+// the page's width, or at its natural size with the columns that do not fit
+// running on to further pages.
+enum class PrintLayout { FitToWidth, NaturalSize };
+
 // A page of text lines to print (a grid or a block of it), or an image of the
 // window. Filled by the print command; the desktop lays it out on paper.
 struct PrintJob {
@@ -58,6 +63,10 @@ struct PrintJob {
   bool windowImage = false;                       // print what the window shows
   std::vector<std::vector<std::string>> cells;    // rows of cell texts, headings first
   int headingRows = 0;
+  PrintLayout layout = PrintLayout::FitToWidth;
+  bool rowHeaders = false;            // the first column holds row numbers (repeated on every page)
+  std::vector<double> columnWidths;   // per column of `cells`, in characters; empty: from the texts
+  std::string source;                 // the grid printed ("" for the window image)
 };
 
 class Desktop {

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,16 @@ class SheetObserver {
   virtual void CellsChanged(int row1, int col1, int row2, int col2) = 0;
   // Hidden columns or widths changed.
   virtual void ColumnsChanged() = 0;
+};
+
+// A block of cells: first and last row, first and last column (sheet rows
+// and columns, both ends included).
+struct SelBlock {
+  int row1 = 0;
+  int col1 = 0;
+  int row2 = 0;
+  int col2 = 0;
+  bool operator==(const SelBlock&) const = default;
 };
 
 class Sheet : public Control {
@@ -141,6 +152,11 @@ class Sheet : public Control {
   int ActiveCol() const { return activeCol_; }
   void SetActiveCell(int row, int col);
 
+  // ---- the block of cells the user has selected: none when only the current
+  // cell is (the front end keeps it up to date; readers clamp it to the sheet)
+  const std::optional<SelBlock>& SelectedBlock() const { return selBlock_; }
+  void SetSelectedBlock(std::optional<SelBlock> block) { selBlock_ = block; }
+
   // ---- redraw switch: off during bulk changes
   bool Redraw() const { return redraw_; }
   void SetRedraw(bool on);
@@ -191,6 +207,7 @@ class Sheet : public Control {
   int activeRow_ = kFirstDataRow;
   int activeCol_ = 1;
   bool redraw_ = true;
+  std::optional<SelBlock> selBlock_;
   std::vector<SheetObserver*> observers_;
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+// The pieces that AttachHelpAndPrinting connects: the help button, the print
+// button and the particulars' scroll bar.
+
+#include <string>
+
+#include "forms/Desktop.h"
+
+namespace forms {
+class Sheet;
+}
+
+namespace kep {
+class frmKep;
+}
+
+namespace kep::app {
+
+// The help page's file name for the screen in hand: the common page while the
+// start screen is showing, otherwise the page of the chosen form number; ""
+// when the form number names no form.
+std::string HelpPageName(const frmKep& form);
+
+// Moves the particulars' three frames as VScroll1's value changes.
+void AttachParticularsScroll(frmKep& form);
+// The Print command.
+void AttachPrinting(frmKep& form);
+
+// A grid as a print job: its heading rows, then its selected block or, with
+// none selected, all its data rows; hidden columns are left out.
+forms::PrintJob GridPrintJob(const forms::Sheet& sheet, forms::Orientation orientation);
+
+}  // namespace kep::app
