@@ -48,8 +48,12 @@ struct KepState {
   // ---- dialog results
   std::string gstrFilePath;            // the path chosen in the last file dialog
   bool gblnSaveCancelled = false;      // the Save command's dialog was cancelled
+  bool gblnSaveFailed = false;         // the Save command chose a path but could not save
   std::string gstrMsgBoxText;          // the confirmation box's message
   bool gblnMsgBoxOK = false;           // the confirmation box was answered OK
+
+  // ---- the start screen's scrolling message as the last timer tick left it
+  std::string mstrFlashText;
 
   // ---- upload-file counters
   double gdblLineNo = 0;

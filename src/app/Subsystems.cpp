@@ -6,9 +6,15 @@ namespace kep {
 
 void AttachSubsystems(frmKep& form) {
   app::AttachMainWindow(form);
+  app::AttachStartScreen(form);
+  app::AttachStatementReset(form);
+  app::AttachRevisedReturnLocks(form);
+  app::AttachTabs(form);
   app::AttachHelpAndPrinting(form);
   model::AttachFormSelection(form);
   model::AttachYearRules(form);
+  entry::AttachParticulars(form);
+  entry::AttachSaveOpen(form);
 }
 
 }  // namespace kep

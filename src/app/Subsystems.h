@@ -9,8 +9,17 @@ class frmKep;
 void AttachSubsystems(frmKep& form);
 
 namespace app {
-// Start-up and exit, the start screen, "BACK", the revised-return locking.
+// Start-up and exit of the main window.
 void AttachMainWindow(frmKep& form);
+// The start screen: the two options, "Click to Continue ", "Open a Saved
+// Correction File " and the scrolling message.
+void AttachStartScreen(frmKep& form);
+// "BACK" and the silent reset.
+void AttachStatementReset(frmKep& form);
+// The regular and correction locks that follow the revised-return box.
+void AttachRevisedReturnLocks(frmKep& form);
+// The tab strip's set-up on every change of tab.
+void AttachTabs(frmKep& form);
 // Help, printing and the particulars scroll bar.
 void AttachHelpAndPrinting(frmKep& form);
 }  // namespace app
@@ -21,5 +30,12 @@ void AttachFormSelection(frmKep& form);
 // The financial-year and quarter lists.
 void AttachYearRules(frmKep& form);
 }  // namespace model
+
+namespace entry {
+// The selection handlers of the particulars' lists.
+void AttachParticulars(frmKep& form);
+// The Save and Open commands.
+void AttachSaveOpen(frmKep& form);
+}  // namespace entry
 
 }  // namespace kep

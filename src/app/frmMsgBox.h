@@ -2,7 +2,8 @@
 // The confirmation box: a fixed dialog titled "Kep" with one centred message
 // and one "OK" button. The caller puts the message into the state's
 // gstrMsgBoxText, shows the box modally and reads gblnMsgBoxOK afterwards
-// (true only when OK was pressed; closing the box otherwise declines).
+// (true only when OK was pressed; closing the box otherwise declines). However
+// the box closes, it empties gstrMsgBoxText.
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
@@ -22,7 +23,8 @@ class frmMsgBox : public forms::Form {
   frmKep& owner_;
 };
 
-// Shows the confirmation box with the state's gstrMsgBoxText.
+// Loads the confirmation box with the state's gstrMsgBoxText, shows it
+// modally and unloads it once it is hidden or closed.
 void ShowConfirmationBox(frmKep& form);
 
 }  // namespace kep

@@ -1,0 +1,40 @@
+// The column lists are complete; the edit rules that read them come in full
+// with the deductee grids' correction rules.
+
+#include "entry/CorrectionRules.h"
+
+#include "app/frmKep.h"
+#include "model/Columns.h"
+
+namespace kep::basGlobalFunctions {
+
+void prcInitHigherRateColumns(frmKep& form) {
+  KepState& s = form.state;
+  s.gintHigherRateCols24Q = {col::ann24q::DeducteeRefNo,    col::ann24q::DeducteeName,
+                             col::ann24q::TdsAmount,        col::ann24q::SurchargeAmount,
+                             col::ann24q::CessAmount,       col::ann24q::TotalTaxDeposited,
+                             col::ann24q::DateOfDeduction,  col::ann24q::ReasonCode};
+  s.gintHigherRateCols26Q = {col::ann26q::DeducteeName,     col::ann26q::TdsAmount,
+                             col::ann26q::SurchargeAmount,  col::ann26q::CessAmount,
+                             col::ann26q::TotalTaxDeposited, col::ann26q::DateOfDeduction,
+                             col::ann26q::ReasonCode,       col::ann26q::DeducteeCode,
+                             col::ann26q::RateOfDeduction,  col::ann26q::BookEntryOrCash};
+  s.gintHigherRateCols27Q = {col::ann27q::DeducteeName,     col::ann27q::TdsAmount,
+                             col::ann27q::SurchargeAmount,  col::ann27q::CessAmount,
+                             col::ann27q::TotalTaxDeposited, col::ann27q::DateOfDeduction,
+                             col::ann27q::ReasonCode,       col::ann27q::DeducteeCode,
+                             col::ann27q::RateOfDeduction,  col::ann27q::BookEntryOrCash,
+                             col::ann27q::GrossingUp};
+}
+
+void prcInitChallanLockColumns(frmKep& form) {
+  using namespace col::challan;
+  KepState& s = form.state;
+  s.gintChallanLockColsP = {TdsAmount,  SurchargeAmount, CessAmount, InterestAmount, OtherAmount,
+                            ChequeDdNo, BookEntry,       FeeAmount,  MinorHead};
+  s.gintChallanLockColsMO = {TdsAmount, SurchargeAmount,   CessAmount, InterestAmount,
+                             OtherAmount, ChequeDdNo,      BsrCode,    DateOfDeposit,
+                             TransferVoucherNo, BookEntry, FeeAmount,  MinorHead};
+}
+
+}  // namespace kep::basGlobalFunctions

@@ -1,0 +1,32 @@
+#include "model/ParticularsLists.h"
+
+#include <exception>
+
+#include "app/ErrorTrap.h"
+#include "app/frmKep.h"
+#include "entry/DeductorFields.h"
+#include "model/DeductorCategories.h"
+#include "model/MinistryCodes.h"
+#include "model/StateCodes.h"
+
+namespace kep {
+
+void metLoadDeductorLists(frmKep& form) {
+  try {
+    model::FillMinistryList(form.cboMinistryName);
+    model::FillStateNameList(form.cboStateName);
+    if (form.state.gblnConsImported) {
+      metadditemsforcons(form, form.state.gstrLastDedType);
+    } else {
+      model::FillDeductorCategoryList(form.cboDedType, model::DeductorListVariant::Full);
+    }
+    // Their "Select", "Y", "N" come from the window's design.
+    form.cbochange.SetListIndex(0);
+    form.cboChangeResDedTax.SetListIndex(0);
+    form.cboRegSmt.SetListIndex(0);
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+}
+
+}  // namespace kep
