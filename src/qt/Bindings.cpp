@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "qt/KeyFilter.h"
+#include "qt/QtColour.h"
 #include "qt/QtText.h"
 
 namespace kepqt {
@@ -148,7 +149,17 @@ LabelBinding::LabelBinding(QLabel* label, forms::Label& caption, int options)
   Start();
 }
 
-void LabelBinding::Refresh() { label_->setText(ToQ(caption_.Caption())); }
+// A label's text colour: a plain colour is shown as set; a system colour leaves
+// the style's own.
+void LabelBinding::Refresh() {
+  label_->setText(ToQ(caption_.Caption()));
+  const forms::Colour fore = caption_.ForeColor();
+  if (!forms::IsSystemColour(fore)) {
+    QPalette pal = label_->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(fore, pal));
+    label_->setPalette(pal);
+  }
+}
 
 // ---- Frame ------------------------------------------------------------------
 
@@ -159,6 +170,7 @@ FrameBinding::FrameBinding(QGroupBox* box, forms::Frame& frame, int options)
 
 void FrameBinding::Refresh() {
   box_->setTitle(ToQ(frame_.Caption()));
+  if (options() & NoPosition) return;
   QWidget* parent = box_->parentWidget();
   const bool inLayout = parent && parent->layout() && parent->layout()->indexOf(box_) >= 0;
   if (!inLayout) box_->move(box_->x(), frame_.Top() / kTwipsPerPixel);

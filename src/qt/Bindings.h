@@ -103,7 +103,7 @@ class LabelBinding : public ControlBinding {
 };
 
 // A frame's caption, and its Top when it stands outside a layout (the window's
-// units are twips: 15 to a pixel).
+// units are twips: 15 to a pixel) and no container places it (NoPosition).
 class FrameBinding : public ControlBinding {
   Q_OBJECT
  public:

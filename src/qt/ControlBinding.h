@@ -26,6 +26,7 @@ class ControlBinding : public QObject {
   enum Option {
     Default = 0,
     NoVisibility = 1,  // the widget's visibility is managed by its container
+    NoPosition = 2,    // a frame's position is managed by its container
   };
 
   // The control must outlive the widget: every window's controls belong to
@@ -53,6 +54,8 @@ class ControlBinding : public QObject {
 
   // Call at the end of a derived constructor: starts observing and syncs once.
   void Start();
+
+  int options() const { return options_; }
 
  private:
   void ApplyCommon();

@@ -1,10 +1,7 @@
 #include "qt/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -13,40 +10,35 @@
 
 #include "app/frmKep.h"
 #include "qt/Bindings.h"
-#include "qt/KeyFilter.h"
-#include "qt/QtText.h"
+#include "qt/Bound.h"
+#include "qt/MsgBoxDialog.h"
+#include "qt/ParticularsPage.h"
 #include "qt/SheetView.h"
+#include "qt/StartScreen.h"
+#include "qt/TitleLabel.h"
 
 namespace kepqt {
 
-namespace {
-
-template <typename Widget, typename Binding, typename Control>
-Widget* Bound(Control& control, QWidget* parent = nullptr) {
-  auto* w = new Widget(parent);
-  w->setObjectName(ToQ(control.Name()));
-  new Binding(w, control);
-  return w;
-}
-
-}  // namespace
-
 MainWindow::MainWindow(kep::frmKep& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+  RegisterMsgBoxDialog();
   setMinimumSize(800, 560);
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setContentsMargins(6, 4, 6, 6);
   layout->setSpacing(4);
   layout->addWidget(BuildCommandRow());
 
   tabs_ = new QTabWidget(central);
   tabs_->setObjectName(QStringLiteral("tabKep"));
-  tabs_->addTab(BuildStartTab(), QString());
-  tabs_->addTab(BuildParticularsTab(), QString());
+  tabs_->addTab(BuildStartScreen(form_), QString());
+  tabs_->addTab(BuildParticularsPage(form_), QString());
   tabs_->addTab(BuildChallanTab(), QString());
   tabs_->addTab(BuildAnnexure1Tab(), QString());
   tabs_->addTab(BuildAnnexure2Tab(), QString());
   new TabStripBinding(tabs_, form_.tabKep);
+  auto showBack = [this] { backButton_->setVisible(tabs_->currentIndex() != kep::tabs::Start && form_.CommandBack.Visible()); };
+  connect(tabs_, &QTabWidget::currentChanged, this, showBack);
+  showBack();
   layout->addWidget(tabs_, 1);
   setCentralWidget(central);
 
@@ -67,47 +59,29 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
+// The form's title, then the commands. The hidden commands that code presses
+// (cmdHiddenBack, cmdNext, cmdNext1, cmdNext2) have no place on screen.
 QWidget* MainWindow::BuildCommandRow() {
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  for (forms::CommandButton* b : {&form_.cmdSave, &form_.cmdOpen, &form_.cmdCreate, &form_.cmdPrint, &form_.cmdHelp}) {
-    auto* button = Bound<QPushButton, CommandButtonBinding>(*b, row);
-    button->setMinimumWidth(90);
+  layout->setSpacing(6);
+  // The title takes the spare width; while it is hidden the spacer does, so
+  // that the commands stay together at the right.
+  layout->addWidget(Bound<TitleLabel, LabelBinding>(form_.Label19, row), 1);
+  layout->addStretch(0);
+  for (forms::CommandButton* b :
+       {&form_.cmdSave, &form_.cmdOpen, &form_.cmdCreate, &form_.cmdPrint, &form_.cmdHelp, &form_.CommandBack}) {
+    // "BACK" belongs to the statement tabs: it is never offered on the start
+    // screen, whatever the control's own visibility.
+    const bool back = b == &form_.CommandBack;
+    auto* button = Bound<QPushButton, CommandButtonBinding>(*b, row, back ? ControlBinding::NoVisibility : 0);
+    if (back) backButton_ = button;
+    button->setMinimumWidth(84);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addWidget(button);
   }
-  layout->addStretch();
   return row;
-}
-
-QWidget* MainWindow::BuildStartTab() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  auto* hint = new QLabel(QStringLiteral("Choose a form to prepare, or open a saved statement."), page);
-  hint->setAlignment(Qt::AlignCenter);
-  layout->addWidget(hint);
-  return page;
-}
-
-QWidget* MainWindow::BuildParticularsTab() {
-  auto* page = new QWidget;
-  auto* form = new QFormLayout(page);
-  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  auto addCombo = [&](const char* caption, forms::ComboBox& box) {
-    auto* combo = Bound<QComboBox, ComboBoxBinding>(box, page);
-    combo->setMinimumWidth(320);
-    combo->setMaxVisibleItems(20);
-    form->addRow(QString::fromUtf8(caption), combo);
-  };
-  addCombo("Type of Deductor  *", form_.cboDedType);
-  addCombo("State (deductor)", form_.cboState);
-  addCombo("State (responsible person)", form_.cboStateRes);
-  addCombo("State Government", form_.cboStateName);
-  addCombo("Ministry", form_.cboMinistryName);
-  auto* other = Bound<KeyLineEdit, TextBoxBinding>(form_.txtMinOther, page);
-  other->setMinimumWidth(320);
-  form->addRow(QStringLiteral("Ministry (other)"), other);
-  return page;
 }
 
 SheetView* MainWindow::AddGrid(forms::Sheet& sheet, QWidget* parent, int bindingOptions) {
@@ -117,21 +91,32 @@ SheetView* MainWindow::AddGrid(forms::Sheet& sheet, QWidget* parent, int binding
   return view;
 }
 
-QWidget* MainWindow::BuildChallanTab() {
+QWidget* MainWindow::GridPage(QWidget* grid, forms::CommandButton& insert, forms::CommandButton& remove) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(2, 2, 2, 2);
-  layout->addWidget(AddGrid(form_.sprChallan, page));
+  layout->setSpacing(4);
+  grid->setParent(page);
+  layout->addWidget(grid, 1);
+  auto* commands = new QHBoxLayout;
+  for (forms::CommandButton* b : {&insert, &remove}) {
+    auto* button = Bound<QPushButton, CommandButtonBinding>(*b, page);
+    button->setMinimumWidth(110);
+    commands->addWidget(button);
+  }
+  commands->addStretch();
+  layout->addLayout(commands);
   return page;
+}
+
+QWidget* MainWindow::BuildChallanTab() {
+  return GridPage(AddGrid(form_.sprChallan, nullptr), form_.cmdInsert1, form_.cmdDelete1);
 }
 
 // The four deductee grids share the tab; the one made visible for the
 // statement's form is shown.
 QWidget* MainWindow::BuildAnnexure1Tab() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(2, 2, 2, 2);
-  annexures_ = new QStackedWidget(page);
+  annexures_ = new QStackedWidget;
   annexureSheets_ = {&form_.sprAnnexure24Q, &form_.sprAnnexure26Q, &form_.sprAnnexure27Q, &form_.sprAnnexure27EQ};
   for (forms::Sheet* sheet : annexureSheets_) {
     annexures_->addWidget(AddGrid(*sheet, annexures_, ControlBinding::NoVisibility));
@@ -139,17 +124,12 @@ QWidget* MainWindow::BuildAnnexure1Tab() {
       if (self) self->ShowVisibleAnnexure();
     });
   }
-  layout->addWidget(annexures_);
   ShowVisibleAnnexure();
-  return page;
+  return GridPage(annexures_, form_.cmdInsert2, form_.cmdDelete2);
 }
 
 QWidget* MainWindow::BuildAnnexure2Tab() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(2, 2, 2, 2);
-  layout->addWidget(AddGrid(form_.sprSalary, page));
-  return page;
+  return GridPage(AddGrid(form_.sprSalary, nullptr), form_.cmdInsert3, form_.cmdDelete3);
 }
 
 void MainWindow::ShowVisibleAnnexure() {

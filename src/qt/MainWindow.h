@@ -1,7 +1,7 @@
 #pragma once
-// The main window on screen: the command buttons along the top and the tab
-// strip with its five tabs, each built by a function of its own so that later
-// tabs' contents slot in without touching the others.
+// The main window on screen: the form's title and the command buttons along
+// the top, and the tab strip with its five tabs. Each tab is built by a
+// function of its own (the start screen and the Form tab in files of their own).
 
 #include <QMainWindow>
 #include <vector>
@@ -10,6 +10,7 @@ class QStackedWidget;
 class QTabWidget;
 
 namespace forms {
+class CommandButton;
 class Sheet;
 }
 namespace kep {
@@ -37,16 +38,17 @@ class MainWindow : public QMainWindow {
 
  private:
   QWidget* BuildCommandRow();
-  QWidget* BuildStartTab();
-  QWidget* BuildParticularsTab();
   QWidget* BuildChallanTab();
   QWidget* BuildAnnexure1Tab();
   QWidget* BuildAnnexure2Tab();
+  // A grid tab: the grid (or a stack of grids) above its two row commands.
+  QWidget* GridPage(QWidget* grid, forms::CommandButton& insert, forms::CommandButton& remove);
   SheetView* AddGrid(forms::Sheet& sheet, QWidget* parent, int bindingOptions = 0);
   void ShowVisibleAnnexure();
   void UpdateCaption();
 
   kep::frmKep& form_;
+  QWidget* backButton_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QStackedWidget* annexures_ = nullptr;
   std::vector<forms::Sheet*> annexureSheets_;

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <algorithm>
 #include <map>
 
 #include "forms/Form.h"
@@ -155,11 +156,13 @@ QPrinter& QtDesktop::printer() {
 }
 
 // The dialog changes only this program's printer object, never the system's
-// default printer.
+// default printer. It opens with the request's orientation and copies.
 bool QtDesktop::ShowPrintDialog(forms::PrintRequest& request) {
+  TakeGridSelections(parent_ ? parent_->window() : nullptr);
   QPrinter& p = printer();
   p.setPageOrientation(request.orientation == forms::Orientation::Landscape ? QPageLayout::Landscape
                                                                             : QPageLayout::Portrait);
+  p.setCopyCount(std::max(request.copies, 1));
   QPrintDialog dialog(&p, parent_);
   if (dialog.exec() != QDialog::Accepted) return false;
   request.orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? forms::Orientation::Landscape

@@ -28,6 +28,10 @@ QStringList NameFilters(const std::string& filter);
 // The filter to preselect: filterIndex is 1-based; out of range means the first.
 int FilterPosition(int filterIndex, int filterCount);
 
+// Tells each grid of `window` the block of cells selected on screen (none when
+// only one cell is), so that the print command prints just that block.
+void TakeGridSelections(QWidget* window);
+
 class QtDesktop : public forms::Desktop {
  public:
   QtDesktop();
@@ -50,7 +54,9 @@ class QtDesktop : public forms::Desktop {
   std::chrono::year_month_day Today() const override;
   std::string ProgramFolder() const override;
 
-  // The printer the print dialog chose (tests point it at a PDF file).
+  // The printer the print dialog chose (tests point it at a PDF file). It is
+  // this program's own: the dialog's choices never reach the system's
+  // default printer settings.
   QPrinter& printer();
 
  private:

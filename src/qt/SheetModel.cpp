@@ -11,10 +11,9 @@ namespace kepqt {
 
 QString HeadingText(const std::string& heading) {
   QString text = ToQ(heading);
-  if (text.endsWith(QLatin1Char('`'))) {
-    text.chop(1);
-    text += QChar(0x20B9);
-  }
+  qsizetype last = text.size() - 1;
+  while (last >= 0 && text[last] == QLatin1Char(' ')) --last;
+  if (last >= 0 && text[last] == QLatin1Char('`')) text[last] = QChar(0x20B9);
   return text;
 }
 

@@ -14,8 +14,8 @@
 
 namespace kepqt {
 
-// A heading as drawn: a trailing back-quote (the amount headings' rupee sign
-// in the heading font) becomes "₹".
+// A heading as drawn: the back-quote that ends it, blanks after it aside (the
+// amount headings' rupee sign in the heading font), becomes "₹".
 QString HeadingText(const std::string& heading);
 
 class SheetModel : public QAbstractTableModel, public forms::SheetObserver {

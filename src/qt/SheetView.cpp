@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <cmath>
@@ -105,8 +106,11 @@ SheetView::SheetView(forms::Sheet& sheet, QWidget* parent, int bindingOptions)
   cols->setSectionResizeMode(QHeaderView::Interactive);
 
   connect(model_, &SheetModel::columnsChanged, this, &SheetView::ApplyColumns);
-  connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
-    if (o == Qt::Horizontal) ApplyHeaderHeight();
+  connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
+    if (o != Qt::Horizontal) return;
+    for (int section = std::max(first, 0); section <= last && section < model_->columnCount(); ++section)
+      FitColumn(section);
+    ApplyHeaderHeight();
   });
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
     sheet_.UserClick(SheetModel::SheetRow(index.row()), SheetModel::SheetCol(index.column()));
@@ -124,11 +128,27 @@ int SheetView::PixelWidth(double characters) const {
   return static_cast<int>(std::lround(characters * fontMetrics().averageCharWidth())) + 8;
 }
 
+// The sheet's widths were chosen for a narrower font: a column is widened
+// where its heading has a word that would not fit on a line of its own.
+int SheetView::HeadingWordWidth(int section) const {
+  const QFontMetrics fm = horizontalHeader()->fontMetrics();
+  int widest = 0;
+  const QString text = model_->headerData(section, Qt::Horizontal).toString();
+  for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    widest = std::max(widest, fm.horizontalAdvance(word));
+  return widest + 10;
+}
+
+void SheetView::FitColumn(int section) {
+  const int c = SheetModel::SheetCol(section);
+  if (!sheet_.ColHidden(c)) setColumnWidth(section, std::max(PixelWidth(sheet_.ColWidth(c)), HeadingWordWidth(section)));
+}
+
 void SheetView::ApplyColumns() {
   for (int c = 1; c <= sheet_.MaxCols(); ++c) {
     const int section = SheetModel::ModelCol(c);
     setColumnHidden(section, sheet_.ColHidden(c));
-    if (!sheet_.ColHidden(c)) setColumnWidth(section, PixelWidth(sheet_.ColWidth(c)));
+    FitColumn(section);
   }
   verticalHeader()->setVisible(!sheet_.ColHidden(0));
   ApplyHeaderHeight();

@@ -40,6 +40,9 @@ class SheetView : public QTableView {
 
  private:
   void ApplyColumns();
+  // Widths in the sheet's characters, widened to the heading's longest word.
+  void FitColumn(int section);
+  int HeadingWordWidth(int section) const;
   void ApplyHeaderHeight();
 
   forms::Sheet& sheet_;

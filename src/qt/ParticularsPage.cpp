@@ -1,0 +1,354 @@
+#include "qt/ParticularsPage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "app/frmKep.h"
+#include "qt/BindControl.h"
+#include "qt/Bindings.h"
+#include "qt/Bound.h"
+#include "qt/KeyFilter.h"
+
+namespace kepqt {
+
+namespace {
+
+constexpr double kTwipsPerPixel = FrameBinding::kTwipsPerPixel;
+// The frames' designed travel: the bar's range 0 to 32, 100 twips a step.
+constexpr double kDesignedTravelPixels = 32 * 100 / kTwipsPerPixel;
+
+// ---- the fields of the three frames -------------------------------------------------
+
+// One line of a frame: its label (with an optional second line under it) and
+// the box or boxes beside it.
+struct Field {
+  forms::Label* label;
+  std::vector<forms::Control*> boxes;
+  forms::Label* note = nullptr;
+};
+
+struct FrameFields {
+  forms::Frame* frame;
+  std::vector<Field> left;
+  std::vector<Field> right;
+};
+
+std::vector<FrameFields> FieldTable(kep::frmKep& f) {
+  return {
+      {&f.Frame2,
+       {
+           {&f.lblTacDedAccNo, {&f.txtTaxDedAccNo}},
+           {&f.lblLastTaxDedAccNo, {&f.txtLastTaxDedAcc}},
+           {&f.lblPan, {&f.txtPAN}},
+           {&f.Label1, {&f.txtRevisedRet}},
+           {&f.lblRevised, {&f.cboUpdateDet}, &f.lblIndicate},
+       },
+       {
+           {&f.lblFinYr, {&f.cboFinYr}},
+           {&f.lblAssesYr, {&f.txtAssessYr}},
+           {&f.Label25, {&f.cboDedType}},
+           {&f.lbllastdedtype, {&f.txtLastDedType}},
+           {&f.lblRctNo, {&f.txtRcptNo}},
+           {&f.lblRcptPre, {&f.txtPreRcptNo}},
+       }},
+      {&f.Frame3,
+       {
+           {&f.lblName, {&f.txtName}},
+           {&f.Label18, {&f.txtBranch}},
+           {&f.Label28, {&f.cboStateName}},
+           {&f.Label29, {&f.txtPAOCode}},
+           {&f.Label31, {&f.txtPAOReg}},
+           {&f.Label21, {&f.txtFlat}},
+           {&f.lblArea, {&f.txtArea}},
+           {&f.Label16, {&f.txtRoad}},
+           {&f.lblPin, {&f.txtPin}},
+           {&f.lblPhone, {&f.txtSTD, &f.txtPhone}},
+           {&f.Label37, {&f.txtSTDAlternate, &f.txtPhoneAlternate}},
+           {&f.Label39, {&f.txtAIN}},
+       },
+       {
+           {&f.lblMinistryName, {&f.cboMinistryName}},
+           {&f.Label34, {&f.txtMinOther}},
+           {&f.Label30, {&f.txtDDOCode}},
+           {&f.Label32, {&f.txtDDOReg}},
+           {&f.Label33, {&f.txtTANReg}},
+           {&f.Label17, {&f.txtPremises}},
+           {&f.lblTown, {&f.txtTown}},
+           {&f.lblState, {&f.cboState}},
+           {&f.Label13, {&f.txtEmail}},
+           {&f.Label38, {&f.txtEmailAlternate}},
+           {&f.Label23, {&f.cbochange}},
+       }},
+      {&f.Frame4,
+       {
+           {&f.Label2, {&f.txtNameRes}},
+           {&f.Label3, {&f.txtDedTypeRes}},
+           {&f.Label4, {&f.txtFlatRes}},
+           {&f.Label6, {&f.txtPremisesRes}},
+           {&f.Label7, {&f.txtRoadRes}},
+           {&f.Label12, {&f.txtSTDRes, &f.txtPhoneRes}},
+           {&f.Label35, {&f.txtSTDResAlternate, &f.txtPhoneResAlternate}},
+           {&f.Label24, {&f.cboChangeResDedTax}},
+           {&f.Label40, {&f.txtEarlierReceiptNo}},
+       },
+       {
+           {&f.Label8, {&f.txtAreaRes}},
+           {&f.Label9, {&f.txtTownRes}},
+           {&f.Label10, {&f.cboStateRes}},
+           {&f.Label11, {&f.txtPinRes}},
+           {&f.Label14, {&f.txtEmailRes}},
+           {&f.Label36, {&f.txtEmailResAlternate}},
+           {&f.lblMob, {&f.txtMobile}},
+           {&f.Label20, {&f.cboRegSmt}},
+       }},
+  };
+}
+
+QWidget* Bind(forms::Control& control, QWidget* parent) {
+  QWidget* w = BindControl(control, parent);
+  w->setObjectName(ToQ(control.Name()));
+  return w;
+}
+
+// A box is as wide as the text it takes; the long ones (names, e-mail) and the
+// lists share the column's spare width.
+void SizeBox(QWidget* w, const forms::Control& control) {
+  const int ch = w->fontMetrics().averageCharWidth();
+  if (const auto* box = dynamic_cast<const forms::TextBox*>(&control)) {
+    const int length = box->MaxLength() > 0 ? box->MaxLength() : 12;
+    if (length >= 50) {
+      w->setMinimumWidth(30 * ch);
+      w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+      w->setFixedWidth(std::max(length, 5) * ch + 18);
+    }
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    combo->setMinimumWidth(22 * ch);
+    combo->setMaxVisibleItems(20);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+}
+
+QLabel* FieldLabel(forms::Label& label, QWidget* parent) {
+  auto* w = static_cast<QLabel*>(Bind(label, parent));
+  w->setWordWrap(true);
+  const int ch = w->fontMetrics().averageCharWidth();
+  w->setMinimumWidth(38 * ch);
+  w->setMaximumWidth(44 * ch);
+  return w;
+}
+
+QGridLayout* FieldColumn(const std::vector<Field>& fields, QWidget* frame) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(4);
+  grid->setColumnStretch(1, 1);
+  int row = 0;
+  for (const Field& field : fields) {
+    QLabel* label = FieldLabel(*field.label, frame);
+    if (field.note) {
+      auto* stack = new QVBoxLayout;
+      stack->setSpacing(0);
+      stack->addWidget(label);
+      QLabel* note = FieldLabel(*field.note, frame);
+      QFont small = note->font();
+      small.setPointSizeF(small.pointSizeF() * 0.9);
+      note->setFont(small);
+      stack->addWidget(note);
+      grid->addLayout(stack, row, 0);
+    } else {
+      grid->addWidget(label, row, 0);
+    }
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(4);
+    bool expands = false;
+    for (forms::Control* control : field.boxes) {
+      QWidget* w = Bind(*control, frame);
+      SizeBox(w, *control);
+      expands = expands || w->maximumWidth() == QWIDGETSIZE_MAX;
+      boxes->addWidget(w);
+    }
+    if (!expands) boxes->addStretch(1);
+    grid->addLayout(boxes, row, 1);
+    ++row;
+  }
+  grid->setRowStretch(row, 1);
+  return grid;
+}
+
+QGroupBox* BuildFrame(const FrameFields& fields, ParticularsFrames* container) {
+  auto* box = Bound<QGroupBox, FrameBinding>(*fields.frame, container, ControlBinding::NoPosition);
+  QFont bold = box->font();
+  bold.setBold(true);
+  box->setFont(bold);
+  auto* columns = new QHBoxLayout(box);
+  columns->setContentsMargins(10, 6, 10, 8);
+  columns->setSpacing(28);
+  // The frame's title is bold, its fields are not.
+  QFont plain = bold;
+  plain.setBold(false);
+  auto addColumn = [&](const std::vector<Field>& column) {
+    auto* holder = new QWidget(box);
+    holder->setFont(plain);
+    holder->setLayout(FieldColumn(column, holder));
+    columns->addWidget(holder, 1);
+  };
+  addColumn(fields.left);
+  addColumn(fields.right);
+  container->AddFrame(*fields.frame, box);
+  return box;
+}
+
+}  // namespace
+
+// ---- ParticularsFrames ------------------------------------------------------------------
+
+ParticularsFrames::ParticularsFrames(kep::frmKep& form, QWidget* parent) : QGroupBox(parent), form_(form) {
+  setObjectName(ToQ(form.Frame1.Name()));
+  new FrameBinding(this, form.Frame1);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+ParticularsFrames::~ParticularsFrames() {
+  for (const Placed& p : frames_) p.frame->Unobserve(p.observer);
+}
+
+void ParticularsFrames::AddFrame(forms::Frame& frame, QGroupBox* box) {
+  const int observer = frame.Observe([self = QPointer<ParticularsFrames>(this)] {
+    if (self) self->Relayout();
+  });
+  frames_.push_back({&frame, box, frame.Top(), observer});
+  box->installEventFilter(this);
+  Relayout();
+}
+
+int ParticularsFrames::HeightOf(const Placed& p) const {
+  const int w = std::max(width(), 1);
+  const int natural = p.box->hasHeightForWidth() ? p.box->heightForWidth(w) : p.box->sizeHint().height();
+  return std::max(natural, p.box->minimumSizeHint().height());
+}
+
+int ParticularsFrames::ContentHeight() const {
+  int total = 0;
+  for (const Placed& p : frames_) total += HeightOf(p);
+  return total;
+}
+
+double ParticularsFrames::Scale() const {
+  const int overflow = ContentHeight() - height();
+  return std::max(1.0, overflow / kDesignedTravelPixels);
+}
+
+QSize ParticularsFrames::sizeHint() const {
+  int width = 0;
+  for (const Placed& p : frames_) width = std::max(width, p.box->sizeHint().width());
+  return {width, ContentHeight()};
+}
+
+QSize ParticularsFrames::minimumSizeHint() const {
+  int width = 0;
+  for (const Placed& p : frames_) width = std::max(width, p.box->minimumSizeHint().width());
+  return {width, 120};
+}
+
+void ParticularsFrames::Relayout() {
+  const double scale = Scale();
+  int stackTop = 0;
+  for (const Placed& p : frames_) {
+    const int h = HeightOf(p);
+    const double moved = (p.startTop - p.frame->Top()) / kTwipsPerPixel * scale;
+    p.box->setGeometry(0, stackTop - static_cast<int>(std::lround(moved)), width(), h);
+    stackTop += h;
+  }
+}
+
+void ParticularsFrames::paintEvent(QPaintEvent*) {}
+
+void ParticularsFrames::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  Relayout();
+}
+
+// The wheel turns the scroll bar, a step per notch, as its arrows do.
+void ParticularsFrames::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / 120;
+  forms::VScrollBar& bar = form_.VScroll1;
+  if (notches == 0 || !bar.Visible() || !bar.Enabled()) {
+    event->ignore();
+    return;
+  }
+  bar.SetValue(bar.Value() - notches * std::max(1, bar.SmallChange()));
+  event->accept();
+}
+
+// A frame whose contents change size (a caption that wraps differently) asks
+// for a new layout.
+bool ParticularsFrames::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest) {
+    for (const Placed& p : frames_) {
+      if (p.box == watched) {
+        Relayout();
+        break;
+      }
+    }
+  }
+  return QGroupBox::eventFilter(watched, event);
+}
+
+// ---- the page ---------------------------------------------------------------------
+
+QWidget* BuildParticularsPage(kep::frmKep& form) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(6, 4, 2, 2);
+  layout->setSpacing(6);
+
+  auto* title = Bound<QLabel, LabelBinding>(form.lblTitle, page);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  title->setAlignment(Qt::AlignCenter);
+  title->setWordWrap(true);
+  layout->addWidget(title);
+
+  auto* period = new QHBoxLayout;
+  period->setSpacing(8);
+  period->addStretch();
+  period->addWidget(Bound<QLabel, LabelBinding>(form.Label15, page));
+  auto* formNo = Bound<KeyLineEdit, TextBoxBinding>(form.txtFormNo, page);
+  formNo->setFixedWidth(formNo->fontMetrics().averageCharWidth() * 7 + 18);
+  period->addWidget(formNo);
+  period->addSpacing(24);
+  period->addWidget(Bound<QLabel, LabelBinding>(form.lblQtrEnd, page));
+  auto* quarter = Bound<QComboBox, ComboBoxBinding>(form.cboQuarter, page);
+  quarter->setMinimumWidth(quarter->fontMetrics().averageCharWidth() * 10 + 30);
+  period->addWidget(quarter);
+  auto* year = Bound<KeyLineEdit, TextBoxBinding>(form.txtYr, page);
+  year->setFixedWidth(year->fontMetrics().averageCharWidth() * 6 + 18);
+  period->addWidget(year);
+  period->addWidget(Bound<QLabel, LabelBinding>(form.lblyear, page));
+  period->addStretch();
+  layout->addLayout(period);
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(2);
+  auto* frames = new ParticularsFrames(form, page);
+  for (const FrameFields& fields : FieldTable(form)) BuildFrame(fields, frames);
+  body->addWidget(frames, 1);
+  body->addWidget(Bound<QScrollBar, ScrollBarBinding>(form.VScroll1, page));
+  layout->addLayout(body, 1);
+  return page;
+}
+
+}  // namespace kepqt

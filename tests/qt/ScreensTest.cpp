@@ -1,0 +1,219 @@
+// The screens laid out from the window's controls: every control on screen
+// once (the commands pressed only from code never), the particulars' frames
+// clipped by their container and all reachable through the scroll bar, the
+// form's title kept from widening the window, the grid tabs of every form at
+// 1366x768, and the confirmation box.
+//
+// Set KEP_SHOTS_DIR to a folder to keep the screens the tests draw there.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "ModalHelper.h"
+#include "ScriptedDesktop.h"
+#include "app/frmKep.h"
+#include "app/frmMsgBox.h"
+#include "qt/MainWindow.h"
+#include "qt/MsgBoxDialog.h"
+#include "qt/ParticularsPage.h"
+#include "qt/QtDesktop.h"
+#include "qt/SheetModel.h"
+#include "qt/SheetView.h"
+#include "qt/TitleLabel.h"
+
+namespace {
+
+void KeepShot(QWidget& w, const char* name) {
+  const char* dir = std::getenv("KEP_SHOTS_DIR");
+  if (!dir || !*dir) return;
+  QDir().mkpath(QString::fromUtf8(dir));
+  w.grab().save(QDir(QString::fromUtf8(dir)).filePath(QString::fromUtf8(name) + QStringLiteral(".png")));
+}
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  ScreensTest() {
+    form.FormLoad();
+    window.resize(1366, 768);
+    window.show();
+    QApplication::processEvents();
+  }
+  QWidget* Widget(const std::string& name) { return window.findChild<QWidget*>(QString::fromStdString(name)); }
+  void Settle() { QApplication::processEvents(); }
+
+  kep::test::ScriptedDesktop desktop;
+  kep::frmKep form{desktop};
+  kepqt::MainWindow window{form};
+};
+
+TEST_F(ScreensTest, EveryControlIsOnScreenOnceExceptTheCommandsCodePresses) {
+  const std::set<std::string> offScreen{"cmdHiddenBack", "cmdNext", "cmdNext1", "cmdNext2", "Timer1"};
+  for (const forms::Control* c : form.Controls()) {
+    const auto widgets = window.findChildren<QWidget*>(QString::fromStdString(c->Name()));
+    EXPECT_EQ(widgets.size(), offScreen.count(c->Name()) ? 0 : 1) << c->Name();
+  }
+}
+
+TEST_F(ScreensTest, LabelsShowTheCaptionsOfTheirControls) {
+  for (const forms::Control* c : form.Controls()) {
+    const auto* caption = dynamic_cast<const forms::Label*>(c);
+    if (!caption || dynamic_cast<const forms::Frame*>(c)) continue;
+    auto* label = qobject_cast<QLabel*>(Widget(c->Name()));
+    ASSERT_NE(label, nullptr) << c->Name();
+    EXPECT_EQ(label->text().toStdString(), caption->Caption()) << c->Name();
+  }
+  EXPECT_EQ(qobject_cast<QGroupBox*>(Widget("Frame2"))->title().toStdString(), form.Frame2.Caption());
+}
+
+TEST_F(ScreensTest, StartScreenFitsAndCentresItsFrame) {
+  Settle();
+  KeepShot(window, "start-screen");
+  QWidget* frame = Widget("Frame6");
+  QWidget* page = frame->parentWidget();
+  const QRect r = frame->geometry();
+  EXPECT_TRUE(page->rect().contains(r));
+  EXPECT_LE(std::abs(r.center().x() - page->rect().center().x()), 2);
+  // The scrolling message is clipped to its place, never widening the frame.
+  form.lblFlashMsg.SetCaption(std::string(400, 'x'));
+  Settle();
+  EXPECT_EQ(frame->geometry().width(), r.width());
+}
+
+// The frames overflow the container at 1366x768; the bar's travel brings the
+// last frame's bottom into view and the first frame's top back.
+TEST_F(ScreensTest, ParticularsScrollWithinTheirContainer) {
+  form.tabKep.SetTab(kep::tabs::Particulars);
+  form.VScroll1.SetMin(0);
+  form.VScroll1.SetMax(32);
+  form.VScroll1.SetVisible(true);
+  Settle();
+  auto* frames = window.findChild<kepqt::ParticularsFrames*>("Frame1");
+  ASSERT_NE(frames, nullptr);
+  QWidget* first = Widget("Frame2");
+  QWidget* last = Widget("Frame4");
+  EXPECT_EQ(first->parentWidget(), frames);
+  EXPECT_EQ(first->y(), 0);
+  ASSERT_GT(last->geometry().bottom(), frames->height()) << "nothing to scroll";
+  KeepShot(window, "form-tab-top");
+
+  // Dragging or page steps move the frames a little at a time, in order.
+  int previous = first->y();
+  for (int v = 1; v <= 32; ++v) {
+    form.VScroll1.SetValue(v);
+    EXPECT_LT(first->y(), previous) << v;
+    previous = first->y();
+  }
+  Settle();
+  KeepShot(window, "form-tab-bottom");
+  EXPECT_LE(last->geometry().bottom(), frames->height());
+  EXPECT_EQ(Widget("Frame3")->y(), first->geometry().bottom() + 1);
+
+  form.VScroll1.SetValue(0);
+  EXPECT_EQ(first->y(), 0);
+}
+
+TEST_F(ScreensTest, FormTitleNeverWidensTheWindow) {
+  const std::string title =
+      std::string(117, ' ') + "Form No. 26Q" + std::string(177, ' ') +
+      "(See section 193,194,194A,194BB,194C,194D,194EE,194F,194G,194H,194I,194J,194LA and rule 31A)";
+  EXPECT_EQ(kepqt::TitleLabel::Lines(QString::fromStdString(title)),
+            (QStringList{"Form No. 26Q",
+                         "(See section 193,194,194A,194BB,194C,194D,194EE,194F,194G,194H,194I,194J,194LA and rule 31A)"}));
+  form.Label19.SetCaption(title + std::string(2000, ' ') + "x");
+  form.Label19.SetVisible(true);
+  Settle();
+  EXPECT_LE(window.minimumSizeHint().width(), 1366);
+  EXPECT_EQ(window.width(), 1366);
+}
+
+// Each form's tabs as the user first sees them after "Click to Continue ":
+// the title above the tabs on two lines, the grids' headings within their
+// header, amount headings ending in the rupee sign, the window still 1366 wide.
+TEST(FormScreens, EveryFormsTabsFitAt1366x768) {
+  for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
+    SCOPED_TRACE(formNo);
+    kep::test::ScriptedDesktop desktop;
+    kep::frmKep form{desktop};
+    form.FormLoad();
+    kepqt::MainWindow window{form};
+    window.resize(1366, 768);
+    window.show();
+    ASSERT_TRUE(form.cboform.SetText(formNo));
+    form.cmdok.Press();
+    QApplication::processEvents();
+    ASSERT_EQ(form.tabKep.Tab(), kep::tabs::Particulars);
+    auto* title = window.findChild<kepqt::TitleLabel*>("Label19");
+    ASSERT_TRUE(title->isVisible());
+    EXPECT_EQ(kepqt::TitleLabel::Lines(title->text()).size(), 2);
+    KeepShot(window, (std::string(formNo) + "-form").c_str());
+
+    for (int tab : {kep::tabs::Challan, kep::tabs::Annexure1}) {
+      form.tabKep.SetTab(tab);
+      QApplication::processEvents();
+      kepqt::SheetView* grid = tab == kep::tabs::Challan ? window.ViewOf(form.sprChallan) : window.CurrentAnnexure();
+      ASSERT_TRUE(grid->isVisible());
+      EXPECT_EQ(&grid->sheet(), tab == kep::tabs::Challan ? &form.sprChallan : form.AnnexureOf(formNo));
+      EXPECT_LT(grid->horizontalHeader()->height(), grid->height() / 2);
+      bool rupee = false, backQuote = false;
+      for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+        rupee = rupee || heading.contains(QChar(0x20B9));
+        backQuote = backQuote || heading.contains(QLatin1Char('`'));
+      }
+      EXPECT_TRUE(rupee);
+      EXPECT_FALSE(backQuote);
+      EXPECT_EQ(window.width(), 1366);
+      KeepShot(window, (std::string(formNo) + (tab == kep::tabs::Challan ? "-challan" : "-annexure1")).c_str());
+    }
+  }
+}
+
+// ---- the confirmation box --------------------------------------------------------
+
+class MsgBoxTest : public ::testing::Test {
+ protected:
+  MsgBoxTest() { kepqt::RegisterMsgBoxDialog(); }
+  kepqt::QtDesktop desktop;
+  kep::frmKep form{desktop};
+};
+
+TEST_F(MsgBoxTest, OkConfirms) {
+  form.state.gstrMsgBoxText = "\r\nPlease import latest Consolidated TDS/TCS file to prepare correction statement. ";
+  QString title, message;
+  Qt::WindowFlags flags;
+  kepqt_test::WhenModalShows([&](QWidget* w) {
+    title = w->windowTitle();
+    flags = w->windowFlags();
+    message = w->findChild<QLabel*>("lblMessage")->text();
+    KeepShot(*w, "confirmation-box");
+    w->findChild<QPushButton*>("OKButton")->click();
+  });
+  kep::ShowConfirmationBox(form);
+  EXPECT_TRUE(form.state.gblnMsgBoxOK);
+  EXPECT_EQ(form.state.gstrMsgBoxText, "");
+  EXPECT_EQ(title, "Kep");
+  EXPECT_TRUE(message.contains("Please import latest Consolidated"));
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(MsgBoxTest, ClosingDeclines) {
+  form.state.gstrMsgBoxText = "Go on?";
+  form.state.gblnMsgBoxOK = true;
+  kepqt_test::WhenModalShows([](QWidget* w) { w->close(); });
+  kep::ShowConfirmationBox(form);
+  EXPECT_FALSE(form.state.gblnMsgBoxOK);
+  EXPECT_EQ(form.state.gstrMsgBoxText, "");
+}
+
+}  // namespace
