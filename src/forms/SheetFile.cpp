@@ -1,0 +1,576 @@
+// The grid's own file: Sheet::Impl::Save and Load, and the Sheet members
+// that save to and load from streams and files.
+
+#include "forms/Sheet.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "forms/SheetImpl.h"
+
+namespace forms {
+
+// ============================================================================
+// The file (docs/grid-file-format.md)
+// ============================================================================
+
+namespace sheet_detail {
+
+constexpr char kMagic[8] = {'K', 'E', 'P', 'S', 'H', 'E', 'E', 'T'};
+constexpr std::uint32_t kVersion = 1;
+
+enum : std::uint8_t { kColLock = 1, kColHidden = 2 };
+enum : std::uint8_t {
+  kRecLockSet = 0x01,
+  kRecLockOn = 0x02,
+  kRecColour = 0x04,
+  kRecIndex = 0x08,
+  kRecList = 0x10,
+  kRecKnown = 0x1F
+};
+
+// CRC-32 (the polynomial of zlib, PNG and Ethernet), eight bytes at a time.
+struct Crc32 {
+  static constexpr std::array<std::array<std::uint32_t, 256>, 8> kTable = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[0][i] = c;
+    }
+    for (std::uint32_t i = 0; i < 256; ++i)
+      for (int s = 1; s < 8; ++s) t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
+    return t;
+  }();
+
+  std::uint32_t state = 0xFFFFFFFFu;
+
+  void Update(const char* data, std::size_t n) {
+    auto p = reinterpret_cast<const unsigned char*>(data);
+    std::uint32_t c = state;
+    while (n >= 8) {
+      std::uint32_t lo = c ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                              std::uint32_t(p[3]) << 24);
+      c = kTable[7][lo & 0xFF] ^ kTable[6][(lo >> 8) & 0xFF] ^ kTable[5][(lo >> 16) & 0xFF] ^
+          kTable[4][lo >> 24] ^ kTable[3][p[4]] ^ kTable[2][p[5]] ^ kTable[1][p[6]] ^ kTable[0][p[7]];
+      p += 8;
+      n -= 8;
+    }
+    while (n--) c = kTable[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
+    state = c;
+  }
+  std::uint32_t Value() const { return state ^ 0xFFFFFFFFu; }
+};
+
+// Little-endian output through a buffer, with a running CRC.
+class Writer {
+ public:
+  explicit Writer(const std::function<bool(const char*, std::size_t)>& sink) : sink_(sink) { buf_.reserve(kBuf); }
+
+  void Bytes(const char* p, std::size_t n) {
+    crc_.Update(p, n);
+    Raw(p, n);
+  }
+  void U8(std::uint8_t v) { Bytes(reinterpret_cast<const char*>(&v), 1); }
+  void U16(std::uint16_t v) {
+    char b[2] = {char(v & 0xFF), char(v >> 8)};
+    Bytes(b, 2);
+  }
+  void U32(std::uint32_t v) {
+    char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    Bytes(b, 4);
+  }
+  void U64(std::uint64_t v) {
+    U32(static_cast<std::uint32_t>(v));
+    U32(static_cast<std::uint32_t>(v >> 32));
+  }
+  void Str(std::string_view s) {
+    U32(static_cast<std::uint32_t>(s.size()));
+    Bytes(s.data(), s.size());
+  }
+  // Host-order 32-bit words, written little-endian.
+  void Words(const char* p, std::size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+      Bytes(p, 4 * count);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) U32(LoadU32(p + 4 * i));
+    }
+  }
+  bool Finish() {
+    std::uint32_t v = crc_.Value();
+    char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    Raw(b, 4);
+    Flush();
+    return ok_;
+  }
+
+ private:
+  static constexpr std::size_t kBuf = 1 << 20;
+  void Raw(const char* p, std::size_t n) {
+    if (buf_.size() + n > kBuf) Flush();
+    if (n >= kBuf) {
+      if (ok_) ok_ = sink_(p, n);
+      return;
+    }
+    buf_.insert(buf_.end(), p, p + n);
+  }
+  void Flush() {
+    if (ok_ && !buf_.empty()) ok_ = sink_(buf_.data(), buf_.size());
+    buf_.clear();
+  }
+
+  const std::function<bool(const char*, std::size_t)>& sink_;
+  std::vector<char> buf_;
+  Crc32 crc_;
+  bool ok_ = true;
+};
+
+// Little-endian input from a stream of known length, through a buffer, with a
+// running CRC. Every length is checked against the bytes that remain before
+// anything is allocated for it.
+class Reader {
+ public:
+  Reader(std::istream& in, std::uint64_t size) : in_(in), remaining_(size) {}
+
+  std::uint64_t Remaining() const { return remaining_; }
+  std::uint64_t Offset() const { return offset_; }
+  const std::string& Error() const { return error_; }
+
+  bool Fail(std::string message) {
+    if (error_.empty()) error_ = std::move(message);
+    return false;
+  }
+  // Checks that `n` more bytes are there.
+  bool Need(std::uint64_t n, std::string_view what) {
+    if (n <= remaining_) return true;
+    return Fail(fmt::format("the file is cut short: {} needs {} bytes at offset {}, but only {} are left", what,
+                            n, offset_, remaining_));
+  }
+
+  bool Bytes(char* dst, std::size_t n, std::string_view what, bool crc = true) {
+    if (!Need(n, what)) return false;
+    while (n > 0) {
+      if (pos_ == len_ && !Fill()) return Fail(fmt::format("the file could not be read at offset {}", offset_));
+      std::size_t k = std::min(n, len_ - pos_);
+      std::memcpy(dst, buf_.data() + pos_, k);
+      if (crc) crc_.Update(dst, k);
+      pos_ += k;
+      dst += k;
+      n -= k;
+      offset_ += k;
+      remaining_ -= k;
+    }
+    return true;
+  }
+  bool U8(std::uint8_t& v, std::string_view what) { return Bytes(reinterpret_cast<char*>(&v), 1, what); }
+  bool U16(std::uint16_t& v, std::string_view what) {
+    unsigned char b[2];
+    if (!Bytes(reinterpret_cast<char*>(b), 2, what)) return false;
+    v = static_cast<std::uint16_t>(b[0] | b[1] << 8);
+    return true;
+  }
+  bool U32(std::uint32_t& v, std::string_view what, bool crc = true) {
+    unsigned char b[4];
+    if (!Bytes(reinterpret_cast<char*>(b), 4, what, crc)) return false;
+    v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    return true;
+  }
+  bool U64(std::uint64_t& v, std::string_view what) {
+    std::uint32_t lo, hi;
+    if (!U32(lo, what) || !U32(hi, what)) return false;
+    v = std::uint64_t(hi) << 32 | lo;
+    return true;
+  }
+  // Little-endian 32-bit words into host order.
+  bool Words(char* dst, std::size_t count, std::string_view what) {
+    if (count > remaining_ / 4) return Need(std::uint64_t(count) * 4, what);
+    if (!Bytes(dst, 4 * count, what)) return false;
+    if constexpr (std::endian::native != std::endian::little) {
+      for (std::size_t i = 0; i < count; ++i) {
+        auto b = reinterpret_cast<unsigned char*>(dst + 4 * i);
+        StoreU32(dst + 4 * i, std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                                  std::uint32_t(b[3]) << 24);
+      }
+    }
+    return true;
+  }
+  bool Str(std::string& s, std::string_view what) {
+    std::uint32_t n;
+    if (!U32(n, what) || !Need(n, what)) return false;
+    s.resize(n);
+    return Bytes(s.data(), n, what);
+  }
+  std::uint32_t Crc() const { return crc_.Value(); }
+
+ private:
+  bool Fill() {
+    if (buf_.empty()) {
+      std::uint64_t size = std::min<std::uint64_t>(1 << 20, std::max<std::uint64_t>(remaining_, 1));
+      buf_.resize(static_cast<std::size_t>(size));
+    }
+    in_.read(buf_.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(buf_.size(), remaining_)));
+    len_ = static_cast<std::size_t>(in_.gcount());
+    pos_ = 0;
+    return len_ > 0;
+  }
+
+  std::istream& in_;
+  std::vector<char> buf_;
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  std::uint64_t remaining_;
+  std::uint64_t offset_ = 0;
+  Crc32 crc_;
+  std::string error_;
+};
+
+// A stream buffer over bytes in memory (for streams that cannot tell their length).
+class MemoryBuf : public std::streambuf {
+ public:
+  explicit MemoryBuf(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
+};
+
+}  // namespace sheet_detail
+
+bool Sheet::Impl::Save(const std::function<bool(const char*, std::size_t)>& sink, std::string& error) const {
+  Writer w(sink);
+  w.Bytes(kMagic, sizeof kMagic);
+  w.U32(kVersion);
+  w.U32(static_cast<std::uint32_t>(maxRows));
+  w.U32(static_cast<std::uint32_t>(maxCols));
+  for (const ColumnInfo& c : cols) {
+    w.U8(static_cast<std::uint8_t>((c.lock ? kColLock : 0) | (c.hidden ? kColHidden : 0)));
+    w.U32(c.colour);
+    w.U64(std::bit_cast<std::uint64_t>(c.width));
+    w.Str(c.list);
+  }
+  std::uint32_t records = 0;
+  for (const RowData& row : rows) {
+    // Trailing empty cells are left out.
+    std::uint32_t n = CellCount(row.text);
+    std::uint32_t total = TextBytes(row.text);
+    while (n > 0 && (n == 1 ? 0 : EndOf(row.text, n - 2)) == total) --n;
+    w.U32(n);
+    w.U32(total);
+    if (n > 0) {
+      w.Words(row.text.data() + 4, n);
+      w.Bytes(row.text.data() + 4 + 4 * std::size_t(CellCount(row.text)), total);
+    }
+    if (row.extra) {
+      // Cells with a property override, a list override, or both.
+      const auto& p = row.extra->props;
+      const auto& l = row.extra->lists;
+      std::size_t i = 0, j = 0;
+      while (i < p.size() || j < l.size()) {
+        int pc = i < p.size() ? p[i].col : INT32_MAX;
+        int lc = j < l.size() ? l[j].col : INT32_MAX;
+        if (pc <= lc) ++i;
+        if (lc <= pc) ++j;
+        ++records;
+      }
+    }
+  }
+  w.U32(records);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const RowData& row = rows[r];
+    if (!row.extra) continue;
+    const auto& p = row.extra->props;
+    const auto& l = row.extra->lists;
+    std::size_t i = 0, j = 0;
+    while (i < p.size() || j < l.size()) {
+      int pc = i < p.size() ? p[i].col : INT32_MAX;
+      int lc = j < l.size() ? l[j].col : INT32_MAX;
+      int col = std::min(pc, lc);
+      const CellProp* prop = pc == col ? &p[i++] : nullptr;
+      const CellList* list = lc == col ? &l[j++] : nullptr;
+      std::uint8_t flags = 0;
+      if (prop && (prop->flags & kHasLock)) flags |= kRecLockSet | (prop->lock ? kRecLockOn : 0);
+      if (prop && (prop->flags & kHasColour)) flags |= kRecColour;
+      if (prop && (prop->flags & kHasIndex)) flags |= kRecIndex;
+      if (list) flags |= kRecList;
+      w.U32(static_cast<std::uint32_t>(r));
+      w.U16(static_cast<std::uint16_t>(col));
+      w.U8(flags);
+      if (flags & kRecColour) w.U32(prop->colour);
+      if (flags & kRecIndex) w.U32(static_cast<std::uint32_t>(prop->index));
+      if (flags & kRecList) w.Str(list->list);
+    }
+  }
+  if (!w.Finish()) {
+    error = "the grid could not be written";
+    return false;
+  }
+  return true;
+}
+
+bool Sheet::Impl::Load(std::istream& in, std::uint64_t size, Impl& out, std::string& error) {
+  Reader rd(in, size);
+  auto fail = [&](std::string message) {
+    rd.Fail(std::move(message));
+    error = rd.Error();
+    return false;
+  };
+  auto failed = [&]() {
+    error = rd.Error();
+    return false;
+  };
+
+  char magic[sizeof kMagic];
+  if (size < sizeof kMagic) return fail("not a grid file: it is too short to have the grid file's header");
+  if (!rd.Bytes(magic, sizeof magic, "the header")) return failed();
+  if (std::memcmp(magic, kMagic, sizeof kMagic) != 0)
+    return fail("not a grid file: its first bytes are not \"KEPSHEET\"");
+  std::uint32_t version, maxRows, maxCols;
+  if (!rd.U32(version, "the version")) return failed();
+  if (version > kVersion)
+    return fail(fmt::format("the grid file is of format version {}, made by a newer program; this program reads "
+                            "version {}",
+                            version, kVersion));
+  if (version != kVersion) return fail(fmt::format("unknown grid file format version {}", version));
+  if (!rd.U32(maxRows, "the row count") || !rd.U32(maxCols, "the column count")) return failed();
+  if (maxRows < std::uint32_t(kNumberRow) || maxRows > std::uint32_t(kMaxRowLimit))
+    return fail(fmt::format("the row count {} is outside 2..{}", maxRows, kMaxRowLimit));
+  if (maxCols > std::uint32_t(kMaxColLimit))
+    return fail(fmt::format("the column count {} is more than {}", maxCols, kMaxColLimit));
+  // Each column takes at least 17 bytes and each row at least 8.
+  if (!rd.Need((std::uint64_t(maxCols) + 1) * 17 + (std::uint64_t(maxRows) + 1) * 8, "the columns and rows"))
+    return failed();
+
+  out.maxRows = static_cast<int>(maxRows);
+  out.maxCols = static_cast<int>(maxCols);
+  out.cols.assign(std::size_t(maxCols) + 1, ColumnInfo{});
+  for (std::uint32_t c = 0; c <= maxCols; ++c) {
+    ColumnInfo& col = out.cols[c];
+    std::uint8_t flags;
+    std::uint64_t widthBits;
+    std::string what = fmt::format("column {}", c);
+    if (!rd.U8(flags, what) || !rd.U32(col.colour, what) || !rd.U64(widthBits, what) || !rd.Str(col.list, what))
+      return failed();
+    if (flags & ~(kColLock | kColHidden)) return fail(fmt::format("column {}: unknown flags {:#x}", c, flags));
+    col.lock = flags & kColLock;
+    col.hidden = flags & kColHidden;
+    col.width = std::bit_cast<double>(widthBits);
+    if (!std::isfinite(col.width) || col.width < 0 || col.width > kMaxWidth)
+      return fail(fmt::format("column {}: the width is not a number of 0..{}", c, kMaxWidth));
+  }
+
+  out.rows.clear();
+  out.rows.reserve(std::size_t(maxRows) + 1);
+  for (std::uint32_t r = 0; r <= maxRows; ++r) {
+    RowData& row = out.rows.emplace_back();
+    std::uint32_t n, total;
+    std::string what = fmt::format("row {}", r);
+    if (!rd.U32(n, what) || !rd.U32(total, what)) return failed();
+    if (n > maxCols + 1) return fail(fmt::format("row {}: {} cells in a grid of {} columns", r, n, maxCols + 1));
+    if (n == 0 && total != 0) return fail(fmt::format("row {}: {} bytes of text in no cells", r, total));
+    if (!rd.Need(4 * std::uint64_t(n) + total, what)) return failed();
+    if (n == 0) continue;
+    row.text.resize(4 + 4 * std::size_t(n) + total);
+    StoreU32(row.text.data(), n);
+    if (!rd.Words(row.text.data() + 4, n, what)) return failed();
+    std::uint32_t prev = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      std::uint32_t end = EndOf(row.text, i);
+      if (end < prev || end > total)
+        return fail(fmt::format("row {}: the text offsets of the cells are out of order at column {}", r, i));
+      prev = end;
+    }
+    if (prev != total) return fail(fmt::format("row {}: the cells' texts do not add up to {} bytes", r, total));
+    if (!rd.Bytes(row.text.data() + 4 + 4 * std::size_t(n), total, what)) return failed();
+    if (total == 0) std::vector<char>().swap(row.text);
+  }
+
+  std::uint32_t records;
+  if (!rd.U32(records, "the count of cell records")) return failed();
+  if (!rd.Need(std::uint64_t(records) * 7, "the cell records")) return failed();
+  std::int64_t prevKey = -1;
+  std::string list;
+  for (std::uint32_t k = 0; k < records; ++k) {
+    std::uint32_t r;
+    std::uint16_t c;
+    std::uint8_t flags;
+    std::string what = fmt::format("cell record {}", k);
+    if (!rd.U32(r, what) || !rd.U16(c, what) || !rd.U8(flags, what)) return failed();
+    if (r > maxRows || c > maxCols)
+      return fail(fmt::format("cell record {}: cell ({}, {}) is outside the grid", k, r, c));
+    std::int64_t key = std::int64_t(r) * (kMaxColLimit + 1) + c;
+    if (key <= prevKey) return fail(fmt::format("cell record {}: cell ({}, {}) is out of order", k, r, c));
+    prevKey = key;
+    if ((flags & ~kRecKnown) || flags == 0 || ((flags & kRecLockOn) && !(flags & kRecLockSet)))
+      return fail(fmt::format("cell record {}: unknown flags {:#x}", k, flags));
+    Colour colour = 0;
+    std::uint32_t index = 0;
+    if ((flags & kRecColour) && !rd.U32(colour, what)) return failed();
+    if ((flags & kRecIndex) && !rd.U32(index, what)) return failed();
+    if ((flags & kRecList) && !rd.Str(list, what)) return failed();
+
+    // Applied through the same setters as edits, so that the stored form is
+    // the canonical one (an override equal to its column's default is dropped).
+    int row = static_cast<int>(r), col = c;
+    if (flags & kRecList) out.PutList(row, col, list);
+    if (flags & kRecLockSet) out.PutLock(row, col, flags & kRecLockOn);
+    if (flags & kRecColour) out.PutColour(row, col, colour);
+    if (flags & kRecIndex) {
+      auto want = static_cast<std::int32_t>(index);
+      const std::string& effective = out.ListAt(row, col);
+      std::string_view text = out.TextAt(row, col);
+      if (effective.empty())
+        return fail(fmt::format("cell record {}: a selected item on cell ({}, {}), which has no list", k, r, c));
+      if (want < -1 || want >= ItemCount(effective))
+        return fail(fmt::format("cell record {}: selected item {} of cell ({}, {}) is not in its list", k, want, r, c));
+      if ((want >= 0 && ItemAt(effective, want) != text) || (want < 0 && !text.empty()))
+        return fail(fmt::format("cell record {}: selected item {} of cell ({}, {}) does not match its text", k,
+                                want, r, c));
+      out.StoreIndex(out.rows[r], col, want, FindItem(effective, text));
+    }
+  }
+
+  std::uint32_t computed = rd.Crc(), stored;
+  if (!rd.U32(stored, "the checksum", false)) return failed();
+  if (stored != computed) return fail("the checksum does not match: the file is damaged");
+  if (rd.Remaining() != 0) return fail(fmt::format("{} unexpected bytes after the end of the grid", rd.Remaining()));
+  return true;
+}
+
+bool Sheet::SaveToStream(std::ostream& out, std::string* error) const {
+  std::string why;
+  std::function<bool(const char*, std::size_t)> sink = [&](const char* p, std::size_t n) {
+    out.write(p, static_cast<std::streamsize>(n));
+    return static_cast<bool>(out);
+  };
+  bool ok = impl_->Save(sink, why);
+  if (ok) {
+    out.flush();
+    if (!out) {
+      ok = false;
+      why = "the grid could not be written";
+    }
+  }
+  if (!ok && error) *error = why;
+  return ok;
+}
+
+bool Sheet::SaveToFile(const std::string& path, std::string* error) const {
+  auto fail = [&](std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+  };
+  // A temporary file beside the target, renamed over it once complete.
+  static std::atomic<unsigned> counter{0};
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tmp = fmt::format("{}.tmp{}-{}", path, static_cast<long>(::getpid()), counter++);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return fail(fmt::format("cannot create {}: {}", tmp, std::strerror(errno)));
+
+  int writeErrno = 0;
+  std::function<bool(const char*, std::size_t)> sink = [&](const char* p, std::size_t n) {
+    while (n > 0) {
+      ssize_t k = ::write(fd, p, n);
+      if (k < 0) {
+        if (errno == EINTR) continue;
+        writeErrno = errno;
+        return false;
+      }
+      p += k;
+      n -= std::size_t(k);
+    }
+    return true;
+  };
+  std::string why;
+  bool ok = impl_->Save(sink, why);
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    writeErrno = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    writeErrno = errno;
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return fail(fmt::format("cannot write {}: {}", path, writeErrno ? std::strerror(writeErrno) : why));
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    int e = errno;
+    ::unlink(tmp.c_str());
+    return fail(fmt::format("cannot replace {}: {}", path, std::strerror(e)));
+  }
+  return true;
+}
+
+bool Sheet::LoadFromStream(std::istream& in, std::string* error) {
+  std::string why;
+  auto fail = [&](std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+  };
+  if (!in) return fail("the grid file could not be read");
+
+  // The length of what is left, so that every count and length in the file
+  // can be checked against it; a stream that cannot tell is read whole first.
+  std::uint64_t size = 0;
+  bool known = false;
+  std::streampos start = in.tellg();
+  if (start != std::streampos(-1) && in.seekg(0, std::ios::end)) {
+    std::streampos end = in.tellg();
+    if (end != std::streampos(-1) && in.seekg(start) && end >= start) {
+      size = static_cast<std::uint64_t>(end - start);
+      known = true;
+    }
+  }
+  auto fresh = std::make_unique<Impl>();
+  bool ok;
+  if (known) {
+    ok = Impl::Load(in, size, *fresh, why);
+  } else {
+    in.clear();
+    std::string bytes;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, std::size_t(in.gcount()));
+    if (in.bad()) return fail("the grid file could not be read");
+    MemoryBuf buf(bytes);
+    std::istream mem(&buf);
+    ok = Impl::Load(mem, bytes.size(), *fresh, why);
+  }
+  if (!ok) return fail(why);
+
+  Send([](SheetObserver& o) { o.BeforeReset(); });
+  impl_.swap(fresh);
+  Send([](SheetObserver& o) { o.AfterReset(); });
+  return true;
+}
+
+bool Sheet::LoadFromFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = fmt::format("cannot open {}: {}", path, std::strerror(errno));
+    return false;
+  }
+  std::string why;
+  if (LoadFromStream(in, &why)) return true;
+  if (error) *error = fmt::format("{}: {}", path, why);
+  return false;
+}
+
+}  // namespace forms
