@@ -1,5 +1,9 @@
 #pragma once
-// Showing and hiding the statement tabs of tabKep.
+// Showing and hiding the statement tabs of tabKep. The set-up that runs on
+// every change of tab, and the hidden "Next" commands (cmdNext: to the Challan
+// tab with its grid redrawn; cmdNext1: the challan-serial list of deductee
+// column 1, then Annexure I; cmdNext2: Annexure II), are connected by
+// kep::app::AttachTabs (app/Subsystems.h).
 
 namespace kep {
 

@@ -9,12 +9,21 @@
 //        is shown and the choice goes back to the one before ("Select" when
 //        there was none), so that nothing of the window changes;
 //     1. the assessment year (and the six-digit year code gstrFinYear);
-//     2. from 2010-11: the year flag, then the form's year-bound lists and
-//        columns; before 2010-11: the same for the older years;
+//     2. the year flag gblnFinYearBefore2010, then by form: the reason lists
+//        of column 26, the 24Q salary columns 80CCF/80CCG and employee
+//        categories, the 27Q section and 27EQ collection lists; the mobile
+//        number (from 2010-11); the 26Q deductee section list and column 27
+//        of the 26Q, 27Q and 27EQ grids (from 2010-11);
 //     3. the quarter list, rebuilt only while a year is in use and the
 //        statement does not come from a consolidated file;
-//   no year: the year flag and code, then the quarter box back on "Select"
-//   and disabled.
+//     4. the particulars fields of 2013-14;
+//   no year: the year flag and code, the 2013-14 fields closed, the reason
+//   lists, the 24Q salary columns closed, the mobile number emptied, column 27
+//   emptied and closed, and the quarter box back on "Select" and disabled. It
+//   leaves the assessment year and the section lists as they are.
+//
+// A year change resets a code (section, collection, employee category,
+// reason) only in the rows whose own value the new year's list lacks.
 
 #include <string_view>
 

@@ -158,6 +158,9 @@ TEST(FormScreens, EveryFormsTabsFitAt1366x768) {
     EXPECT_EQ(kepqt::TitleLabel::Lines(title->text()).size(), 2);
     KeepShot(window, (std::string(formNo) + "-form").c_str());
 
+    // The grid tabs open once a year is chosen.
+    desktop.ExpectMessage("Please select quarter.");
+    ASSERT_TRUE(form.cboFinYr.SetText("2013-2014"));
     for (int tab : {kep::tabs::Challan, kep::tabs::Annexure1}) {
       form.tabKep.SetTab(tab);
       QApplication::processEvents();
