@@ -19,6 +19,7 @@ struct KepState {
   bool gblnOldFormat = false;          // the statement comes from a file of the older layout
   std::string gstrFinYear;             // the year as six digits ("201011"), "" for none
   std::string gstrLastDedType;         // last deductor type letter of a correction
+  std::string gstrConsDedType;         // its kind: "C", "O", or "E" for any other letter
   std::string gstrSection26Q;          // section of the challan row last chosen (26Q reasons)
   std::string gstrBookEntry;           // book-entry text of the challan row in hand
   std::string gstrConsFileRef;         // file reference of an imported consolidated file

@@ -1,13 +1,18 @@
-// The particulars' scroll bar: the three frames of the Form tab move together
-// by 100 twips per unit of the bar's value, each within a window of tops of
-// its own. The bar's value while the thumb is dragged reaches the same
-// handler (the front end raises Change as the value moves), so the frames
-// follow the thumb and the release moves nothing further.
+// The particulars' scroll bar. It shows only on the Form tab, always with the
+// range 0 to 32, a step of 1 and a page of 3; leaving and re-entering the tab
+// keeps its value, and with it where the frames stand.
+//
+// The three frames of the Form tab move together by 100 twips per unit of the
+// bar's value, each within a window of tops of its own. The bar's value while
+// the thumb is dragged reaches the same handler (the front end raises Change
+// as the value moves), so the frames follow the thumb and the release moves
+// nothing further.
 
 #include <memory>
 
 #include "app/HelpAndPrinting.h"
 #include "app/frmKep.h"
+#include "entry/DeductorFields.h"
 
 namespace kep::app {
 
@@ -48,6 +53,17 @@ void VScroll1_Change(frmKep& form, int& applied) {
   applied = value;
 }
 
+void prcShowVScroll(frmKep& form) {
+  forms::VScrollBar& bar = form.VScroll1;
+  bar.SetVisible(true);
+  bar.SetSmallChange(1);
+  bar.SetLargeChange(3);
+  bar.SetMin(0);
+  bar.SetMax(32);
+}
+
+void prcHideVScroll(frmKep& form) { form.VScroll1.SetVisible(false); }
+
 }  // namespace
 
 void AttachParticularsScroll(frmKep& form) {
@@ -57,3 +73,15 @@ void AttachParticularsScroll(frmKep& form) {
 }
 
 }  // namespace kep::app
+
+namespace kep {
+
+void funEnableDisableVScroll(frmKep& form) {
+  if (form.tabKep.Tab() == tabs::Particulars) {
+    app::prcShowVScroll(form);
+  } else {
+    app::prcHideVScroll(form);
+  }
+}
+
+}  // namespace kep

@@ -32,7 +32,8 @@ void AttachYearRules(frmKep& form);
 }  // namespace model
 
 namespace entry {
-// The selection handlers of the particulars' lists.
+// The particulars page: key filters and leaving checks, the category,
+// ministry, update-details and regular-statement rules, focus positions.
 void AttachParticulars(frmKep& form);
 // The Save and Open commands.
 void AttachSaveOpen(frmKep& form);

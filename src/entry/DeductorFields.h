@@ -1,6 +1,8 @@
 #pragma once
-// The particulars' shared locking and list routines that the main window, the
-// start screen and the statement resets call.
+// The particulars' shared routines: opening and closing groups of fields, the
+// category rules that other commands run, the category list of a
+// consolidated statement, locking all particulars at once, and the scroll
+// bar's visibility.
 
 #include <initializer_list>
 #include <string>
@@ -13,10 +15,15 @@ namespace kep {
 
 class frmKep;
 
-// Disables each given text box or combo box, greys it and empties it (a text
-// box loses its text, a combo box its choice). Other kinds of control are
-// skipped.
+// Closes each given text box or combo box: disabled, greyed, a text box
+// emptied, a combo box left with no entry chosen (which raises its Click).
+// The lock state stays; other kinds of control are skipped. Errors reach the
+// caller.
 void prcDisableControls(frmKep& form, std::initializer_list<forms::Control*> controls);
+// Opens each given text box or combo box: enabled, window background,
+// unlocked, a combo box on its first entry ("Select"; raises its Click when
+// that changes the choice). A text box keeps its text. Errors reach the caller.
+void prcEnableControls(frmKep& form, std::initializer_list<forms::Control*> controls);
 
 // Shows the particulars scroll bar, with its range 0 to 32, while the Form tab
 // is current and hides it on every other tab. Its value and the frames stay.
@@ -27,15 +34,25 @@ void funEnableDisableVScroll(frmKep& form);
 // every category; "Select" is chosen first, running the list's own rule.
 void metadditemsforcons(frmKep& form, const std::string& DedValPassed);
 
+// The category rule of a correction: re-opens the six government fields, then
+// closes those the chosen category has no use for. The category list's own
+// handler runs it; the consolidated import runs it after setting the category.
+void metEnableDisablecboDedTypeCorrection(frmKep& form);
+
+// Kept for callers of the window's public interface; does nothing and gives "".
+std::string funComboDedType(frmKep& form);
+
 }  // namespace kep
 
 namespace kep::basGlobalFunctions {
 
-// Unlocks the deductor and responsible-person fields of a regular statement.
-// Enabled state, colour and content stay as they are.
+// Unlocks the 38 deductor, responsible-person and government fields, the
+// category and update-details lists among them. Enabled state, colour and
+// content stay as they are.
 void prcUnlockDeductorFields(frmKep& form);
-// Locks the same fields (and the receipt numbers, the year box, the 2013-14
-// boxes) and disables the year and quarter lists, for a correction.
+// Locks 48 particulars (the same fields but the update-details list, and also
+// the receipt numbers, the year box and the eight 2013-14 boxes) and disables
+// the year and quarter lists, for a correction. Colour and content stay.
 void prcLockDeductorFields(frmKep& form);
 
 }  // namespace kep::basGlobalFunctions

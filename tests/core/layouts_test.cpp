@@ -460,8 +460,9 @@ TEST_F(Fields2013Test, OpeningOpensTheContactsAndTheAinOnlyForGovernments) {
     SCOPED_TRACE(c.category);
     prcFieldEnableDisable2013(form, false);
     form.txtPhoneAlternate.SetEnabled(false);
-    FillBoxes();
+    // The category's own rule empties the AIN box: the user types after choosing.
     ChooseCategory(c.category);
+    FillBoxes();
     prcFieldEnableDisable2013(form, true);
 
     for (forms::TextBox* box : Contacts()) {

@@ -142,7 +142,7 @@ TEST_F(Back, NothingEnteredReturnsAtOnceAndEmptiesNothing) {
   StartRegularStatement();
   KepState& s = form.state;
   form.txtMobile.SetText("9876543210");
-  form.txtAIN.SetText("1234567");
+  form.txtTANReg.SetText("REG1234");
   s.gstrFinYear = "201314";
   s.gstrSection26Q = "94C";
   s.gstrLastDedType = "C";
@@ -164,8 +164,8 @@ TEST_F(Back, NothingEnteredReturnsAtOnceAndEmptiesNothing) {
   EXPECT_EQ(s.gstrLastDedType, "C");
   EXPECT_EQ(s.gdblImportedFiles, 1);
   EXPECT_EQ(form.txtMobile.Text(), "9876543210");
-  EXPECT_EQ(form.txtAIN.Text(), "1234567");
-  // The deductor lists are loaded again.
+  EXPECT_EQ(form.txtTANReg.Text(), "REG1234");
+  // The deductor lists are loaded again (their "Select" closes the AIN box).
   EXPECT_EQ(form.cboMinistryName.ListCount(), 59);
 }
 
@@ -175,6 +175,9 @@ TEST_F(Back, CancelLeavesEverythingAsItWas) {
   form.sprChallan.SetMaxRows(4);
   form.state.gblnDataLoaded = true;
   form.state.gstrLastDedType = "O";
+  // The Challan tab opens once a year is chosen.
+  desktop.ExpectMessage("Please select quarter.");
+  form.cboFinYr.SetText("2013-2014");
   form.tabKep.SetTab(tabs::Challan);
   for (MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::No}) {
     desktop.ExpectMessage(kLoseQuestion, answer);
@@ -187,7 +190,7 @@ TEST_F(Back, CancelLeavesEverythingAsItWas) {
     EXPECT_TRUE(form.state.gblnDataLoaded);
     EXPECT_EQ(form.state.gstrLastDedType, "O");
   }
-  const forms::MessageRequest& asked = desktop.Messages().at(0);
+  const forms::MessageRequest& asked = desktop.Messages().at(1);
   EXPECT_EQ(asked.buttons, forms::MsgButtons::OkCancel);
   EXPECT_EQ(asked.icon, forms::MsgIcon::None);
   EXPECT_EQ(asked.title, "Kep");

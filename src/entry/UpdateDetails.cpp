@@ -1,0 +1,174 @@
+// Locking of the particulars, the update-details choice of a correction and
+// the regular-statement declaration.
+//
+// A correction's particulars come from the earlier statement and stay locked
+// until "Other Deductor Details" is chosen; "Select" locks them again. Locking
+// changes only lock flags (and the two period lists' enabled state), never a
+// colour or a text.
+
+#include <exception>
+#include <initializer_list>
+
+#include "app/ErrorTrap.h"
+#include "app/frmKep.h"
+#include "app/frmMsgBox.h"
+#include "entry/DeductorFields.h"
+#include "entry/ParticularsAttach.h"
+#include "model/YearChoice.h"
+
+namespace kep {
+
+namespace {
+
+// The eight boxes that apply from this financial year on.
+constexpr int kFirst2013Year = 2013;
+constexpr const char* kOtherDeductorDetails = "Other Deductor Details";
+constexpr int kOtherDeductorDetailsIndex = 1;
+
+void SetLocks(std::initializer_list<forms::Control*> controls, bool locked) {
+  for (forms::Control* c : controls) c->SetLocked(locked);
+}
+
+bool NoneOrSelect(const forms::ComboBox& list) { return list.ListIndex() < 0 || list.Text() == "Select"; }
+
+bool IsRevisedReturn(const frmKep& form) { return form.txtRevisedRet.Text() == "Yes"; }
+
+bool IsFourthQuarter(const frmKep& form) { return form.cboQuarter.Text() == "Q4"; }
+
+void EnableAll(std::initializer_list<forms::Control*> controls) {
+  for (forms::Control* c : controls) c->SetEnabled(true);
+}
+
+// "Other Deductor Details": everything but the TAN may change.
+void OpenForUpdate(frmKep& f) {
+  basGlobalFunctions::prcUnlockDeductorFields(f);
+  f.txtTaxDedAccNo.SetLocked(true);
+  if (model::StartYearOf(f.cboFinYr.Text()) >= kFirst2013Year) {
+    // The alternate contacts, the TAN registration number and the AIN,
+    // whatever the category: the box keeps the colour its rule gave it.
+    SetLocks({&f.txtTANReg, &f.txtSTDAlternate, &f.txtPhoneAlternate, &f.txtEmailAlternate, &f.txtSTDResAlternate,
+              &f.txtPhoneResAlternate, &f.txtEmailResAlternate, &f.txtAIN},
+             false);
+  }
+  const bool q4 = IsFourthQuarter(f);
+  EnableAll({&f.sprAnnexure24Q, &f.sprAnnexure26Q, &f.sprAnnexure27Q, &f.sprAnnexure27EQ});
+  if (q4) f.sprSalary.SetEnabled(true);
+  f.sprChallan.SetEnabled(true);
+  EnableAll({&f.cmdInsert1, &f.cmdInsert2});
+  if (q4) f.cmdInsert3.SetEnabled(true);
+  EnableAll({&f.cmdDelete1, &f.cmdDelete2});
+  if (q4) f.cmdDelete3.SetEnabled(true);
+}
+
+// A revised return on "Select" keeps its grids and row commands usable.
+void EnableGridsOfRevisedReturn(frmKep& f) {
+  const bool q4 = IsFourthQuarter(f);
+  EnableAll({&f.sprAnnexure24Q, &f.sprAnnexure26Q, &f.sprAnnexure27Q, &f.sprAnnexure27EQ, &f.sprSalary,
+             &f.sprChallan, &f.cmdInsert1, &f.cmdInsert2});
+  if (q4) f.cmdInsert3.SetEnabled(true);
+  EnableAll({&f.cmdDelete2, &f.cmdDelete1});
+  if (q4) f.cmdDelete3.SetEnabled(true);
+}
+
+void cboUpdateDet_Click(frmKep& form) {
+  try {
+    forms::ComboBox& list = form.cboUpdateDet;
+    if (NoneOrSelect(list)) {
+      basGlobalFunctions::prcLockDeductorFields(form);
+      // A TAN changed while the particulars were open cannot be locked away
+      // again: the statement stays in update mode.
+      if (form.txtLastTaxDedAcc.Text() != form.txtTaxDedAccNo.Text() && IsRevisedReturn(form)) {
+        form.desktop().MsgBox("Since you have updated TAN, you cannot make any other changes.",
+                              forms::MsgButtons::OkOnly, forms::MsgIcon::Information, kTitle);
+        if (list.ListIndex() != kOtherDeductorDetailsIndex) list.SetListIndex(kOtherDeductorDetailsIndex);
+        return;
+      }
+    }
+    if (list.Text() == kOtherDeductorDetails) OpenForUpdate(form);
+    if (IsRevisedReturn(form) && NoneOrSelect(list)) EnableGridsOfRevisedReturn(form);
+    // With imported or opened rows in the grids, the rows deducted at a higher
+    // rate are locked again by the correction edit rules, which own that pass.
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+}
+
+void cboRegSmt_Click(frmKep& form) {
+  KepState& s = form.state;
+  forms::ComboBox& list = form.cboRegSmt;
+  forms::TextBox& receipt = form.txtEarlierReceiptNo;
+  if (s.gintStatementMode == 0) {
+    list.SetEnabled(true);
+    list.SetBackColor(forms::colours::White);
+    receipt.SetLocked(true);
+    receipt.SetBackColor(forms::colours::ReadOnlyField);
+  } else if (s.gintStatementMode == 1 && list.Text() == "N") {
+    s.gstrMsgBoxText = " Option you have selected is ''No''. Kindly confirm that there is no statement filed for Form " +
+                       form.cboform.Text() + "\r\n" +
+                       " earlier, if found, the statement will be rejected at Ruk central system. ";
+    ShowConfirmationBox(form);
+  }
+  if (list.Text() == "Y") {
+    receipt.SetLocked(false);
+    receipt.SetBackColor(forms::colours::White);
+  } else {
+    receipt.SetText("");
+    receipt.SetLocked(true);
+    receipt.SetBackColor(forms::colours::ReadOnlyField);
+  }
+}
+
+}  // namespace
+
+namespace basGlobalFunctions {
+
+void prcUnlockDeductorFields(frmKep& form) {
+  try {
+    frmKep& f = form;
+    SetLocks({&f.txtArea,         &f.txtAreaRes,     &f.txtBranch,      &f.txtDedTypeRes,    &f.txtEmail,
+              &f.txtEmailRes,     &f.txtName,        &f.txtNameRes,     &f.txtPhoneRes,      &f.txtPin,
+              &f.txtPinRes,       &f.txtPremises,    &f.txtPremisesRes, &f.txtRoad,          &f.txtRoadRes,
+              &f.txtTaxDedAccNo,  &f.txtPhone,       &f.txtTown,        &f.txtTownRes,       &f.txtFlatRes,
+              &f.txtPAN,          &f.txtSTD,         &f.txtSTDRes,      &f.txtFlat,          &f.cboState,
+              &f.cboStateRes,     &f.cboUpdateDet,   &f.cbochange,      &f.cboChangeResDedTax, &f.cboDedType,
+              &f.cboMinistryName, &f.cboStateName,   &f.txtPAOCode,     &f.txtPAOReg,        &f.txtDDOCode,
+              &f.txtDDOReg,       &f.txtMinOther,    &f.txtMobile},
+             false);
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+}
+
+void prcLockDeductorFields(frmKep& form) {
+  try {
+    frmKep& f = form;
+    SetLocks({&f.txtArea,        &f.txtAreaRes,      &f.txtBranch,     &f.txtDedTypeRes,  &f.txtEmail,
+              &f.txtEmailRes,    &f.txtName,         &f.txtNameRes,    &f.txtPhone,       &f.txtPhoneRes,
+              &f.txtPin,         &f.txtPinRes,       &f.txtPremises,   &f.txtPremisesRes, &f.txtPreRcptNo,
+              &f.txtRcptNo,      &f.txtRoad,         &f.txtRoadRes,    &f.txtTaxDedAccNo, &f.txtTown,
+              &f.txtTownRes,     &f.txtYr,           &f.txtPAN,        &f.txtSTD,         &f.txtSTDRes,
+              &f.txtFlat,        &f.cboState,        &f.cboStateRes,   &f.cbochange,      &f.cboChangeResDedTax,
+              &f.txtFlatRes,     &f.cboMinistryName, &f.cboStateName,  &f.txtPAOCode,     &f.txtPAOReg,
+              &f.txtTANReg,      &f.txtDDOCode,      &f.txtDDOReg,     &f.cboDedType,     &f.txtMinOther,
+              &f.txtMobile,      &f.txtSTDAlternate, &f.txtPhoneAlternate, &f.txtEmailAlternate,
+              &f.txtSTDResAlternate, &f.txtPhoneResAlternate, &f.txtEmailResAlternate, &f.txtAIN},
+             true);
+    f.cboFinYr.SetEnabled(false);
+    f.cboQuarter.SetEnabled(false);
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+}
+
+}  // namespace basGlobalFunctions
+
+namespace entry {
+
+void AttachUpdateDetails(frmKep& form) {
+  form.cboUpdateDet.Click.Connect([&form] { cboUpdateDet_Click(form); });
+  form.cboRegSmt.Click.Connect([&form] { cboRegSmt_Click(form); });
+}
+
+}  // namespace entry
+
+}  // namespace kep
