@@ -27,6 +27,8 @@ void prcInitHigherRateColumns(frmKep& form) {
                              col::ann27q::GrossingUp};
 }
 
+void prcApplyHigherRateLocks(frmKep&, bool, int, forms::Sheet&, int, const std::vector<int>&) {}
+
 void prcInitChallanLockColumns(frmKep& form) {
   using namespace col::challan;
   KepState& s = form.state;

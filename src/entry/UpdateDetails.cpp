@@ -12,8 +12,10 @@
 #include "app/ErrorTrap.h"
 #include "app/frmKep.h"
 #include "app/frmMsgBox.h"
+#include "entry/CorrectionRules.h"
 #include "entry/DeductorFields.h"
 #include "entry/ParticularsAttach.h"
+#include "model/Columns.h"
 #include "model/YearChoice.h"
 
 namespace kep {
@@ -70,6 +72,23 @@ void EnableGridsOfRevisedReturn(frmKep& f) {
   if (q4) f.cmdDelete3.SetEnabled(true);
 }
 
+// The higher-rate locks of the statement's deductee grid, chosen by the form
+// number of the statement in hand.
+void ReapplyHigherRateLocks(frmKep& f) {
+  namespace d = col::deductee;
+  const KepState& s = f.state;
+  if (s.gstrFormNo == "24Q") {
+    basGlobalFunctions::prcApplyHigherRateLocks(f, true, d::ReasonCode, f.sprAnnexure24Q, d::DeducteePan,
+                                                s.gintHigherRateCols24Q);
+  } else if (s.gstrFormNo == "26Q") {
+    basGlobalFunctions::prcApplyHigherRateLocks(f, true, d::ReasonCode, f.sprAnnexure26Q, d::DeducteePan,
+                                                s.gintHigherRateCols26Q);
+  } else if (s.gstrFormNo == "27Q") {
+    basGlobalFunctions::prcApplyHigherRateLocks(f, true, d::ReasonCode, f.sprAnnexure27Q, d::DeducteePan,
+                                                s.gintHigherRateCols27Q);
+  }
+}
+
 void cboUpdateDet_Click(frmKep& form) {
   try {
     forms::ComboBox& list = form.cboUpdateDet;
@@ -87,7 +106,8 @@ void cboUpdateDet_Click(frmKep& form) {
     if (list.Text() == kOtherDeductorDetails) OpenForUpdate(form);
     if (IsRevisedReturn(form) && NoneOrSelect(list)) EnableGridsOfRevisedReturn(form);
     // With imported or opened rows in the grids, the rows deducted at a higher
-    // rate are locked again by the correction edit rules, which own that pass.
+    // rate are locked again (27EQ has no such rows).
+    if (form.state.gblnDataLoaded) ReapplyHigherRateLocks(form);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }
