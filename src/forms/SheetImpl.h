@@ -317,10 +317,14 @@ struct Sheet::Impl {
     }
     const std::string& list = ListAt(r, c);
     if (list.empty()) return SetPackedText(row.text, c, s, Width(), Hint(r));
-    int old = IndexAt(r, c);
-    int want = (old >= 0 && ItemAt(list, old) == s) ? old : FindItem(list, s);
+    // The list is scanned once: the item the text names, unless a selection
+    // stored apart (a later duplicate item) still names this very text.
+    const int derived = FindItem(list, s);
+    int want = derived;
+    const CellProp* p = FindProp(row, c);
+    if (p && (p->flags & kHasIndex) && ItemAt(list, p->index) == s) want = p->index;
     bool changed = SetPackedText(row.text, c, s, Width(), Hint(r));
-    StoreIndex(row, c, want, FindItem(list, s));
+    StoreIndex(row, c, want, derived);
     return changed;
   }
 
