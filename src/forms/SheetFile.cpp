@@ -249,6 +249,28 @@ class MemoryBuf : public std::streambuf {
 
 }  // namespace sheet_detail
 
+namespace sheet_detail {
+
+// Calls f(col, prop, list) for every cell of the row that has a property
+// override, a list override, or both, in column order (either may be null).
+template <typename F>
+void ForEachOverride(const RowData& row, F&& f) {
+  if (!row.extra) return;
+  const auto& p = row.extra->props;
+  const auto& l = row.extra->lists;
+  std::size_t i = 0, j = 0;
+  while (i < p.size() || j < l.size()) {
+    int pc = i < p.size() ? p[i].col : INT32_MAX;
+    int lc = j < l.size() ? l[j].col : INT32_MAX;
+    int col = std::min(pc, lc);
+    const CellProp* prop = pc == col ? &p[i++] : nullptr;
+    const CellList* list = lc == col ? &l[j++] : nullptr;
+    f(col, prop, list);
+  }
+}
+
+}  // namespace sheet_detail
+
 bool Sheet::Impl::Save(const std::function<bool(const char*, std::size_t)>& sink, std::string& error) const {
   Writer w(sink);
   w.Bytes(kMagic, sizeof kMagic);
@@ -273,33 +295,11 @@ bool Sheet::Impl::Save(const std::function<bool(const char*, std::size_t)>& sink
       w.Words(row.text.data() + 4, n);
       w.Bytes(row.text.data() + 4 + 4 * std::size_t(CellCount(row.text)), total);
     }
-    if (row.extra) {
-      // Cells with a property override, a list override, or both.
-      const auto& p = row.extra->props;
-      const auto& l = row.extra->lists;
-      std::size_t i = 0, j = 0;
-      while (i < p.size() || j < l.size()) {
-        int pc = i < p.size() ? p[i].col : INT32_MAX;
-        int lc = j < l.size() ? l[j].col : INT32_MAX;
-        if (pc <= lc) ++i;
-        if (lc <= pc) ++j;
-        ++records;
-      }
-    }
+    ForEachOverride(row, [&](int, const CellProp*, const CellList*) { ++records; });
   }
   w.U32(records);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const RowData& row = rows[r];
-    if (!row.extra) continue;
-    const auto& p = row.extra->props;
-    const auto& l = row.extra->lists;
-    std::size_t i = 0, j = 0;
-    while (i < p.size() || j < l.size()) {
-      int pc = i < p.size() ? p[i].col : INT32_MAX;
-      int lc = j < l.size() ? l[j].col : INT32_MAX;
-      int col = std::min(pc, lc);
-      const CellProp* prop = pc == col ? &p[i++] : nullptr;
-      const CellList* list = lc == col ? &l[j++] : nullptr;
+    ForEachOverride(rows[r], [&](int col, const CellProp* prop, const CellList* list) {
       std::uint8_t flags = 0;
       if (prop && (prop->flags & kHasLock)) flags |= kRecLockSet | (prop->lock ? kRecLockOn : 0);
       if (prop && (prop->flags & kHasColour)) flags |= kRecColour;
@@ -311,7 +311,7 @@ bool Sheet::Impl::Save(const std::function<bool(const char*, std::size_t)>& sink
       if (flags & kRecColour) w.U32(prop->colour);
       if (flags & kRecIndex) w.U32(static_cast<std::uint32_t>(prop->index));
       if (flags & kRecList) w.Str(list->list);
-    }
+    });
   }
   if (!w.Finish()) {
     error = "the grid could not be written";
