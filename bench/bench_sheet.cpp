@@ -6,7 +6,6 @@
 // Run: kep_bench --benchmark_filter=Sheet   (Release build)
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,9 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "Memory.h"
 #include "forms/Sheet.h"
 
 namespace {
+
+using bench::ProcMB;
+using bench::ResetPeak;
 
 constexpr int kRows = 100'000;
 constexpr int kCols = 49;
@@ -51,22 +54,6 @@ void Fill(forms::Sheet& s) {
   for (int r = forms::Sheet::kFirstDataRow; r <= s.MaxRows(); ++r)
     for (int c = 1; c <= kCols; ++c) s.SetText(r, c, texts[k++ & 4095]);
   s.SetRedraw(true);
-}
-
-// Peak resident memory of the process, in MB, from /proc/self/status.
-double ProcMB(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
-  return 0;
-}
-
-// Starts a new peak from what is resident now (memory freed earlier is given
-// back first, so that it does not count).
-void ResetPeak() {
-  ::malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 std::string TempFile() {

@@ -8,18 +8,21 @@
 // Run: kep_bench --benchmark_filter=YearRules   (Release build)
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "Memory.h"
 #include "app/frmKep.h"
 #include "forms/Desktop.h"
 #include "model/Columns.h"
 
 namespace {
+
+using bench::ProcMB;
+using bench::ResetPeak;
 
 constexpr int kChallans = 20'000;
 constexpr int kDeductees = 100'000;
@@ -47,19 +50,6 @@ class QuietDesktop : public forms::Desktop {
  private:
   forms::MousePointer pointer_ = forms::MousePointer::Default;
 };
-
-double ProcMB(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
-  return 0;
-}
-
-void ResetPeak() {
-  ::malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 struct Statement {
   QuietDesktop desktop;
