@@ -101,18 +101,28 @@ void prcEnableFields24Q(frmKep& form, bool flag) {
   }
 }
 
+namespace {
+
+// 26Q and 27EQ share one rule: from 2013-14 the section and the certificate
+// number are open and the book-entry column is closed and emptied; before,
+// the other way round.
+void EnableSectionOrBookEntry(forms::Sheet& g, bool flag, int section, int certificate, int bookEntry) {
+  if (flag) {
+    Open(g, {section, certificate});
+    Close(g, {bookEntry});
+    Empty(g, {bookEntry});
+  } else {
+    Open(g, {bookEntry});
+    Close(g, {section, certificate});
+    Empty(g, {certificate});
+  }
+}
+
+}  // namespace
+
 void prcEnableFields26Q(frmKep& form, bool flag) {
   namespace a = col::ann26q;
-  forms::Sheet& g = form.sprAnnexure26Q;
-  if (flag) {
-    Open(g, {a::SectionCode, a::Certificate197No});
-    Close(g, {a::BookEntryOrCash});
-    Empty(g, {a::BookEntryOrCash});
-  } else {
-    Open(g, {a::BookEntryOrCash});
-    Close(g, {a::SectionCode, a::Certificate197No});
-    Empty(g, {a::Certificate197No});
-  }
+  EnableSectionOrBookEntry(form.sprAnnexure26Q, flag, a::SectionCode, a::Certificate197No, a::BookEntryOrCash);
 }
 
 void prcEnableFields27Q(frmKep& form, bool flag) {
@@ -134,16 +144,7 @@ void prcEnableFields27Q(frmKep& form, bool flag) {
 
 void prcEnableFields27EQ(frmKep& form, bool flag) {
   namespace a = col::ann27eq;
-  forms::Sheet& g = form.sprAnnexure27EQ;
-  if (flag) {
-    Open(g, {a::SectionCode, a::Certificate197No});
-    Close(g, {a::BookEntryOrCash});
-    Empty(g, {a::BookEntryOrCash});
-  } else {
-    Open(g, {a::BookEntryOrCash});
-    Close(g, {a::SectionCode, a::Certificate197No});
-    Empty(g, {a::Certificate197No});
-  }
+  EnableSectionOrBookEntry(form.sprAnnexure27EQ, flag, a::SectionCode, a::Certificate197No, a::BookEntryOrCash);
 }
 
 void prcEnableFieldsSalary(frmKep& form, bool flag) {
