@@ -15,7 +15,7 @@
 #include <string>
 
 #include "Memory.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "forms/Desktop.h"
 #include "model/Columns.h"
 

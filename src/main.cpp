@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDesktop.h"
 

@@ -4,9 +4,9 @@
 
 #include <exception>
 
-#include "app/ErrorTrap.h"
-#include "app/Subsystems.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/Subsystems.h"
+#include "window/frmKep.h"
 
 namespace kep::app {
 

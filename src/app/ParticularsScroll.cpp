@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/HelpAndPrinting.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "entry/DeductorFields.h"
 
 namespace kep::app {

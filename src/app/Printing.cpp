@@ -11,9 +11,9 @@
 #include <exception>
 #include <string>
 
-#include "app/ErrorTrap.h"
+#include "window/ErrorTrap.h"
 #include "app/HelpAndPrinting.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 
 namespace kep::app {
 

@@ -7,9 +7,9 @@
 #include <exception>
 #include <initializer_list>
 
-#include "app/ErrorTrap.h"
-#include "app/Subsystems.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/Subsystems.h"
+#include "window/frmKep.h"
 #include "entry/DeductorFields.h"
 #include "model/Columns.h"
 

@@ -5,12 +5,12 @@
 #include <exception>
 #include <initializer_list>
 
-#include "app/ErrorTrap.h"
-#include "app/Subsystems.h"
+#include "window/ErrorTrap.h"
+#include "window/Subsystems.h"
 #include "app/Tabs.h"
 #include "app/WindowState.h"
-#include "app/frmKep.h"
-#include "app/frmMsgBox.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
 #include "entry/DeductorFields.h"
 #include "forms/Text.h"
 

@@ -6,18 +6,18 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/ErrorTrap.h"
-#include "app/FileDialogs.h"
-#include "app/Subsystems.h"
+#include "window/ErrorTrap.h"
+#include "window/FileDialogs.h"
+#include "window/Subsystems.h"
 #include "app/Tabs.h"
 #include "app/WindowState.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "entry/CellLocks.h"
 #include "entry/CorrectionRules.h"
 #include "entry/DeductorFields.h"
 #include "model/ColumnLayout.h"
 #include "model/Columns.h"
-#include "model/ParticularsLists.h"
+#include "entry/ParticularsLists.h"
 #include "model/QuarterRules.h"
 #include "model/StateCodes.h"
 

@@ -6,11 +6,11 @@
 
 #include <exception>
 
-#include "app/ErrorTrap.h"
-#include "app/Subsystems.h"
+#include "window/ErrorTrap.h"
+#include "window/Subsystems.h"
 #include "app/WindowState.h"
-#include "app/frmKep.h"
-#include "model/ParticularsLists.h"
+#include "window/frmKep.h"
+#include "entry/ParticularsLists.h"
 
 namespace kep {
 

@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ErrorTrap.h"
-#include "app/Subsystems.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/Subsystems.h"
+#include "window/frmKep.h"
 #include "entry/DeducteeFromChallan.h"
 #include "entry/DeductorFields.h"
 #include "model/ColumnLayout.h"

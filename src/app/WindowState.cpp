@@ -3,8 +3,8 @@
 #include <exception>
 #include <initializer_list>
 
-#include "app/ErrorTrap.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 
 namespace kep::basGlobalFunctions {

@@ -4,7 +4,7 @@
 
 #include "entry/CellLocks.h"
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 
 namespace kep::basGlobalFunctions {
 

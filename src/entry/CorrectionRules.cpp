@@ -3,7 +3,7 @@
 
 #include "entry/CorrectionRules.h"
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 
 namespace kep::basGlobalFunctions {

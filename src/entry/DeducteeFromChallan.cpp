@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 
 namespace kep::basGlobalFunctions {

@@ -16,8 +16,8 @@
 
 #include <exception>
 
-#include "app/ErrorTrap.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
 #include "entry/DeductorFields.h"
 #include "entry/ParticularsAttach.h"
 #include "model/DeductorCategories.h"

@@ -3,7 +3,7 @@
 // bar's value: its change handler moves the three frames. The text boxes whose
 // labels turn black on leaving do so in their leaving checks.
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "entry/ParticularsAttach.h"
 
 namespace kep::entry {

@@ -21,8 +21,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/ErrorTrap.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
 #include "entry/ParticularsAttach.h"
 #include "forms/Text.h"
 

@@ -5,10 +5,10 @@
 
 #include <exception>
 
-#include "app/ErrorTrap.h"
-#include "app/FileDialogs.h"
-#include "app/Subsystems.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/FileDialogs.h"
+#include "window/Subsystems.h"
+#include "window/frmKep.h"
 
 namespace kep::entry {
 

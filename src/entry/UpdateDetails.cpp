@@ -9,9 +9,9 @@
 #include <exception>
 #include <initializer_list>
 
-#include "app/ErrorTrap.h"
-#include "app/frmKep.h"
-#include "app/frmMsgBox.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
 #include "entry/CorrectionRules.h"
 #include "entry/DeductorFields.h"
 #include "entry/ParticularsAttach.h"

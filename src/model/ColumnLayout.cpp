@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 
 namespace kep {

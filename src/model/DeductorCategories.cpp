@@ -3,7 +3,7 @@
 #include <array>
 #include <exception>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "forms/Controls.h"
 
 namespace kep {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ErrorTrap.h"
-#include "app/Subsystems.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/Subsystems.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 #include "model/CountryCodes.h"
 #include "model/Headings.h"

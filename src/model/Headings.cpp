@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 #include "model/HeadingsText.h"
 

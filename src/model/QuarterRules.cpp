@@ -1,7 +1,7 @@
 #include "model/QuarterRules.h"
 
-#include "app/Subsystems.h"
-#include "app/frmKep.h"
+#include "window/Subsystems.h"
+#include "window/frmKep.h"
 #include "model/YearChoice.h"
 
 namespace kep {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 #include "model/SectionLists.h"
 #include "model/YearChoice.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 #include "model/YearCells.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <exception>
 
-#include "app/ErrorTrap.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
 #include "forms/Controls.h"
 #include "forms/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 
 namespace kep {

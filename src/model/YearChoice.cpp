@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/ColumnLayout.h"
 #include "model/Columns.h"
 #include "model/Headings.h"

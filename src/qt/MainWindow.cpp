@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "qt/Bindings.h"
 #include "qt/Bound.h"
 #include "qt/MsgBoxDialog.h"

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/frmMsgBox.h"
+#include "window/frmMsgBox.h"
 #include "qt/Bindings.h"
 #include "qt/Bound.h"
 #include "qt/QtDesktop.h"

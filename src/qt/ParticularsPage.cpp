@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "qt/BindControl.h"
 #include "qt/Bindings.h"
 #include "qt/Bound.h"

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "qt/BindControl.h"
 #include "qt/Bindings.h"
 #include "qt/Bound.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "forms/RuntimeError.h"
 #include "forms/Text.h"
 #include "model/CountryCodes.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
-#include "app/frmMsgBox.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
 #include "entry/DeductorFields.h"
-#include "model/ParticularsLists.h"
+#include "entry/ParticularsLists.h"
 
 using namespace kep;
 

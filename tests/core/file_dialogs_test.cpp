@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "ScriptedDesktop.h"
-#include "app/FileDialogs.h"
-#include "app/frmKep.h"
+#include "window/FileDialogs.h"
+#include "window/frmKep.h"
 
 using namespace kep;
 using forms::MsgAnswer;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 
 using namespace kep;
 using forms::Orientation;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "forms/Text.h"
 #include "model/ColumnLayout.h"
 #include "model/FormSelection.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/ColumnLayout.h"
 
 namespace kep {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "entry/DeductorFields.h"
 
 using namespace kep;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "entry/DeductorFields.h"
-#include "model/ParticularsLists.h"
+#include "entry/ParticularsLists.h"
 
 using namespace kep;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/QuarterRules.h"
 #include "model/YearChoice.h"
 

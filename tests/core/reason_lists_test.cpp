@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 #include "model/ReasonLists.h"
 #include "model/YearChoice.h"

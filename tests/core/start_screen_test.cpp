@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
-#include "app/frmMsgBox.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
 
 using namespace kep;
 

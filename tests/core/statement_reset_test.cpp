@@ -7,8 +7,8 @@
 
 #include "ScriptedDesktop.h"
 #include "app/StatementReset.h"
-#include "app/frmKep.h"
-#include "app/frmMsgBox.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
 #include "entry/DeductorFields.h"
 
 using namespace kep;

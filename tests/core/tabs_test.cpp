@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "entry/DeducteeFromChallan.h"
 #include "model/Columns.h"
 #include "model/HeadingsText.h"

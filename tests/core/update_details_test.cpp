@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
-#include "app/frmMsgBox.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
 
 using namespace kep;
 

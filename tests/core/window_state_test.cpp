@@ -8,8 +8,8 @@
 #include "ScriptedDesktop.h"
 #include "app/Tabs.h"
 #include "app/WindowState.h"
-#include "app/frmKep.h"
-#include "app/frmMsgBox.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
 #include "entry/DeductorFields.h"
 
 using namespace kep;

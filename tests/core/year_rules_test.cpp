@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "model/Columns.h"
 #include "model/YearCells.h"
 #include "year_window.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 
 namespace kep::test {
 

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "qt/MainWindow.h"
 #include "qt/SheetView.h"
 

@@ -22,8 +22,8 @@
 
 #include "ModalHelper.h"
 #include "ScriptedDesktop.h"
-#include "app/frmKep.h"
-#include "app/frmMsgBox.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
 #include "qt/MainWindow.h"
 #include "qt/MsgBoxDialog.h"
 #include "qt/ParticularsPage.h"

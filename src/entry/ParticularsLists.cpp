@@ -1,9 +1,9 @@
-#include "model/ParticularsLists.h"
+#include "entry/ParticularsLists.h"
 
 #include <exception>
 
-#include "app/ErrorTrap.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
 #include "entry/DeductorFields.h"
 #include "model/DeductorCategories.h"
 #include "model/MinistryCodes.h"

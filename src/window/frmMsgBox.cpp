@@ -1,6 +1,6 @@
-#include "app/frmMsgBox.h"
+#include "window/frmMsgBox.h"
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 
 namespace kep {
 

@@ -3,7 +3,7 @@
 // are laid out from these controls, so every caption the window shows at first
 // is set here.
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 
 namespace kep {
 

@@ -1,10 +1,10 @@
-#include "app/FileDialogs.h"
+#include "window/FileDialogs.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "app/ErrorTrap.h"
-#include "app/frmKep.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
 #include "forms/RuntimeError.h"
 #include "forms/Text.h"
 

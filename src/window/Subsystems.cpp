@@ -1,6 +1,6 @@
-#include "app/Subsystems.h"
+#include "window/Subsystems.h"
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 
 namespace kep {
 

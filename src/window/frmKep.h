@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/KepState.h"
+#include "window/KepState.h"
 #include "forms/CommonDialog.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"

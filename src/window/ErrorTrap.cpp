@@ -1,8 +1,8 @@
-#include "app/ErrorTrap.h"
+#include "window/ErrorTrap.h"
 
 #include <new>
 
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 #include "forms/RuntimeError.h"
 
 namespace kep {

@@ -1,8 +1,7 @@
-#include "app/frmKep.h"
+#include "window/frmKep.h"
 
-#include "app/ErrorTrap.h"
-#include "app/Subsystems.h"
-#include "model/StateCodes.h"
+#include "window/ErrorTrap.h"
+#include "window/Subsystems.h"
 
 namespace kep {
 
