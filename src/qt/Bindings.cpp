@@ -43,7 +43,20 @@ void TextBoxBinding::Refresh() {
   }
 }
 
-void TextBoxBinding::ApplyLocked(bool locked) { edit_->setReadOnly(locked); }
+namespace {
+
+// A locked box takes the focus from a click (its text can be selected and
+// copied) or from code, but the Tab key passes it by.
+void TabPassesLocked(QWidget* w, bool locked, Qt::FocusPolicy unlocked) {
+  w->setFocusPolicy(locked ? Qt::ClickFocus : unlocked);
+}
+
+}  // namespace
+
+void TextBoxBinding::ApplyLocked(bool locked) {
+  edit_->setReadOnly(locked);
+  TabPassesLocked(edit_, locked, Qt::StrongFocus);
+}
 
 // ---- ComboBox ---------------------------------------------------------------
 
@@ -94,6 +107,7 @@ void ComboBoxBinding::Refresh() {
 
 void ComboBoxBinding::ApplyLocked(bool locked) {
   if (QLineEdit* edit = combo_->lineEdit()) edit->setReadOnly(locked);
+  TabPassesLocked(combo_, locked, Qt::WheelFocus);
 }
 
 bool ComboBoxBinding::eventFilter(QObject* watched, QEvent* event) {
@@ -136,6 +150,9 @@ void OptionButtonBinding::Refresh() {
 CommandButtonBinding::CommandButtonBinding(QPushButton* button, forms::CommandButton& command, int options)
     : ControlBinding(button, command, options), button_(button), command_(command) {
   connect(button_, &QPushButton::clicked, this, [this] { command_.Press(); });
+  // Enter on a focused button presses it, as Space does (in a dialog and in
+  // the main window alike).
+  button_->setAutoDefault(true);
   Start();
 }
 

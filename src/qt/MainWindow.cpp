@@ -44,6 +44,9 @@ MainWindow::MainWindow(kep::frmKep& form, QWidget* parent) : QMainWindow(parent)
 
   form_.CaptionChanged.Connect([this] { UpdateCaption(); });
   UpdateCaption();
+  // The first thing to do is to choose the form: the list has the focus when
+  // the window first shows.
+  if (auto* forms = findChild<QWidget*>(QStringLiteral("cboform"))) forms->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() { form_.CaptionChanged.Disconnect(); }

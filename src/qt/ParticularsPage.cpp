@@ -1,5 +1,6 @@
 #include "qt/ParticularsPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -149,7 +150,8 @@ QLabel* FieldLabel(forms::Label& label, QWidget* parent) {
   return w;
 }
 
-QGridLayout* FieldColumn(const std::vector<Field>& fields, QWidget* frame) {
+// `order` collects the boxes in the order the Tab key visits them.
+QGridLayout* FieldColumn(const std::vector<Field>& fields, QWidget* frame, std::vector<QWidget*>& order) {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(4);
@@ -176,6 +178,7 @@ QGridLayout* FieldColumn(const std::vector<Field>& fields, QWidget* frame) {
     for (forms::Control* control : field.boxes) {
       QWidget* w = Bind(*control, frame);
       SizeBox(w, *control);
+      order.push_back(w);
       expands = expands || w->maximumWidth() == QWIDGETSIZE_MAX;
       boxes->addWidget(w);
     }
@@ -187,7 +190,7 @@ QGridLayout* FieldColumn(const std::vector<Field>& fields, QWidget* frame) {
   return grid;
 }
 
-QGroupBox* BuildFrame(const FrameFields& fields, ParticularsFrames* container) {
+QGroupBox* BuildFrame(const FrameFields& fields, ParticularsFrames* container, std::vector<QWidget*>& order) {
   auto* box = Bound<QGroupBox, FrameBinding>(*fields.frame, container, ControlBinding::NoPosition);
   QFont bold = box->font();
   bold.setBold(true);
@@ -201,7 +204,7 @@ QGroupBox* BuildFrame(const FrameFields& fields, ParticularsFrames* container) {
   auto addColumn = [&](const std::vector<Field>& column) {
     auto* holder = new QWidget(box);
     holder->setFont(plain);
-    holder->setLayout(FieldColumn(column, holder));
+    holder->setLayout(FieldColumn(column, holder, order));
     columns->addWidget(holder, 1);
   };
   addColumn(fields.left);
@@ -218,6 +221,26 @@ ParticularsFrames::ParticularsFrames(kep::frmKep& form, QWidget* parent) : QGrou
   setObjectName(ToQ(form.Frame1.Name()));
   new FrameBinding(this, form.Frame1);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocused(now); });
+}
+
+// A box that takes the focus below or above the container's view (the Tab
+// key reached it) is brought into view by the scroll bar, as the user would.
+void ParticularsFrames::ShowFocused(QWidget* focused) {
+  forms::VScrollBar& bar = form_.VScroll1;
+  if (!focused || !isAncestorOf(focused) || !bar.Visible() || !bar.Enabled()) return;
+  const QRect box(focused->mapTo(this, QPoint(0, 0)), focused->size());
+  constexpr int kMargin = 6;
+  const double perStep = 100 / kTwipsPerPixel * Scale();
+  int steps = 0;
+  if (box.bottom() + kMargin > height()) {
+    steps = static_cast<int>(std::ceil((box.bottom() + kMargin - height()) / perStep));
+  } else if (box.top() - kMargin < 0) {
+    steps = -static_cast<int>(std::ceil((kMargin - box.top()) / perStep));
+  }
+  if (steps == 0) return;
+  const int low = std::min(bar.Min(), bar.Max()), high = std::max(bar.Min(), bar.Max());
+  bar.SetValue(std::clamp(bar.Value() + steps, low, high));
 }
 
 ParticularsFrames::~ParticularsFrames() {
@@ -344,7 +367,12 @@ QWidget* BuildParticularsPage(kep::frmKep& form) {
   auto* body = new QHBoxLayout;
   body->setSpacing(2);
   auto* frames = new ParticularsFrames(form, page);
-  for (const FrameFields& fields : FieldTable(form)) BuildFrame(fields, frames);
+  // Tab goes through the boxes in reading order: the period at the top, then
+  // each frame's left column and its right column. Disabled and locked boxes
+  // let it pass (see the bindings).
+  std::vector<QWidget*> order{quarter, year};
+  for (const FrameFields& fields : FieldTable(form)) BuildFrame(fields, frames, order);
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   body->addWidget(frames, 1);
   body->addWidget(Bound<QScrollBar, ScrollBarBinding>(form.VScroll1, page));
   layout->addLayout(body, 1);

@@ -54,6 +54,7 @@ class ParticularsFrames : public QGroupBox {
     int observer;
   };
   int HeightOf(const Placed& p) const;
+  void ShowFocused(QWidget* focused);
   void Relayout();
 
   kep::frmKep& form_;

@@ -44,6 +44,12 @@ QColor ToQColor(forms::Colour colour, const QPalette& palette) {
                 static_cast<int>(forms::BlueOf(colour)));
 }
 
-QColor ToQColor(forms::Colour colour) { return ToQColor(colour, QGuiApplication::palette()); }
+// A plain colour needs no palette: a grid asks for one per cell it paints.
+QColor ToQColor(forms::Colour colour) {
+  if (!forms::IsSystemColour(colour))
+    return QColor(static_cast<int>(forms::RedOf(colour)), static_cast<int>(forms::GreenOf(colour)),
+                  static_cast<int>(forms::BlueOf(colour)));
+  return ToQColor(colour, QGuiApplication::palette());
+}
 
 }  // namespace kepqt

@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
 #include <algorithm>
 #include <map>
 
@@ -78,14 +81,69 @@ forms::MsgAnswer AnswerOf(int button, forms::MsgButtons buttons) {
 
 void RegisterDialog(const std::string& formName, DialogBuilder builder) { Registry()[formName] = std::move(builder); }
 
-QStringList NameFilters(const std::string& filter) {
+namespace {
+
+// The "Name|pattern|" pairs of a filter text, patterns split at ';'.
+std::vector<std::pair<QString, QStringList>> FilterPairs(const std::string& filter) {
   const QStringList parts = ToQ(filter).split(QLatin1Char('|'));
-  QStringList filters;
+  std::vector<std::pair<QString, QStringList>> pairs;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString pattern = parts[i + 1].trimmed();
-    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (pattern.isEmpty()) pattern = QStringLiteral("*");
-    filters << parts[i].trimmed() + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+      if (!p.trimmed().isEmpty()) patterns << p.trimmed();
+    if (patterns.isEmpty()) patterns << QStringLiteral("*");
+    pairs.emplace_back(parts[i].trimmed(), patterns);
+  }
+  return pairs;
+}
+
+// Shows every folder and the files that match the chosen filter's patterns,
+// read as the filters were written: "*.*" is every file, names without a dot
+// included (the file system model alone would want a dot).
+class FileFilterProxy : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  void SetPatterns(const QStringList& patterns) {
+    patterns_.clear();
+    for (const QString& p : patterns) {
+      if (p == QLatin1String("*.*") || p == QLatin1String("*")) {
+        patterns_.clear();  // every file
+        break;
+      }
+      patterns_ << QRegularExpression::fromWildcard(p, Qt::CaseInsensitive);
+    }
+    invalidateFilter();
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    // The source model greys the names its own filter would refuse.
+    return QSortFilterProxyModel::flags(index) | Qt::ItemIsEnabled;
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+    const QModelIndex i = files->index(row, 0, parent);
+    if (patterns_.isEmpty() || files->isDir(i)) return true;
+    const QString name = files->fileName(i);
+    return std::any_of(patterns_.begin(), patterns_.end(),
+                       [&](const QRegularExpression& re) { return re.match(name).hasMatch(); });
+  }
+
+ private:
+  QList<QRegularExpression> patterns_;  // empty: every file
+};
+
+}  // namespace
+
+// A name that already shows its patterns ("All Files (*.*)") is taken as it
+// is; another gets them appended in brackets.
+QStringList NameFilters(const std::string& filter) {
+  QStringList filters;
+  for (const auto& [name, patterns] : FilterPairs(filter)) {
+    const QString shown = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    filters << (name.endsWith(shown) ? name : name + QLatin1Char(' ') + shown);
   }
   return filters;
 }
@@ -127,26 +185,45 @@ void QtDesktop::ShowModal(forms::Form& form) {
   }
 }
 
+// The dialog is Qt's own, the same on every desktop, so that the filters mean
+// what they say. It starts in the folder of the proposed name, else in the
+// folder last chosen in this run, else in the user's home folder.
 bool QtDesktop::ShowFileDialog(forms::FileDialogRequest& request) {
   using forms::FileDialogRequest;
   QFileDialog dialog(parent_, ToQ(request.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   const bool open = request.kind == FileDialogRequest::Kind::Open;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(open && (request.flags & forms::dialogflags::FileMustExist) ? QFileDialog::ExistingFile
                                                                                   : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & forms::dialogflags::OverwritePrompt));
+
+  auto* proxy = new FileFilterProxy(&dialog);
+  dialog.setProxyModel(proxy);
+  if (auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel())) files->setNameFilterDisables(true);
+  const auto pairs = FilterPairs(request.filter);
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters[FilterPosition(request.filterIndex, static_cast<int>(filters.size()))]);
+    const int chosen = FilterPosition(request.filterIndex, static_cast<int>(filters.size()));
+    dialog.selectNameFilter(filters[chosen]);
+    proxy->SetPatterns(pairs[static_cast<std::size_t>(chosen)].second);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, [proxy, filters, pairs](const QString& shown) {
+      const qsizetype i = filters.indexOf(shown);
+      if (i >= 0) proxy->SetPatterns(pairs[static_cast<std::size_t>(i)].second);
+    });
   }
-  if (!request.fileName.empty()) {
-    const QFileInfo proposed(ToQ(request.fileName));
-    if (proposed.isAbsolute()) dialog.setDirectory(proposed.absolutePath());
-    dialog.selectFile(proposed.fileName());
-  }
+
+  QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+  const QFileInfo proposed(ToQ(request.fileName));
+  if (!request.fileName.empty() && proposed.isAbsolute()) folder = proposed.absolutePath();
+  dialog.setDirectory(folder);
+  if (!request.fileName.empty()) dialog.selectFile(proposed.fileName());
+
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  request.fileName = FromQ(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+  const QString chosen = dialog.selectedFiles().first();
+  lastFolder_ = QFileInfo(chosen).absolutePath();
+  request.fileName = FromQ(QDir::toNativeSeparators(chosen));
   return true;
 }
 

@@ -4,6 +4,7 @@
 // printing, starting the validation tool, today's date.
 
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -23,7 +24,8 @@ using DialogBuilder = std::function<std::unique_ptr<QDialog>(forms::Form&)>;
 void RegisterDialog(const std::string& formName, DialogBuilder builder);
 
 // "Name|pattern|Name|pattern|" as Qt name filters ("Name (pattern)"), with
-// the patterns' ';' separators turned into spaces.
+// the patterns' ';' separators turned into spaces; a name that already ends
+// with its patterns in brackets is kept as it is.
 QStringList NameFilters(const std::string& filter);
 // The filter to preselect: filterIndex is 1-based; out of range means the first.
 int FilterPosition(int filterIndex, int filterCount);
@@ -62,6 +64,7 @@ class QtDesktop : public forms::Desktop {
  private:
 
   QPointer<QWidget> parent_;
+  QString lastFolder_;  // the folder of the last file chosen in a file dialog
   std::unique_ptr<QPrinter> printer_;  // the dialog's choice, kept for printing
   forms::MousePointer pointer_ = forms::MousePointer::Default;
   QPointer<QDialog> help_;

@@ -1,8 +1,10 @@
 #include "qt/SheetView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -49,6 +51,45 @@ class SheetBinding : public ControlBinding {
 }  // namespace
 
 // ---- SheetDelegate ------------------------------------------------------------
+
+void SheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QWidget* view = option.widget;
+  const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                     : (option.state & QStyle::State_Active)  ? QPalette::Active
+                                                                              : QPalette::Inactive;
+  const bool selected = option.state & QStyle::State_Selected;
+  if (selected) {
+    painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+  } else if (const QVariant back = index.data(Qt::BackgroundRole); back.isValid()) {
+    painter->fillRect(option.rect, back.value<QColor>());
+  }
+
+  const QString text = index.data(Qt::DisplayRole).toString();
+  if (!text.isEmpty()) {
+    const QFontMetrics& fm = option.fontMetrics;
+    const int margin = (view ? view->style() : QApplication::style())->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                                   nullptr, view) + 1;
+    const QRect box = option.rect.adjusted(margin, 0, -margin, 0);
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const int baseline = box.top() + (box.height() - fm.height()) / 2 + fm.ascent();
+    // A text longer than its cell is cut at the cell's edge. Only a text that
+    // may not fit is clipped, so that most cells cost one plain draw.
+    const bool mayOverflow = text.size() * fm.maxWidth() > box.width();
+    if (mayOverflow) {
+      painter->save();
+      painter->setClipRect(box, Qt::IntersectClip);
+    }
+    painter->drawText(QPoint(box.left(), baseline), text);
+    if (mayOverflow) painter->restore();
+  }
+
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+    (view ? view->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+  }
+}
 
 QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {

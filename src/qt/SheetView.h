@@ -20,6 +20,11 @@ class SheetDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  // A cell is its back colour and one line of text, cut at the cell's edge:
+  // the text is laid out once, not through the style's general item layout
+  // (which lays it out two or three times), so that a screenful of cells
+  // paints within a frame.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;

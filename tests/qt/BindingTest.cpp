@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cctype>
+#include <memory>
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
@@ -340,6 +342,29 @@ TEST(CommandButtonBinding, ClickRunsTheHandlerAndCaptionFollows) {
   cmd.SetEnabled(false);
   button.click();
   EXPECT_EQ(clicks, 1);
+}
+
+// A focused button is pressed by Space, Return and the keypad's Enter alike,
+// on a plain window as in a dialog; other keys press nothing.
+TEST(CommandButtonBinding, KeysThatPressAFocusedButton) {
+  struct Case {
+    Qt::Key key;
+    int presses;
+  };
+  for (const bool inDialog : {false, true}) {
+    for (const Case c : {Case{Qt::Key_Space, 1}, Case{Qt::Key_Return, 1}, Case{Qt::Key_Enter, 1}, Case{Qt::Key_A, 0}}) {
+      SCOPED_TRACE(::testing::Message() << (inDialog ? "dialog " : "window ") << c.key);
+      forms::CommandButton cmd("cmdok");
+      std::unique_ptr<QWidget> window = inDialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+      auto* button = new QPushButton(window.get());
+      new kepqt::CommandButtonBinding(button, cmd);
+      int presses = 0;
+      cmd.Click.Connect([&] { ++presses; });
+      window->show();
+      QTest::keyClick(button, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      EXPECT_EQ(presses, c.presses);
+    }
+  }
 }
 
 TEST(LabelAndFrameBinding, CaptionsAndFrameTop) {

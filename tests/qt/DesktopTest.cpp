@@ -7,6 +7,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QAbstractProxyModel>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QTextBrowser>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "forms/Form.h"
 #include "qt/HelpDialog.h"
@@ -27,7 +31,9 @@ using kepqt_test::WhenModalShows;
 
 TEST(FileFilter, PairsBecomeQtNameFilters) {
   EXPECT_EQ(kepqt::NameFilters("Text Files (*.txt)|*.txt|All Files|*.*|"),
-            (QStringList{"Text Files (*.txt) (*.txt)", "All Files (*.*)"}));
+            (QStringList{"Text Files (*.txt)", "All Files (*.*)"}));
+  EXPECT_EQ(kepqt::NameFilters("All Files (*.*)|*.*|"), QStringList{"All Files (*.*)"});
+  EXPECT_EQ(kepqt::NameFilters("Wex Files |*.wex|"), QStringList{"Wex Files (*.wex)"});
   EXPECT_EQ(kepqt::NameFilters("Statements|*.txt;*.fvu|"), QStringList{"Statements (*.txt *.fvu)"});
   EXPECT_EQ(kepqt::NameFilters("Kep files|*.kep"), QStringList{"Kep files (*.kep)"});  // no closing bar
   EXPECT_TRUE(kepqt::NameFilters("").isEmpty());
@@ -140,6 +146,92 @@ TEST(QtDesktop, FileDialogTakesTheRequestsSettingsAndReturnsTheChoice) {
   EXPECT_EQ(mode, QFileDialog::ExistingFile);
   EXPECT_EQ(directory, QDir(dir.path()).absolutePath());
   EXPECT_EQ(request.fileName, existing.toStdString());
+}
+
+// The files a dialog lists under each filter: "*.*" takes names without a
+// dot too; a pattern takes its own files in either case, and folders always.
+TEST(QtDesktop, FileDialogFiltersListTheFilesTheirNamesPromise) {
+  QTemporaryDir dir;
+  for (const char* name : {"README", "statement.txt", "CHALLANS.WEX", "status.wex"})
+    QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+  QDir(dir.path()).mkdir("sub");
+  struct Case {
+    const char* filter;
+    std::vector<std::string> listed;
+  };
+  for (const Case& c : {Case{"All Files (*.*)|*.*|", {"CHALLANS.WEX", "README", "statement.txt", "status.wex", "sub"}},
+                        Case{"Wex Files |*.wex|", {"CHALLANS.WEX", "status.wex", "sub"}}}) {
+    SCOPED_TRACE(c.filter);
+    kepqt::QtDesktop desktop;
+    forms::FileDialogRequest request;
+    request.kind = forms::FileDialogRequest::Kind::Open;
+    request.flags = forms::dialogflags::FileMustExist;
+    request.filter = c.filter;
+    request.filterIndex = 2;
+    request.fileName = dir.filePath("x").toStdString();
+    QStringList filterShown;
+    std::vector<std::string> listed;
+    bool allEnabled = true;
+    WhenModalShows([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      filterShown = dialog->nameFilters();
+      QAbstractProxyModel* model = dialog->proxyModel();
+      auto folderIndex = [&] {
+        return model->mapFromSource(static_cast<QFileSystemModel*>(model->sourceModel())->index(dir.path()));
+      };
+      const int want = static_cast<int>(c.listed.size());
+      if (!QTest::qWaitFor([&] { return model->rowCount(folderIndex()) >= want; }, 3000))
+        ADD_FAILURE() << "the folder's files never came";
+      QTest::qWait(50);  // let a late row show, were the filter to let it in
+      const QModelIndex folder = folderIndex();
+      for (int r = 0; r < model->rowCount(folder); ++r) {
+        const QModelIndex i = model->index(r, 0, folder);
+        listed.push_back(i.data().toString().toStdString());
+        allEnabled = allEnabled && (model->flags(i) & Qt::ItemIsEnabled);
+      }
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    desktop.ShowFileDialog(request);
+    EXPECT_EQ(filterShown, kepqt::NameFilters(c.filter));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_TRUE(allEnabled);
+  }
+}
+
+// With no folder in the proposed name, a dialog opens in the user's home
+// folder, not the program's working folder, and then where the last file was
+// chosen.
+TEST(QtDesktop, FileDialogStartsAtHomeThenInTheLastFolderChosen) {
+  QTemporaryDir work, other;
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(work.path());
+  const QString chosen = QDir(other.path()).filePath("saved.kep");
+  kepqt::QtDesktop desktop;
+  std::vector<QString> folders;
+  auto show = [&](bool choose) {
+    forms::FileDialogRequest request;
+    request.kind = forms::FileDialogRequest::Kind::Save;
+    request.filter = "All Files (*.*)|*.*|";
+    request.fileName = "";
+    WhenModalShows([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      folders.push_back(dialog->directory().absolutePath());
+      if (choose) {
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+      } else {
+        static_cast<QDialog*>(dialog)->reject();
+      }
+    });
+    desktop.ShowFileDialog(request);
+  };
+  show(true);
+  show(false);
+  show(false);
+  QDir::setCurrent(before);
+  EXPECT_EQ(folders, (std::vector<QString>{QDir::home().absolutePath(), QDir(other.path()).absolutePath(),
+                                           QDir(other.path()).absolutePath()}));
 }
 
 TEST(QtDesktop, CancelledFileDialogKeepsTheProposedName) {

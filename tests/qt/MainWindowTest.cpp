@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "ScriptedDesktop.h"
 #include "window/frmKep.h"
@@ -77,6 +80,76 @@ TEST_F(MainWindowTest, ClosingAsksTheFormFirst) {
   EXPECT_TRUE(window.isVisible());
   refuse = false;
   EXPECT_TRUE(window.close());
+}
+
+TEST_F(MainWindowTest, TheFormListHasTheFocusAtStartUp) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "cboform");
+  EXPECT_TRUE(form.cboform.HasFocus());
+}
+
+// The Form tab's boxes in reading order: the period, then each frame's left
+// column and its right column.
+const std::vector<std::string> kReadingOrder{
+    "cboQuarter", "txtYr",
+    "txtTaxDedAccNo", "txtLastTaxDedAcc", "txtPAN", "txtRevisedRet", "cboUpdateDet",
+    "cboFinYr", "txtAssessYr", "cboDedType", "txtLastDedType", "txtRcptNo", "txtPreRcptNo",
+    "txtName", "txtBranch", "cboStateName", "txtPAOCode", "txtPAOReg", "txtFlat", "txtArea", "txtRoad", "txtPin",
+    "txtSTD", "txtPhone", "txtSTDAlternate", "txtPhoneAlternate", "txtAIN",
+    "cboMinistryName", "txtMinOther", "txtDDOCode", "txtDDOReg", "txtTANReg", "txtPremises", "txtTown", "cboState",
+    "txtEmail", "txtEmailAlternate", "cbochange",
+    "txtNameRes", "txtDedTypeRes", "txtFlatRes", "txtPremisesRes", "txtRoadRes", "txtSTDRes", "txtPhoneRes",
+    "txtSTDResAlternate", "txtPhoneResAlternate", "cboChangeResDedTax", "txtEarlierReceiptNo",
+    "txtAreaRes", "txtTownRes", "cboStateRes", "txtPinRes", "txtEmailRes", "txtEmailResAlternate", "txtMobile",
+    "cboRegSmt"};
+
+// Tab visits every box the user can type in, in reading order, and passes by
+// the locked and disabled ones; the boxes below the particulars' view scroll
+// into it as Tab reaches them.
+TEST_F(MainWindowTest, TabVisitsTheTypableBoxesInReadingOrder) {
+  window.resize(1366, 768);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(form.cboform.SetText("24Q"));
+  form.cmdok.Press();
+  form.txtPAOCode.SetLocked(true);  // a locked box among typable ones
+  QApplication::processEvents();
+  ASSERT_EQ(form.tabKep.Tab(), kep::tabs::Particulars);
+
+  std::map<std::string, const forms::Control*> controls;
+  for (const forms::Control* c : form.Controls()) controls[c->Name()] = c;
+  std::vector<std::string> expected;
+  for (const std::string& name : kReadingOrder) {
+    const forms::Control* c = controls.at(name);
+    if (c->Enabled() && !c->Locked() && c->Visible()) expected.push_back(name);
+  }
+  ASSERT_GT(expected.size(), 20u);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), "txtPAOCode"), 0);
+
+  auto* frames = window.findChild<QWidget*>("Frame1");
+  window.findChild<QWidget*>(QString::fromStdString(expected.front()))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  std::vector<std::string> visited{QApplication::focusWidget()->objectName().toStdString()};
+  bool allInView = true;
+  for (std::size_t i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    QWidget* now = QApplication::focusWidget();
+    visited.push_back(now ? now->objectName().toStdString() : std::string());
+    if (now && frames->isAncestorOf(now)) {
+      const QRect r(now->mapTo(frames, QPoint(0, 0)), now->size());
+      if (!frames->rect().contains(r)) {
+        allInView = false;
+        ADD_FAILURE() << visited.back() << " is out of view";
+      }
+    }
+  }
+  EXPECT_EQ(visited, expected);
+  EXPECT_TRUE(allInView);
 }
 
 TEST_F(MainWindowTest, FitsAndDrawsAt1366x768) {

@@ -1,0 +1,88 @@
+// A grid of 100,000 rows x 49 columns on screen at 1538 x 920: the time of one
+// scroll step (the wheel's three rows, or one page) with its repaint, and of a
+// jump to the far end. A frame of a smooth scroll has 16 ms.
+//
+// Run: kep_qt_bench   (Release build; offscreen platform)
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Sheet.h"
+#include "qt/SheetView.h"
+
+namespace {
+
+constexpr int kRows = 100'000;
+constexpr int kCols = 49;
+
+std::unique_ptr<forms::Sheet> FilledSheet() {
+  auto sheet = std::make_unique<forms::Sheet>("sprAnnexure27Q", kCols);
+  sheet->SetRedraw(false);
+  sheet->SetMaxRows(forms::Sheet::kNumberRow + kRows);
+  for (int c = 1; c <= kCols; ++c) {
+    sheet->SetText(forms::Sheet::kHeadingRow, c, "Heading of column " + std::to_string(c));
+    sheet->SetText(forms::Sheet::kNoteRow, c, "(" + std::to_string(400 + c) + ")");
+    sheet->SetText(forms::Sheet::kNumberRow, c, std::to_string(c));
+    sheet->SetColWidth(c, 12);
+  }
+  std::uint32_t x = 12345;
+  for (int r = forms::Sheet::kFirstDataRow; r <= sheet->MaxRows(); ++r)
+    for (int c = 1; c <= kCols; ++c) {
+      x = x * 1103515245u + 12345u;
+      sheet->SetText(r, c, std::string(10 + (x >> 16) % 11, static_cast<char>('A' + (x >> 20) % 26)));
+    }
+  sheet->SetRedraw(true);
+  return sheet;
+}
+
+struct Screen {
+  std::unique_ptr<forms::Sheet> sheet = FilledSheet();
+  kepqt::SheetView view{*sheet};
+  Screen() {
+    view.resize(1538, 920);
+    view.show();
+    QApplication::processEvents();
+  }
+  // Paints what the last move left to paint, as the event loop would.
+  void Paint() { QApplication::processEvents(); }
+};
+
+Screen& Shared() {
+  static Screen screen;
+  return screen;
+}
+
+void Scroll(benchmark::State& state, QAbstractSlider::SliderAction forward, QAbstractSlider::SliderAction back) {
+  Screen& s = Shared();
+  QScrollBar* bar = s.view.verticalScrollBar();
+  bar->setValue(kRows / 2);
+  s.Paint();
+  bool down = true;
+  for (auto _ : state) {
+    bar->triggerAction(down ? forward : back);
+    s.Paint();
+    down = !down;
+  }
+}
+
+void BM_GridScrollStep(benchmark::State& state) {
+  Scroll(state, QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub);
+}
+BENCHMARK(BM_GridScrollStep)->Unit(benchmark::kMillisecond);
+
+void BM_GridScrollPage(benchmark::State& state) {
+  Scroll(state, QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub);
+}
+BENCHMARK(BM_GridScrollPage)->Unit(benchmark::kMillisecond);
+
+void BM_GridJumpToEnd(benchmark::State& state) {
+  Scroll(state, QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum);
+}
+BENCHMARK(BM_GridJumpToEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace
