@@ -1,5 +1,18 @@
 #pragma once
-// The cell-lock pass over all six grids.
+// The cell-lock pass: one idempotent walk over the challan grid, the deductee
+// grid of the statement's form and the salary grid that leaves every data
+// cell locked, unlocked and coloured as the form, the financial year and the
+// kind of statement require.
+//
+// For every data row it settles the columns that are never typed into (the
+// grey "Last" values of an imported statement, computed totals, the challan
+// particulars copied into deductee rows), the columns that depend on the year
+// (through the year rules of each grid's row), and, in a correction prepared
+// from a consolidated file, which rows take the year rules at all: only rows
+// the user marked "Add" or "Update" (salary rows: "Add"); an imported row left
+// unmarked keeps the locks its import gave it. Every decision depends only on
+// the year, the form, the statement's flags and the row's own cells, so a
+// second run changes nothing.
 
 namespace kep {
 class frmKep;
@@ -7,7 +20,18 @@ class frmKep;
 
 namespace kep::basGlobalFunctions {
 
-// Applies the per-row lock rules of every grid by year, form and update mode.
+// The whole pass. Redraw is off while it runs and comes back however it ends.
+// Without a financial year the locks that do not depend on it are still
+// applied; a row that needs the year keeps its year-dependent cells and the
+// pass ends with one message asking for the year.
 void prcLockGridCells(frmKep& form);
+
+// The pass for what a change in challan row `row` can change: that row, the
+// challan heading row and the book-entry text the pass hands to the minor-head
+// rule. On grids that a full pass has already settled, followed by a change
+// in that one row, it leaves exactly what the full pass would; the challan
+// grid's list choices use it, so that a pick costs the same on a statement of
+// 20,000 challans as on one of ten.
+void prcLockGridCellsOfChallanRow(frmKep& form, int row);
 
 }  // namespace kep::basGlobalFunctions

@@ -1,10 +1,12 @@
-// The column lists are complete; the edit rules that read them come in full
-// with the deductee grids' correction rules.
+// The column lists and the booked-challan rules are complete; the deductee
+// edit rules that read the other lists come with the deductee grids'
+// correction rules.
 
 #include "entry/CorrectionRules.h"
 
 #include "window/frmKep.h"
 #include "model/Columns.h"
+#include "model/YearChoice.h"
 
 namespace kep::basGlobalFunctions {
 
@@ -37,6 +39,35 @@ void prcInitChallanLockColumns(frmKep& form) {
   s.gintChallanLockColsMO = {TdsAmount, SurchargeAmount,   CessAmount, InterestAmount,
                              OtherAmount, ChequeDdNo,      BsrCode,    DateOfDeposit,
                              TransferVoucherNo, BookEntry, FeeAmount,  MinorHead};
+}
+
+bool funIsBookedChallanUpdate(frmKep&, std::string_view status, int row, forms::Sheet& grid) {
+  grid.SetPosition(row, col::challan::ChallanUpdateMode);
+  const bool booked = status == "P" || status == "M" || status == "O";
+  return booked && grid.TextView(row, col::challan::ChallanUpdateMode) == "Update";
+}
+
+void prcLockBookedChallanColumns(frmKep& form, bool locked, int row) {
+  using namespace col::challan;
+  forms::Sheet& grid = form.sprChallan;
+  if (!locked) {
+    const std::string_view mode = grid.TextView(row, ChallanUpdateMode);
+    if (mode != "Add" && mode != "Update") return;
+  }
+  const KepState& s = form.state;
+  const std::vector<int>& cols =
+      grid.TextView(row, BookingStatus) == "P" ? s.gintChallanLockColsP : s.gintChallanLockColsMO;
+  const int year = model::StartYearOf(form.cboFinYr.Text());  // 0: none chosen
+  for (int c : cols) {
+    const bool gated = c == ChequeDdNo || c == MinorHead || c == FeeAmount;
+    if (gated) {
+      if (year == 0) continue;
+      if (c == ChequeDdNo && year >= 2013) continue;
+      if (c == MinorHead && year < 2013) continue;
+      if (c == FeeAmount && year < 2012) continue;
+    }
+    grid.SetLock(row, c, locked);
+  }
 }
 
 }  // namespace kep::basGlobalFunctions

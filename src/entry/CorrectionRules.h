@@ -1,6 +1,9 @@
 #pragma once
-// Fixed column lists of the correction edit rules.
+// The correction edit rules: the fixed column lists they work on and the rules
+// of a booked challan (an imported challan that the tax network has booked and
+// the user has marked "Update").
 
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -24,5 +27,20 @@ void prcInitChallanLockColumns(frmKep& form);
 // rules; until then it changes nothing.
 void prcApplyHigherRateLocks(frmKep& form, bool lock, int remarkCol, forms::Sheet& grid, int panCol,
                              const std::vector<int>& columns);
+
+// True for a booked challan update: `status` (the challan's booking status,
+// column 33) is "P", "M" or "O" and column 2 of `row` of `grid` reads
+// "Update". Leaves the grid's addressed cell on column 2 of that row.
+bool funIsBookedChallanUpdate(frmKep& form, std::string_view status, int row, forms::Sheet& grid);
+
+// Sets the lock (never the colour) of the columns a booked challan keeps in
+// challan row `row` of sprChallan: the provisionally booked list for status
+// "P", the matched/overbooked list for any other status. Three columns follow
+// the year: the cheque number only before 2013-14, the minor head only from
+// 2013-14, the fee only from 2012-13; with no year chosen all three stay as
+// they are. Unlocking (locked false) touches only a row whose mode reads "Add"
+// or "Update": an imported row the user has not marked keeps its locks, so it
+// takes no edit that the correction file would leave out.
+void prcLockBookedChallanColumns(frmKep& form, bool locked, int row);
 
 }  // namespace kep::basGlobalFunctions
