@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12), configures and builds.
-# Usage: scripts/setup.sh [build-dir]   (default: build)
+# Usage: scripts/setup.sh [build-dir] [target]
+#   build-dir defaults to build; with a target (e.g. kep, the program alone)
+#   only that target and what it needs are built, otherwise everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,5 +21,7 @@ if ((${#missing[@]})); then
 fi
 
 build="${1:-build}"
+target=()
+[ -n "${2:-}" ] && target=(--target "$2")
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KEP_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" "${target[@]}"

@@ -110,7 +110,9 @@ forms::PrintJob GridPrintJob(const forms::Sheet& sheet, forms::Orientation orien
     if (job.rowHeaders) line.push_back(std::move(rowHeader));
     for (int c : cols) line.emplace_back(sheet.TextView(r, c));
   };
-  for (int r = forms::Sheet::kHeadingRow; r < forms::Sheet::kFirstDataRow; ++r) addRow(r, "");
+  // Above the row numbers, the grid's own corner heading ("Row Number").
+  for (int r = forms::Sheet::kHeadingRow; r < forms::Sheet::kFirstDataRow; ++r)
+    addRow(r, std::string(sheet.TextView(r, 0)));
   job.headingRows = forms::Sheet::kFirstDataRow;
   if (row2 >= row1) job.cells.reserve(job.cells.size() + static_cast<std::size_t>(row2 - row1 + 1));
   for (int r = row1; r <= row2; ++r) {

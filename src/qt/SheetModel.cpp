@@ -160,7 +160,8 @@ void SheetModel::CellsChanged(int row1, int col1, int row2, int col2) {
   col2 = std::min(col2, sheet_.MaxCols());
   if (row1 > row2 || col1 > col2) return;
 
-  // Heading rows: the horizontal header.
+  // Heading rows: the corner and the horizontal header.
+  if (row1 < forms::Sheet::kFirstDataRow && col1 == 0) emit cornerChanged();
   if (row1 < forms::Sheet::kFirstDataRow && col2 >= 1)
     emit headerDataChanged(Qt::Horizontal, ModelCol(std::max(col1, 1)), ModelCol(col2));
   const int first = std::max(row1, forms::Sheet::kFirstDataRow);

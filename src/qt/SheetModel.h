@@ -45,6 +45,8 @@ class SheetModel : public QAbstractTableModel, public forms::SheetObserver {
  signals:
   // Hidden columns or widths changed (and after a reset).
   void columnsChanged();
+  // The top-left cell's heading changed.
+  void cornerChanged();
 
  private:
   void BeforeInsertRows(int row, int count) override;

@@ -1,15 +1,19 @@
 #include "qt/SheetView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <cmath>
 
+#include "qt/QtText.h"
 #include "qt/SheetModel.h"
 
 namespace kepqt {
@@ -45,6 +49,35 @@ class SheetBinding : public ControlBinding {
 
  private:
   SheetView* view_;
+  forms::Sheet& sheet_;
+};
+
+// The grid's top-left cell shows the sheet's own heading there (row 0,
+// column 0: "Row Number" on the deductee and salary grids), drawn as a header
+// section so that it matches the headings beside it.
+class CornerHeading : public QObject {
+ public:
+  CornerHeading(QAbstractButton* corner, forms::Sheet& sheet) : QObject(corner), corner_(corner), sheet_(sheet) {
+    corner->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != corner_ || event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
+    QStyleOptionHeader option;
+    option.initFrom(corner_);
+    option.state |= QStyle::State_Raised;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.rect = corner_->rect();
+    option.text = ToQ(sheet_.Text(forms::Sheet::kHeadingRow, 0));
+    option.textAlignment = Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap);
+    QStylePainter painter(corner_);
+    painter.drawControl(QStyle::CE_Header, option);
+    return true;
+  }
+
+ private:
+  QAbstractButton* corner_;
   forms::Sheet& sheet_;
 };
 
@@ -147,6 +180,10 @@ SheetView::SheetView(forms::Sheet& sheet, QWidget* parent, int bindingOptions)
   cols->setSectionResizeMode(QHeaderView::Interactive);
 
   connect(model_, &SheetModel::columnsChanged, this, &SheetView::ApplyColumns);
+  connect(model_, &SheetModel::cornerChanged, this, [this] {
+    ApplyColumns();
+    if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+  });
   connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
     if (o != Qt::Horizontal) return;
     for (int section = std::max(first, 0); section <= last && section < model_->columnCount(); ++section)
@@ -161,6 +198,7 @@ SheetView::SheetView(forms::Sheet& sheet, QWidget* parent, int bindingOptions)
       sheet_.SetActiveCell(SheetModel::SheetRow(current.row()), SheetModel::SheetCol(current.column()));
   });
 
+  if (auto* corner = findChild<QAbstractButton*>()) new CornerHeading(corner, sheet_);
   ApplyColumns();
   new SheetBinding(this, sheet_, bindingOptions);
 }
@@ -177,7 +215,7 @@ int SheetView::HeadingWordWidth(int section) const {
   const QString text = model_->headerData(section, Qt::Horizontal).toString();
   for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
     widest = std::max(widest, fm.horizontalAdvance(word));
-  return widest + 10;
+  return widest + 2 * HeaderMargin() + 4;
 }
 
 void SheetView::FitColumn(int section) {
@@ -192,7 +230,19 @@ void SheetView::ApplyColumns() {
     FitColumn(section);
   }
   verticalHeader()->setVisible(!sheet_.ColHidden(0));
+  // The row numbers' column is wide enough for each word of the corner heading.
+  int corner = 0;
+  const QFontMetrics fm = verticalHeader()->fontMetrics();
+  for (const QString& word :
+       ToQ(sheet_.Text(forms::Sheet::kHeadingRow, 0)).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    corner = std::max(corner, fm.horizontalAdvance(word));
+  verticalHeader()->setMinimumWidth(corner > 0 ? corner + 12 : 0);
   ApplyHeaderHeight();
+}
+
+// The space the style leaves inside a heading on each side.
+int SheetView::HeaderMargin() const {
+  return horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
 }
 
 // Headings wrap within their column: the header is as tall as the tallest.
@@ -203,10 +253,11 @@ void SheetView::ApplyHeaderHeight() {
   for (int section = 0; section < model_->columnCount(); ++section) {
     if (cols->isSectionHidden(section)) continue;
     const QString text = model_->headerData(section, Qt::Horizontal).toString();
-    const int width = std::max(cols->sectionSize(section) - 8, 10);
+    const int width = std::max(cols->sectionSize(section) - 2 * HeaderMargin(), 10);
     height = std::max(height, fm.boundingRect(QRect(0, 0, width, 10000), Qt::AlignCenter | Qt::TextWordWrap, text).height());
   }
-  cols->setMinimumHeight(height + 8);
+  // The style's margin above and below, and a little air.
+  cols->setMinimumHeight(height + 2 * HeaderMargin() + fm.height() / 2);
 }
 
 }  // namespace kepqt

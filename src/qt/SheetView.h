@@ -49,6 +49,7 @@ class SheetView : public QTableView {
   void FitColumn(int section);
   int HeadingWordWidth(int section) const;
   void ApplyHeaderHeight();
+  int HeaderMargin() const;
 
   forms::Sheet& sheet_;
   SheetModel* model_;

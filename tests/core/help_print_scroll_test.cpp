@@ -275,6 +275,37 @@ TEST_F(Printing, WholeGridHasItsHeadingsAndEveryDataRow) {
   EXPECT_EQ(Column(job, 3), (std::vector<std::string>{"TDS`", "(302)", "4", "r3c4", "r4c4", "r5c4"}));
 }
 
+// The top-left cell prints as the grid shows it: "Row Number" on the deductee
+// and salary grids from start-up, nothing on the challan grid.
+TEST(PrintingCorner, TopLeftCellPrintsItsHeading) {
+  const struct {
+    int tab;
+    const char* formNo;
+    const char* corner;
+  } cases[] = {{tabs::Annexure1, "24Q", "Row Number"}, {tabs::Annexure1, "27EQ", "Row Number"},
+               {tabs::Annexure2, "24Q", "Row Number"}, {tabs::Challan, "26Q", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formNo + std::string(" tab ") + std::to_string(c.tab));
+    test::ScriptedDesktop d;
+    frmKep f{d};
+    f.FormLoad();
+    f.tabKep.Click.Disconnect();
+    f.cboform.Click.Disconnect();
+    f.cboform.Change.Disconnect();
+    f.cboform.Clear();
+    f.cboform.AddItem(c.formNo);
+    f.cboform.SetListIndex(0);
+    f.tabKep.SetTab(c.tab);
+    d.ExpectPrintDialog(PrintRequest{Orientation::Landscape, 1});
+    f.cmdPrint.Press();
+    ASSERT_EQ(d.PrintJobs().size(), 1u);
+    const PrintJob& job = d.PrintJobs()[0];
+    ASSERT_TRUE(job.rowHeaders);
+    EXPECT_EQ(Column(job, 0).at(0), c.corner);
+    EXPECT_EQ(Column(job, 0).at(1), "");
+  }
+}
+
 TEST_F(Printing, SelectedBlockOnlyOnEveryCopy) {
   ShowTab(tabs::Challan);
   Fill(form.sprChallan, 5);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <cstdlib>
 #include <set>
@@ -178,6 +180,59 @@ TEST(FormScreens, EveryFormsTabsFitAt1366x768) {
       EXPECT_FALSE(backQuote);
       EXPECT_EQ(window.width(), 1366);
       KeepShot(window, (std::string(formNo) + (tab == kep::tabs::Challan ? "-challan" : "-annexure1")).c_str());
+    }
+  }
+}
+
+// Every heading of every form's grids shows whole within its column and the
+// header's height, as the header draws it (the style's margins inside the
+// section); the deductee and salary grids' top-left cell reads "Row Number".
+TEST(FormScreens, GridHeadingsFitTheirColumns) {
+  for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
+    SCOPED_TRACE(formNo);
+    kep::test::ScriptedDesktop desktop;
+    kep::frmKep form{desktop};
+    form.FormLoad();
+    kepqt::MainWindow window{form};
+    window.resize(1366, 768);
+    window.show();
+    ASSERT_TRUE(form.cboform.SetText(formNo));
+    form.cmdok.Press();
+    desktop.ExpectMessage("Please select quarter.");
+    ASSERT_TRUE(form.cboFinYr.SetText("2013-2014"));
+    QApplication::processEvents();
+    for (const forms::Sheet* sheet : {&form.sprChallan, form.AnnexureOf(formNo), &form.sprSalary}) {
+      if (sheet != &form.sprSalary) form.tabKep.SetTab(sheet == &form.sprChallan ? kep::tabs::Challan : kep::tabs::Annexure1);
+      QApplication::processEvents();
+      kepqt::SheetView* grid = window.ViewOf(*sheet);
+      if (grid->isVisible() && grid->horizontalScrollBar()->maximum() > 0) {
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        KeepShot(window, (std::string(formNo) + "-" + sheet->Name() + "-right").c_str());
+        grid->horizontalScrollBar()->setValue(0);
+      }
+      QHeaderView* header = grid->horizontalHeader();
+      const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      const QFontMetrics fm = header->fontMetrics();
+      for (int section = 0; section < grid->model()->columnCount(); ++section) {
+        if (header->isSectionHidden(section)) continue;
+        const QString text = grid->model()->headerData(section, Qt::Horizontal).toString();
+        const QRect room(0, 0, header->sectionSize(section) - 2 * margin, header->height() - 2 * margin);
+        const QRect need = fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+        EXPECT_TRUE(room.contains(need)) << sheet->Name() << " column " << section + 1 << ": "
+                                         << text.toStdString();
+      }
+      // The corner shows the sheet's own top-left heading, or nothing.
+      auto* corner = grid->findChild<QAbstractButton*>();
+      ASSERT_NE(corner, nullptr);
+      const bool named = sheet != &form.sprChallan;
+      EXPECT_EQ(sheet->Text(0, 0), named ? "Row Number" : "");
+      if (!named || !grid->isVisible()) continue;
+      EXPECT_GE(corner->width() - 2 * margin, fm.horizontalAdvance(QStringLiteral("Number")));
+      const QImage image = corner->grab().toImage();
+      int ink = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 96;
+      EXPECT_GT(ink, 20) << sheet->Name() << ": the corner shows no text";
     }
   }
 }
