@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Memory.h"
+#include "QuietDesktop.h"
 #include "window/frmKep.h"
 #include "forms/Desktop.h"
 #include "model/Columns.h"
@@ -22,34 +23,11 @@
 namespace {
 
 using bench::ProcMB;
+using bench::QuietDesktop;
 using bench::ResetPeak;
 
 constexpr int kChallans = 20'000;
 constexpr int kDeductees = 100'000;
-
-// A desktop that answers every message with OK and shows nothing.
-class QuietDesktop : public forms::Desktop {
- public:
-  forms::MsgAnswer MsgBox(const forms::MessageRequest&) override { return forms::MsgAnswer::Ok; }
-  using forms::Desktop::MsgBox;
-  void ShowModal(forms::Form&) override {}
-  bool ShowFileDialog(forms::FileDialogRequest&) override { return false; }
-  bool ShowPrintDialog(forms::PrintRequest&) override { return false; }
-  bool Print(const forms::PrintJob&, std::string*) override { return false; }
-  void SetMousePointer(forms::MousePointer p) override { pointer_ = p; }
-  forms::MousePointer CurrentMousePointer() const override { return pointer_; }
-  void ShowHelp(const std::string&) override {}
-  bool StartProgram(const std::string&, const std::vector<std::string>&, const std::string&, std::string*) override {
-    return false;
-  }
-  std::chrono::year_month_day Today() const override {
-    return std::chrono::year_month_day{std::chrono::year{2015}, std::chrono::month{5}, std::chrono::day{10}};
-  }
-  std::string ProgramFolder() const override { return "."; }
-
- private:
-  forms::MousePointer pointer_ = forms::MousePointer::Default;
-};
 
 struct Statement {
   QuietDesktop desktop;

@@ -28,11 +28,12 @@ constexpr std::string_view kUpdate = "Update";
 // grid's own (grey in the designs, except salary column 1, which stays white).
 constexpr int kChallanFixed[] = {cc::LastTotalTaxDeposited, cc::TotalTaxDeposited, cc::LastBsrCode,
                                  cc::LastDateOfDeposit, cc::LastTransferVoucherNo};
+// The deductee section code is locked too, but the year rule opens it again
+// from 2013-14 (DeducteeRow).
 constexpr int kDeducteeFixed[] = {0,
                                   d::BsrCode,
                                   d::DateOfDeposit,
                                   d::TransferVoucherNo,
-                                  d::SectionCode,
                                   d::TdsToAllocate,
                                   d::InterestToAllocate,
                                   d::OthersToAllocate,
@@ -53,6 +54,20 @@ static_assert(kRemarkCol == col::ann27q::AdjustmentRemark && kRemarkCol == col::
 template <std::size_t N>
 void LockCells(Sheet& grid, int row, const int (&cols)[N]) {
   for (int c : cols) grid.SetLock(row, c, true);
+}
+
+// Locks the listed columns in every data row at once: the lock becomes the
+// column's own, so that no row keeps a copy of it (the first pass over a
+// large statement would otherwise store one per cell). The heading rows keep
+// the locks they had.
+template <std::size_t N>
+void LockColumns(Sheet& grid, const int (&cols)[N]) {
+  for (int c : cols) {
+    bool heading[Sheet::kFirstDataRow];
+    for (int r = 0; r < Sheet::kFirstDataRow; ++r) heading[r] = grid.Lock(r, c);
+    grid.SetColumnLock(c, true);
+    for (int r = 0; r < Sheet::kFirstDataRow; ++r) grid.SetLock(r, c, heading[r]);
+  }
 }
 
 bool AddOrUpdate(std::string_view mode) { return mode == kAdd || mode == kUpdate; }
@@ -87,6 +102,16 @@ class LockPass {
     remarkClosed_ = (year_ > 0 && year_ < 2010) || yearText.empty() || yearText == "Select";
   }
 
+  // The fixed locks of every data row of the three grids, column by column;
+  // the row steps then leave them out.
+  void LockFixedColumns(const DeducteeGrid& dg) {
+    LockColumns(form_.sprChallan, kChallanFixed);
+    if (dg.grid) LockColumns(*dg.grid, kDeducteeFixed);
+    LockColumns(form_.sprSalary, kSalaryFixedFirst);
+    LockColumns(form_.sprSalary, kSalaryFixedLast);
+    fixedByColumn_ = true;
+  }
+
   // The heading row of the challan grid is never typed into.
   void LockChallanHeadings() {
     Sheet& g = form_.sprChallan;
@@ -95,7 +120,7 @@ class LockPass {
 
   void ChallanRow(int r) {
     Sheet& g = form_.sprChallan;
-    LockCells(g, r, kChallanFixed);
+    if (!fixedByColumn_) LockCells(g, r, kChallanFixed);
     if (cons_ && !AddOrUpdate(g.TextView(r, cc::ChallanUpdateMode))) return;
     if (!HaveYear()) return;
     bool fee = year_ >= 2012;
@@ -109,21 +134,25 @@ class LockPass {
 
   void DeducteeRow(const DeducteeGrid& dg, int r) {
     Sheet& g = *dg.grid;
-    LockCells(g, r, kDeducteeFixed);
+    if (!fixedByColumn_) LockCells(g, r, kDeducteeFixed);
     if (dg.hasRemark && remarkClosed_) {
       g.SetLock(r, kRemarkCol, true);
       g.SetBackColor(r, kRemarkCol, forms::colours::LockedCell);
       if (dg.emptiesRemark) g.SetText(r, kRemarkCol, "");
     }
-    if (cons_ && !AddOrUpdate(g.TextView(r, d::DeducteeUpdateMode))) return;
-    if (!HaveYear()) return;
+    // The section code is locked here unless the year rule below settles it
+    // (it closes it before 2013-14 and opens it from then on).
+    if ((cons_ && !AddOrUpdate(g.TextView(r, d::DeducteeUpdateMode))) || !HaveYear()) {
+      g.SetLock(r, d::SectionCode, true);
+      return;
+    }
     g.SetRow(r);
     dg.enableFields(form_, year_ >= 2013);
   }
 
   void SalaryRow(int r) {
     Sheet& g = form_.sprSalary;
-    LockCells(g, r, kSalaryFixedFirst);
+    if (!fixedByColumn_) LockCells(g, r, kSalaryFixedFirst);
     // 80CCF is claimed for 2010-11 and 2011-12 only, 80CCG from 2012-13 on;
     // the column that does not apply is closed, the other left as it is.
     // Decided from the year itself, so a flag left from another statement
@@ -135,7 +164,7 @@ class LockPass {
     } else {
       CloseCells(g, r, {sal::Deduction80CCF});
     }
-    LockCells(g, r, kSalaryFixedLast);
+    if (!fixedByColumn_) LockCells(g, r, kSalaryFixedLast);
     if (cons_ && g.TextView(r, sal::SalaryUpdateMode) != kAdd) return;
     if (!HaveYear()) return;
     g.SetRow(r);
@@ -180,6 +209,7 @@ class LockPass {
   int year_ = 0;  // the start year of cboFinYr; 0 for none ("Select", an empty box)
   bool remarkClosed_ = false;
   bool yearMissing_ = false;
+  bool fixedByColumn_ = false;
 };
 
 }  // namespace
@@ -195,6 +225,7 @@ void prcLockGridCells(frmKep& form) {
       if (dg.grid) quietDeductees.emplace(*dg.grid);
 
       pass.LockChallanHeadings();
+      pass.LockFixedColumns(dg);
       for (int r = Sheet::kFirstDataRow, last = form.sprChallan.MaxRows(); r <= last; ++r) pass.ChallanRow(r);
       if (dg.grid)
         for (int r = Sheet::kFirstDataRow, last = dg.grid->MaxRows(); r <= last; ++r) pass.DeducteeRow(dg, r);

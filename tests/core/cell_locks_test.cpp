@@ -101,17 +101,20 @@ std::vector<CellSnapshot> Snapshot(const kep::frmKep& form) {
 
 // ---- the challan grid ---------------------------------------------------------------
 
+// The heading rows of the deductee and salary grids and rows 1 and 2 of the
+// challan grid are never touched.
 TEST(LockPass, EmptyGridsLockOnlyTheChallanHeadingRow) {
   LockWindow w("26Q", "2013-2014");
-  Sheet& g = w.form.sprChallan;
-  for (int r = Sheet::kHeadingRow; r < Sheet::kFirstDataRow; ++r)
-    for (int c = 0; c <= g.MaxCols(); ++c) g.SetLock(r, c, false);
+  for (Sheet* g : {&w.form.sprChallan, &w.form.sprAnnexure26Q, &w.form.sprSalary})
+    for (int r = Sheet::kHeadingRow; r < Sheet::kFirstDataRow; ++r)
+      for (int c = 0; c <= g->MaxCols(); ++c) g->SetLock(r, c, false);
   w.form.state.gstrBookEntry = "before";
   w.Pass();
-  for (int c = 0; c <= g.MaxCols(); ++c) {
-    EXPECT_TRUE(g.Lock(Sheet::kHeadingRow, c)) << c;
-    EXPECT_FALSE(g.Lock(Sheet::kNoteRow, c)) << c;
-    EXPECT_FALSE(g.Lock(Sheet::kNumberRow, c)) << c;
+  for (const Sheet* g : {&w.form.sprChallan, &w.form.sprAnnexure26Q, &w.form.sprSalary}) {
+    for (int r = Sheet::kHeadingRow; r < Sheet::kFirstDataRow; ++r)
+      for (int c = 0; c <= g->MaxCols(); ++c)
+        EXPECT_EQ(g->Lock(r, c), g == &w.form.sprChallan && r == Sheet::kHeadingRow)
+            << g->Name() << " " << r << "," << c;
   }
   EXPECT_EQ(w.form.state.gstrBookEntry, "before");
 }
