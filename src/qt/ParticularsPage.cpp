@@ -9,10 +9,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "window/frmKep.h"
 #include "qt/BindControl.h"
@@ -121,8 +125,49 @@ QWidget* Bind(forms::Control& control, QWidget* parent) {
   return w;
 }
 
-// A box is as wide as the text it takes; the long ones (names, e-mail) and the
-// lists share the column's spare width.
+// The characters a box takes: digits only, codes (capitals and digits), or
+// any text.
+QString CharactersOf(const forms::Control& box) {
+  static const std::set<std::string> digits{
+      "txtPin",  "txtPinRes",         "txtSTD",           "txtPhone",          "txtSTDAlternate",    "txtPhoneAlternate",
+      "txtSTDRes", "txtPhoneRes",     "txtSTDResAlternate", "txtPhoneResAlternate", "txtMobile",      "txtEarlierReceiptNo",
+      "txtRcptNo", "txtPreRcptNo",    "txtPAOReg",        "txtYr"};
+  static const std::set<std::string> codes{"txtTaxDedAccNo", "txtLastTaxDedAcc", "txtPAN",     "txtTANReg",
+                                           "txtDDOReg",      "txtDDOCode",       "txtPAOCode", "txtFormNo"};
+  QString chars = QStringLiteral("0123456789");
+  if (digits.count(box.Name())) return chars;
+  for (char c = 'A'; c <= 'Z'; ++c) chars += QLatin1Char(c);
+  if (codes.count(box.Name())) return chars;
+  for (char c = '!'; c <= '~'; ++c) chars += QLatin1Char(c);
+  return chars;
+}
+
+}  // namespace
+
+// The longest text a box of `maxLength` takes: that many of its widest character.
+QString LongestText(const forms::Control& box, int maxLength, const QFontMetrics& fm) {
+  QChar widest = QLatin1Char('0');
+  for (QChar c : CharactersOf(box))
+    if (fm.horizontalAdvance(c) > fm.horizontalAdvance(widest)) widest = c;
+  return QString(maxLength, widest);
+}
+
+// The width at which a line edit shows `text` whole: the text, the edit's
+// own margins and the style's frame around them.
+int WidthShowing(const QLineEdit& edit, const QString& text) {
+  const QMargins m = edit.textMargins() + edit.contentsMargins();
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+  const QSize content(edit.fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * 2 /* cursor room */,
+                      edit.fontMetrics().height());
+  return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, &edit).width();
+}
+
+namespace {
+
+// A box is as wide as the longest text it takes; the long ones (names,
+// e-mail) and the lists share the column's spare width.
 void SizeBox(QWidget* w, const forms::Control& control) {
   const int ch = w->fontMetrics().averageCharWidth();
   if (const auto* box = dynamic_cast<const forms::TextBox*>(&control)) {
@@ -131,7 +176,8 @@ void SizeBox(QWidget* w, const forms::Control& control) {
       w->setMinimumWidth(30 * ch);
       w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     } else {
-      w->setFixedWidth(std::max(length, 5) * ch + 18);
+      auto* edit = static_cast<QLineEdit*>(w);
+      w->setFixedWidth(WidthShowing(*edit, LongestText(control, length, edit->fontMetrics())));
     }
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     combo->setMinimumWidth(22 * ch);
@@ -350,7 +396,7 @@ QWidget* BuildParticularsPage(kep::frmKep& form) {
   period->addStretch();
   period->addWidget(Bound<QLabel, LabelBinding>(form.Label15, page));
   auto* formNo = Bound<KeyLineEdit, TextBoxBinding>(form.txtFormNo, page);
-  formNo->setFixedWidth(formNo->fontMetrics().averageCharWidth() * 7 + 18);
+  formNo->setFixedWidth(WidthShowing(*formNo, LongestText(form.txtFormNo, 4, formNo->fontMetrics())));
   period->addWidget(formNo);
   period->addSpacing(24);
   period->addWidget(Bound<QLabel, LabelBinding>(form.lblQtrEnd, page));
@@ -358,7 +404,7 @@ QWidget* BuildParticularsPage(kep::frmKep& form) {
   quarter->setMinimumWidth(quarter->fontMetrics().averageCharWidth() * 10 + 30);
   period->addWidget(quarter);
   auto* year = Bound<KeyLineEdit, TextBoxBinding>(form.txtYr, page);
-  year->setFixedWidth(year->fontMetrics().averageCharWidth() * 6 + 18);
+  year->setFixedWidth(WidthShowing(*year, LongestText(form.txtYr, form.txtYr.MaxLength(), year->fontMetrics())));
   period->addWidget(year);
   period->addWidget(Bound<QLabel, LabelBinding>(form.lblyear, page));
   period->addStretch();

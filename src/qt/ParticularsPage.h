@@ -4,10 +4,13 @@
 // Frame1, which clips them, and the scroll bar VScroll1 at the right edge that
 // moves them (through the frames' Top).
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <vector>
 
 namespace forms {
+class Control;
 class Frame;
 }
 namespace kep {
@@ -62,5 +65,11 @@ class ParticularsFrames : public QGroupBox {
 };
 
 QWidget* BuildParticularsPage(kep::frmKep& form);
+
+// The longest text a box of `maxLength` characters takes (that many of the
+// widest character it accepts), and the width at which `edit` shows `text`
+// whole.
+QString LongestText(const forms::Control& box, int maxLength, const QFontMetrics& fm);
+int WidthShowing(const QLineEdit& edit, const QString& text);
 
 }  // namespace kepqt

@@ -10,15 +10,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <cstdlib>
+#include <iostream>
 #include <set>
 #include <string>
 
@@ -235,6 +238,111 @@ TEST(FormScreens, GridHeadingsFitTheirColumns) {
       EXPECT_GT(ink, 20) << sheet->Name() << ": the corner shows no text";
     }
   }
+}
+
+// At the smallest size the window allows, on every tab: no two controls
+// overlap where they show, none is cut by the window, every caption has the
+// room its text needs, and the particulars that do not fit scroll into view
+// (the Tab key test walks them).
+TEST(FormScreens, SmallestWindowOverlapsNothing) {
+  kep::test::ScriptedDesktop desktop;
+  kep::frmKep form{desktop};
+  form.FormLoad();
+  kepqt::MainWindow window{form};
+  window.show();
+  const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint());
+  window.resize(smallest);
+  QApplication::processEvents();
+  ASSERT_EQ(window.size(), smallest);
+  std::cout << "smallest window: " << smallest.width() << " x " << smallest.height() << "\n";
+
+  std::set<QString> names;
+  for (const forms::Control* c : form.Controls()) names.insert(QString::fromStdString(c->Name()));
+  // Where a control shows: its rectangle in the window, clipped by each parent.
+  auto shown = [&](QWidget* w) {
+    QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+    for (QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+      r &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+    return r;
+  };
+  auto check = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    QApplication::processEvents();
+    KeepShot(window, (std::string("smallest-") + screen).c_str());
+    std::vector<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>())
+      if (names.count(w->objectName()) && w->isVisible() && !shown(w).isEmpty()) controls.push_back(w);
+    for (QWidget* w : controls) {
+      const std::string name = w->objectName().toStdString();
+      EXPECT_TRUE(window.rect().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())) ||
+                  window.findChild<QWidget*>("Frame1")->isAncestorOf(w) || qobject_cast<kepqt::SheetView*>(w))
+          << name << " is cut by the window";
+      if (auto* label = qobject_cast<QLabel*>(w); label && name != "lblFlashMsg") {  // the message scrolls through its place
+        if (label->wordWrap()) {
+          EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+        } else {
+          EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+        }
+      } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) {
+        EXPECT_LE(w->sizeHint().width(), w->width()) << name << " cuts its caption";
+      }
+      for (QWidget* other : controls) {
+        if (other <= w || w->isAncestorOf(other) || other->isAncestorOf(w)) continue;
+        EXPECT_FALSE(shown(w).intersects(shown(other))) << name << " overlaps " << other->objectName().toStdString();
+      }
+    }
+  };
+  check("start");
+  ASSERT_TRUE(form.cboform.SetText("27Q"));
+  form.cmdok.Press();
+  check("form");
+  form.VScroll1.SetValue(form.VScroll1.Max());
+  check("form-scrolled");
+  desktop.ExpectMessage("Please select quarter.");
+  ASSERT_TRUE(form.cboFinYr.SetText("2013-2014"));
+  form.tabKep.SetTab(kep::tabs::Challan);
+  check("challan");
+  form.tabKep.SetTab(kep::tabs::Annexure1);
+  check("annexure1");
+}
+
+// A box shows its longest text whole: as many of the widest character it takes
+// as its maximum length allows, with no part scrolled out of sight.
+TEST_F(ScreensTest, ShortBoxesShowTheirLongestTextWhole) {
+  const std::set<std::string> digits{"txtPin",      "txtPinRes",          "txtSTD",         "txtPhone",
+                                     "txtSTDAlternate", "txtPhoneAlternate", "txtSTDRes",  "txtPhoneRes",
+                                     "txtSTDResAlternate", "txtPhoneResAlternate", "txtMobile", "txtEarlierReceiptNo",
+                                     "txtRcptNo",   "txtPreRcptNo",       "txtPAOReg",      "txtYr"};
+  const std::set<std::string> codes{"txtTaxDedAccNo", "txtLastTaxDedAcc", "txtPAN",    "txtTANReg",
+                                    "txtDDOReg",      "txtDDOCode",       "txtPAOCode"};
+  form.tabKep.SetTab(kep::tabs::Particulars);
+  Settle();
+  int checked = 0;
+  for (const forms::Control* c : form.Controls()) {
+    const auto* box = dynamic_cast<const forms::TextBox*>(c);
+    if (!box || box->MaxLength() <= 0 || box->MaxLength() > 25) continue;
+    auto* edit = qobject_cast<QLineEdit*>(Widget(c->Name()));
+    ASSERT_NE(edit, nullptr) << c->Name();
+    QString chars = QStringLiteral("0123456789");
+    if (!digits.count(c->Name())) chars += QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (!digits.count(c->Name()) && !codes.count(c->Name()))
+      for (char ch = '!'; ch <= '~'; ++ch) chars += QLatin1Char(ch);
+    const QFontMetrics fm = edit->fontMetrics();
+    QChar widest = chars[0];
+    for (QChar ch : chars)
+      if (fm.horizontalAdvance(ch) > fm.horizontalAdvance(widest)) widest = ch;
+    const QString longest(box->MaxLength(), widest);
+    edit->setText(longest);
+    auto cursor = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+    edit->setCursorPosition(0);
+    const int start = cursor().center().x();
+    edit->setCursorPosition(static_cast<int>(longest.size()));
+    const int end = cursor().center().x();
+    EXPECT_GE(end - start, fm.horizontalAdvance(longest)) << c->Name() << " scrolls its longest text";
+    EXPECT_LE(cursor().center().x(), edit->contentsRect().right()) << c->Name();
+    ++checked;
+  }
+  EXPECT_GT(checked, 30);
 }
 
 // ---- the confirmation box --------------------------------------------------------
