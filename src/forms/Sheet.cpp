@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "forms/SheetImpl.h"
 #include "forms/Text.h"
 
@@ -16,6 +18,8 @@ namespace sheet_detail {
 const std::string kEmpty;
 
 }  // namespace sheet_detail
+
+std::uint64_t ItemListWalks() { return itemListWalks; }
 
 // ============================================================================
 // Sheet
@@ -46,7 +50,10 @@ int Sheet::MaxRows() const { return impl_->maxRows; }
 int Sheet::MaxCols() const { return impl_->maxCols; }
 
 void Sheet::SetMaxRows(int rows) {
-  rows = std::clamp(rows, kNumberRow, kMaxRowLimit);
+  if (rows > kMaxRowLimit)
+    throw RuntimeError(errors::InvalidPropertyValue,
+                       fmt::format("A grid cannot have {} rows: it holds at most {}.", rows, kMaxRowLimit));
+  rows = std::max(rows, kNumberRow);
   if (rows == impl_->maxRows) return;
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_->Resize(rows);

@@ -71,6 +71,7 @@ class Sheet : public Control {
   static constexpr int kNumberRow = 2;
   static constexpr int kFirstDataRow = 3;
   static constexpr int kAll = -1;  // Row() or Col() addressing every row/column
+  static constexpr int kMaxRowLimit = 1'000'000;  // the largest MaxRows() a grid takes
 
   // A new sheet has its heading rows and no data rows: MaxRows() == 2.
   Sheet(std::string name, int maxCols);
@@ -79,7 +80,9 @@ class Sheet : public Control {
   // ---- size
   int MaxRows() const;
   int MaxCols() const;
-  // Growing adds empty rows/columns; shrinking drops the last ones.
+  // Growing adds empty rows/columns; shrinking drops the last ones, never
+  // the heading rows. More rows than kMaxRowLimit throw a RuntimeError
+  // (InvalidPropertyValue) and change nothing.
   void SetMaxRows(int rows);
   void SetMaxCols(int cols);
   int DataRowCount() const { return MaxRows() - 2; }
@@ -210,5 +213,10 @@ class Sheet : public Control {
   std::optional<SelBlock> selBlock_;
   std::vector<SheetObserver*> observers_;
 };
+
+// How many times this thread has walked an item list from its start, item by
+// item. A diagnostic for tests: bulk work such as a load must not walk a list
+// once per cell.
+std::uint64_t ItemListWalks();
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include "forms/Sheet.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,9 +14,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -269,6 +272,45 @@ void ForEachOverride(const RowData& row, F&& f) {
   }
 }
 
+// The items of one item list, found in one walk, so that checking the chosen
+// items of many cells costs a lookup per cell, not a walk of the list per cell.
+// Takes 8 bytes per item.
+class ItemIndex {
+ public:
+  explicit ItemIndex(std::string_view list) : list_(list) {
+    ++itemListWalks;
+    starts_.reserve(static_cast<std::size_t>(std::count(list.begin(), list.end(), '\t')) + 1);
+    starts_.push_back(0);
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i] == '\t') starts_.push_back(static_cast<std::uint32_t>(i + 1));
+    // Items in text order, equal items in list order: the first of a run of
+    // equal items is the first item with that text.
+    byText_.resize(starts_.size());
+    for (std::size_t i = 0; i < byText_.size(); ++i) byText_[i] = static_cast<std::uint32_t>(i);
+    std::sort(byText_.begin(), byText_.end(), [&](std::uint32_t a, std::uint32_t b) {
+      int c = Item(a).compare(Item(b));
+      return c != 0 ? c < 0 : a < b;
+    });
+  }
+
+  std::size_t Count() const { return starts_.size(); }
+  std::string_view Item(std::size_t i) const {
+    std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] - 1 : list_.size();
+    return list_.substr(starts_[i], end - starts_[i]);
+  }
+  // The first item equal to `text`, -1 if none.
+  int Find(std::string_view text) const {
+    auto it = std::lower_bound(byText_.begin(), byText_.end(), text,
+                               [&](std::uint32_t k, std::string_view t) { return Item(k) < t; });
+    return it != byText_.end() && Item(*it) == text ? static_cast<int>(*it) : -1;
+  }
+
+ private:
+  std::string_view list_;
+  std::vector<std::uint32_t> starts_;  // where each item begins
+  std::vector<std::uint32_t> byText_;  // item numbers sorted by text, then number
+};
+
 }  // namespace sheet_detail
 
 bool Sheet::Impl::Save(const std::function<bool(const char*, std::size_t)>& sink, std::string& error) const {
@@ -402,6 +444,9 @@ bool Sheet::Impl::Load(std::istream& in, std::uint64_t size, Impl& out, std::str
   if (!rd.Need(std::uint64_t(records) * 7, "the cell records")) return failed();
   std::int64_t prevKey = -1;
   std::string list;
+  // A cell's list is its record's own or else its column's; a column's list
+  // is indexed the first time a record needs it, once per load.
+  std::vector<std::unique_ptr<ItemIndex>> columnItems(std::size_t(maxCols) + 1);
   for (std::uint32_t k = 0; k < records; ++k) {
     std::uint32_t r;
     std::uint16_t c;
@@ -429,16 +474,19 @@ bool Sheet::Impl::Load(std::istream& in, std::uint64_t size, Impl& out, std::str
     if (flags & kRecColour) out.PutColour(row, col, colour);
     if (flags & kRecIndex) {
       auto want = static_cast<std::int32_t>(index);
-      const std::string& effective = out.ListAt(row, col);
+      const std::string& effective = (flags & kRecList) ? list : out.cols[c].list;
       std::string_view text = out.TextAt(row, col);
       if (effective.empty())
         return fail(fmt::format("cell record {}: a selected item on cell ({}, {}), which has no list", k, r, c));
-      if (want < -1 || want >= ItemCount(effective))
+      std::unique_ptr<ItemIndex> own;
+      std::unique_ptr<ItemIndex>& items = (flags & kRecList) ? own : columnItems[c];
+      if (!items) items = std::make_unique<ItemIndex>(effective);
+      if (want < -1 || (want >= 0 && std::size_t(want) >= items->Count()))
         return fail(fmt::format("cell record {}: selected item {} of cell ({}, {}) is not in its list", k, want, r, c));
-      if ((want >= 0 && ItemAt(effective, want) != text) || (want < 0 && !text.empty()))
+      if ((want >= 0 && items->Item(std::size_t(want)) != text) || (want < 0 && !text.empty()))
         return fail(fmt::format("cell record {}: selected item {} of cell ({}, {}) does not match its text", k,
                                 want, r, c));
-      out.StoreIndex(out.rows[r], col, want, FindItem(effective, text));
+      out.StoreIndex(out.rows[r], col, want, items->Find(text));
     }
   }
 
@@ -467,23 +515,73 @@ bool Sheet::SaveToStream(std::ostream& out, std::string* error) const {
   return ok;
 }
 
+namespace sheet_detail {
+
+// The file a save replaces: `path` itself or, when it is a symbolic link, the
+// file the link (and any link it names) points to, so that the link stays a
+// link. A link to nothing names the file to create.
+bool SaveTarget(const std::string& path, std::filesystem::path& target, std::string& error) {
+  namespace fs = std::filesystem;
+  target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(target, ec))) return true;
+    fs::path link = fs::read_symlink(target, ec);
+    if (ec) {
+      error = fmt::format("cannot follow the link {}: {}", target.string(), ec.message());
+      return false;
+    }
+    target = target.parent_path() / link;  // an absolute link replaces the whole path
+  }
+  error = fmt::format("cannot save {}: too many levels of symbolic links", path);
+  return false;
+}
+
+// Flushes a folder's entries (a rename in it) to disk.
+bool SyncFolder(const std::filesystem::path& folder, int& err) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    err = errno;
+    return false;
+  }
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // EINVAL: the file system cannot sync folders
+  if (!ok) err = errno;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace sheet_detail
+
 bool Sheet::SaveToFile(const std::string& path, std::string* error) const {
   auto fail = [&](std::string message) {
     if (error) *error = std::move(message);
     return false;
   };
+  std::filesystem::path target;
+  std::string why;
+  if (!SaveTarget(path, target, why)) return fail(why);
+  // The file replaced keeps its permissions; a new file gets the usual ones.
+  struct stat old {};
+  bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) return fail(fmt::format("cannot save {}: it is a folder", path));
+
   // A temporary file beside the target, renamed over it once complete.
   static std::atomic<unsigned> counter{0};
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = fmt::format("{}.tmp{}-{}", path, static_cast<long>(::getpid()), counter++);
+    tmp = fmt::format("{}.tmp{}-{}", target.string(), static_cast<long>(::getpid()), counter++);
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return fail(fmt::format("cannot create {}: {}", tmp, std::strerror(errno)));
 
   int writeErrno = 0;
+  bool ok = true;
+  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    ok = false;
+    writeErrno = errno;
+  }
   std::function<bool(const char*, std::size_t)> sink = [&](const char* p, std::size_t n) {
     while (n > 0) {
       ssize_t k = ::write(fd, p, n);
@@ -497,8 +595,7 @@ bool Sheet::SaveToFile(const std::string& path, std::string* error) const {
     }
     return true;
   };
-  std::string why;
-  bool ok = impl_->Save(sink, why);
+  if (ok) ok = impl_->Save(sink, why);
   if (ok && ::fsync(fd) != 0) {
     ok = false;
     writeErrno = errno;
@@ -511,11 +608,16 @@ bool Sheet::SaveToFile(const std::string& path, std::string* error) const {
     ::unlink(tmp.c_str());
     return fail(fmt::format("cannot write {}: {}", path, writeErrno ? std::strerror(writeErrno) : why));
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
     int e = errno;
     ::unlink(tmp.c_str());
     return fail(fmt::format("cannot replace {}: {}", path, std::strerror(e)));
   }
+  // The rename itself reaches the disk only with its folder.
+  int syncErrno = 0;
+  if (!SyncFolder(target.parent_path(), syncErrno))
+    return fail(fmt::format("{} was written, but its folder could not be synced to disk: {}", path,
+                            std::strerror(syncErrno)));
   return true;
 }
 
@@ -562,6 +664,11 @@ bool Sheet::LoadFromStream(std::istream& in, std::string* error) {
 }
 
 bool Sheet::LoadFromFile(const std::string& path, std::string* error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (error) *error = fmt::format("cannot open {}: it is a folder, not a grid file", path);
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = fmt::format("cannot open {}: {}", path, std::strerror(errno));

@@ -39,7 +39,7 @@ namespace forms {
 
 namespace sheet_detail {
 
-inline constexpr int kMaxRowLimit = 1'000'000;
+inline constexpr int kMaxRowLimit = Sheet::kMaxRowLimit;
 inline constexpr int kMaxColLimit = 1'000;
 inline constexpr double kDefaultWidth = 8.43;
 inline constexpr double kMaxWidth = 10'000.0;
@@ -175,12 +175,17 @@ inline void TruncatePacked(std::vector<char>& t, std::uint32_t width) {
 
 // ---- item lists (items separated by Tab) -----------------------------------
 
+// Walks of an item list from its start on this thread (see ItemListWalks).
+inline thread_local std::uint64_t itemListWalks = 0;
+
 inline int ItemCount(std::string_view list) {
   if (list.empty()) return 0;
+  ++itemListWalks;
   return static_cast<int>(std::count(list.begin(), list.end(), '\t')) + 1;
 }
 
 inline std::string_view ItemAt(std::string_view list, int index) {
+  ++itemListWalks;
   std::size_t start = 0;
   for (int i = 0; i < index; ++i) {
     std::size_t tab = list.find('\t', start);
@@ -194,6 +199,7 @@ inline std::string_view ItemAt(std::string_view list, int index) {
 // The first item equal to `text`, -1 if none (or if the list is empty).
 inline int FindItem(std::string_view list, std::string_view text) {
   if (list.empty()) return -1;
+  ++itemListWalks;
   std::size_t start = 0;
   for (int i = 0;; ++i) {
     std::size_t tab = list.find('\t', start);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "forms/RuntimeError.h"
 #include "forms/Sheet.h"
 
 using namespace forms;
@@ -454,6 +455,20 @@ TEST(Sheet, MaxRowsAndMaxColsGrowEmptyAndShrinkFromTheEnd) {
   s.SetMaxRows(1);  // never below the heading rows
   EXPECT_EQ(s.MaxRows(), 2);
 
+  // Past the grid's limit: refused, not cut down to the limit.
+  Recorder rec;
+  s.AddObserver(&rec);
+  try {
+    s.SetMaxRows(Sheet::kMaxRowLimit + 1);
+    ADD_FAILURE() << "more rows than the grid holds were taken";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), errors::InvalidPropertyValue);
+    EXPECT_NE(e.Description().find("1000000"), std::string::npos) << e.Description();
+  }
+  EXPECT_EQ(s.MaxRows(), 2);
+  EXPECT_TRUE(rec.log.empty());
+  s.RemoveObserver(&rec);
+
   Sheet t("spr", 5);
   t.SetMaxRows(4);
   t.SetText(4, 5, "last column");
@@ -761,6 +776,112 @@ TEST(SheetFile, RoundTripThroughAFileReplacesTheOldOneWhole) {
   std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
+TEST(SheetFile, SavingThroughALinkWritesTheFileItPointsTo) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* label;
+    // Makes the link (or chain of links) at `link` to `real`; both in `dir`.
+    void (*make)(const fs::path& dir, const fs::path& link, const fs::path& real);
+  };
+  const Case cases[] = {
+      {"absolute link", [](const fs::path&, const fs::path& link, const fs::path& real) {
+         fs::create_symlink(real, link);
+       }},
+      {"relative link", [](const fs::path&, const fs::path& link, const fs::path& real) {
+         fs::create_symlink(real.filename(), link);
+       }},
+      {"link to a link", [](const fs::path& dir, const fs::path& link, const fs::path& real) {
+         fs::create_symlink(real, dir / "middle");
+         fs::create_symlink("middle", link);
+       }},
+      {"link into another folder", [](const fs::path& dir, const fs::path& link, const fs::path& real) {
+         fs::create_directory(dir / "sub");
+         fs::rename(real, dir / "sub" / "real.ss3");
+         fs::create_symlink("sub/real.ss3", link);
+       }},
+  };
+  Sheet s("spr", 5);
+  FillSample(s);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const fs::path dir = TempPath("links");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path link = dir / "grid.ss3", real = dir / "real.ss3";
+    std::ofstream(real) << "the old content";
+    c.make(dir, link, real);
+    const fs::path target = fs::canonical(link);
+    std::string error;
+    ASSERT_TRUE(s.SaveToFile(link.string(), &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::canonical(link), target);
+    Sheet t("spr", 1);
+    ASSERT_TRUE(t.LoadFromFile(target.string(), &error)) << error;
+    EXPECT_EQ(Dump(t), Dump(s));
+    // No temporary file is left in either folder.
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) left.push_back(e.path().filename().string());
+    for (const std::string& name : left) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+  }
+
+  // A link to a file not there yet: the file is made where the link points.
+  const fs::path dir = TempPath("dangling");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::create_symlink("new.ss3", dir / "grid.ss3");
+  std::string error;
+  ASSERT_TRUE(s.SaveToFile((dir / "grid.ss3").string(), &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir / "grid.ss3"));
+  EXPECT_TRUE(fs::is_regular_file(dir / "new.ss3"));
+  fs::remove_all(std::filesystem::path(TempPath("x")).parent_path());
+}
+
+TEST(SheetFile, SavingKeepsTheReplacedFilesPermissions) {
+  namespace fs = std::filesystem;
+  Sheet s("spr", 3);
+  FillSample(s);
+  for (fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const std::string path = TempPath("private.ss3");
+    std::ofstream(path) << "old";
+    fs::permissions(path, mode, fs::perm_options::replace);
+    std::string error;
+    ASSERT_TRUE(s.SaveToFile(path, &error)) << error;
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+  }
+  fs::remove_all(std::filesystem::path(TempPath("x")).parent_path());
+}
+
+TEST(SheetFile, LoadingAPathThatIsNoFileSaysWhatItIs) {
+  namespace fs = std::filesystem;
+  const fs::path dir = TempPath("paths");
+  fs::create_directories(dir / "folder.ss3");
+  fs::create_symlink("folder.ss3", dir / "link to folder.ss3");
+  fs::create_symlink("nothing.ss3", dir / "dangling.ss3");
+  struct Case {
+    const char* name;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"folder.ss3", "is a folder"},
+      {"link to folder.ss3", "is a folder"},
+      {"missing.ss3", "No such file"},
+      {"dangling.ss3", "No such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sheet s("spr", 5);
+    FillSample(s);
+    const std::string before = Dump(s);
+    std::string error;
+    EXPECT_FALSE(s.LoadFromFile((dir / c.name).string(), &error));
+    EXPECT_NE(error.find(c.name), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(Dump(s), before);
+  }
+  fs::remove_all(std::filesystem::path(TempPath("x")).parent_path());
+}
+
 namespace {
 // Loads `bytes` into a sheet that holds the sample; the load must fail with a
 // reason and leave the sheet as it was.
@@ -883,6 +1004,29 @@ TEST(SheetFile, BytesAreThoseOfTheDocumentsExample) {
   for (int i = 0; i < 4; ++i) expected.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(bytes.size(), 96u);
+}
+
+TEST(SheetFile, LoadingWalksEachItemListOnceWhateverTheCellCount) {
+  // Every cell chooses a later one of two equal items, so every cell has a
+  // record with its chosen item to check against its column's list.
+  Sheet s("spr", 2);
+  s.SetColumnComboList(1, "d\tx\ty\td");
+  s.SetColumnComboList(2, "p\tp");
+  const int rows = 200;
+  s.SetMaxRows(2 + rows);
+  for (int r = Sheet::kFirstDataRow; r <= s.MaxRows(); ++r) {
+    s.SetComboIndex(r, 1, 3);
+    s.SetComboIndex(r, 2, 1);
+  }
+  const std::string bytes = Saved(s);
+  Sheet t("spr", 1);
+  std::istringstream in(bytes);
+  const std::uint64_t before = ItemListWalks();
+  std::string error;
+  ASSERT_TRUE(t.LoadFromStream(in, &error)) << error;
+  EXPECT_LE(ItemListWalks() - before, 2u);  // one walk per column list, not per cell
+  EXPECT_EQ(Dump(t), Dump(s));
+  EXPECT_EQ(t.ComboIndex(s.MaxRows(), 1), 3);
 }
 
 TEST(SheetFile, SavingToABrokenStreamSaysSo) {
