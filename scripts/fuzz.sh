@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer)
+# in build-fuzz and runs each for a fixed number of runs over its committed
+# seeds. The seeds are only read; what the fuzzer finds new goes to
+# build-fuzz/corpus/. A crash leaves its input in build-fuzz/ and fails.
+# Usage: scripts/fuzz.sh [runs]   (default 1,000,000: about a minute)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh build >/dev/null   # installs what the build needs
+
+packages=(clang libclang-rt-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+runs="${1:-1000000}"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEP_FUZZ=ON \
+      -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target kep_fuzz_sheet_file kep_sheet_seeds
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p build-fuzz/corpus/sheet
+build-fuzz/tests/fuzz/kep_fuzz_sheet_file -runs="$runs" -seed=1 -max_len=4096 -timeout=10 \
+    -artifact_prefix=build-fuzz/ build-fuzz/corpus/sheet tests/data/fuzz/sheet
