@@ -70,4 +70,17 @@ void prcLockBookedChallanColumns(frmKep& form, bool locked, int row) {
   }
 }
 
+void prcMsgBookedChallanUpdate(frmKep& form) {
+  const forms::Sheet& grid = form.sprChallan;
+  const bool provisional = grid.Text(grid.Row(), col::challan::BookingStatus) == "P";
+  form.desktop().MsgBox(
+      provisional
+          ? "For Provisionally booked Transfer voucher, update is allowed only on fields 'Section code', "
+            "'Form 24G receipt No.', 'Date on which tax deposited', 'DDO/Transfer Voucher Serial No.' , "
+            "'Interest amount (col. No. 20)' and  'Others amount (col. No. 21)'"
+          : "For Matched /Overbooked challan / Transfer voucher, update is allowed only on fields 'Section code', "
+            "'Interest amount (col. no. 20)' and 'Others amount (col. no. 21)'",
+      forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
+}
+
 }  // namespace kep::basGlobalFunctions

@@ -42,5 +42,7 @@ bool funIsBookedChallanUpdate(frmKep& form, std::string_view status, int row, fo
 // or "Update": an imported row the user has not marked keeps its locks, so it
 // takes no edit that the correction file would leave out.
 void prcLockBookedChallanColumns(frmKep& form, bool locked, int row);
+// The booked-challan message for the challan grid's addressed row.
+void prcMsgBookedChallanUpdate(frmKep& form);
 
 }  // namespace kep::basGlobalFunctions

@@ -46,7 +46,12 @@ struct KepState {
   std::vector<int> gintChallanLockColsP;
   std::vector<int> gintChallanLockColsMO;
 
+  // ---- challan grid
+  int gintChallanUpdateCount = 0;      // "Update" picks in challan column 2 since its last Change
+
   // ---- dialog results
+  double gdblRowsToAdd = 0;            // the Add Rows dialog's count (0: cancelled or empty)
+  double gdblRowToDelete = 0;          // the Delete Row dialog's record number (0: cancelled or empty)
   std::string gstrFilePath;            // the path chosen in the last file dialog
   bool gblnSaveCancelled = false;      // the Save command's dialog was cancelled
   bool gblnSaveFailed = false;         // the Save command chose a path but could not save

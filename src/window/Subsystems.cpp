@@ -15,6 +15,8 @@ void AttachSubsystems(frmKep& form) {
   model::AttachYearRules(form);
   entry::AttachParticulars(form);
   entry::AttachSaveOpen(form);
+  entry::AttachChallanGrid(form);
+  entry::AttachChallanRows(form);
 }
 
 }  // namespace kep

@@ -37,6 +37,10 @@ namespace entry {
 void AttachParticulars(frmKep& form);
 // The Save and Open commands.
 void AttachSaveOpen(frmKep& form);
+// The challan grid's events.
+void AttachChallanGrid(frmKep& form);
+// "Insert Row" and "Delete Row" of the Challan tab.
+void AttachChallanRows(frmKep& form);
 }  // namespace entry
 
 }  // namespace kep
