@@ -13,6 +13,7 @@
 #include "qt/Bound.h"
 #include "qt/MsgBoxDialog.h"
 #include "qt/ParticularsPage.h"
+#include "qt/RowDialogs.h"
 #include "qt/SheetView.h"
 #include "qt/StartScreen.h"
 #include "qt/TitleLabel.h"
@@ -21,6 +22,7 @@ namespace kepqt {
 
 MainWindow::MainWindow(kep::frmKep& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   RegisterMsgBoxDialog();
+  RegisterRowDialogs();
   setMinimumSize(800, 560);
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
