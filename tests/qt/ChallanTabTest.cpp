@@ -1,0 +1,115 @@
+// The Challan tab with a few challans: the lists open in their cells, the
+// cells a user cannot type into are grey, and a pick in a list cell runs the
+// grid's rules.
+//
+// Set KEP_SHOTS_DIR to a folder to keep the screen (with the open list) there.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QScreen>
+#include <cstdlib>
+
+#include "ScriptedDesktop.h"
+#include "window/frmDialog.h"
+#include "window/frmKep.h"
+#include "model/Columns.h"
+#include "qt/MainWindow.h"
+#include "qt/QtColour.h"
+#include "qt/SheetModel.h"
+#include "qt/SheetView.h"
+
+namespace {
+
+namespace cc = kep::col::challan;
+
+class ChallanTabTest : public ::testing::Test {
+ protected:
+  ChallanTabTest() {
+    form.FormLoad();
+    window.resize(1366, 768);
+    window.show();
+    form.cboform.SetText("26Q");
+    form.cmdok.Press();
+    desktop.ExpectMessage("Please select quarter.");
+    form.cboFinYr.SetText("2013-2014");
+    form.tabKep.SetTab(kep::tabs::Challan);
+    desktop.ExpectDialog("frmDialog", [](forms::Form& f) {
+      auto& dialog = dynamic_cast<kep::frmDialog&>(f);
+      dialog.txtRows.SetText("3");
+      dialog.OKButton.Press();
+    });
+    form.cmdInsert1.Press();
+    QApplication::processEvents();
+    view = window.ViewOf(form.sprChallan);
+  }
+
+  QModelIndex Cell(int row, int col) {
+    return view->model()->index(kepqt::SheetModel::ModelRow(row), kepqt::SheetModel::ModelCol(col));
+  }
+  QColor Colour(int row, int col) { return Cell(row, col).data(Qt::BackgroundRole).value<QColor>(); }
+
+  // Opens the cell's editor as a double click would.
+  QComboBox* OpenList(int row, int col) {
+    // The editor of an earlier cell goes first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    view->setCurrentIndex(Cell(row, col));
+    view->edit(Cell(row, col));
+    QApplication::processEvents();
+    return view->findChild<QComboBox*>();
+  }
+
+  void KeepScreen(const char* name) {
+    const char* dir = std::getenv("KEP_SHOTS_DIR");
+    if (!dir || !*dir) return;
+    QDir().mkpath(QString::fromUtf8(dir));
+    const QString path = QDir(QString::fromUtf8(dir)).filePath(QString::fromUtf8(name) + QStringLiteral(".png"));
+    // The whole screen: an open list is a window of its own.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(path);
+  }
+
+  kep::test::ScriptedDesktop desktop;
+  kep::frmKep form{desktop};
+  kepqt::MainWindow window{form};
+  kepqt::SheetView* view = nullptr;
+};
+
+TEST_F(ChallanTabTest, LockedCellsAreGreyAndTypedCellsWhite) {
+  ASSERT_EQ(form.sprChallan.DataRowCount(), 3);
+  const QColor grey = kepqt::ToQColor(forms::colours::LockedCell);
+  const QColor white = kepqt::ToQColor(forms::colours::White);
+  for (int row = 3; row <= 5; ++row) {
+    // The earlier statement's values, the total and, from 2013-14, the
+    // section code and cheque number.
+    for (int col : {cc::ChallanUpdateMode, cc::LastTotalTaxDeposited, cc::TotalTaxDeposited, cc::LastBsrCode,
+                    cc::LastDateOfDeposit, cc::LastTransferVoucherNo, cc::ChallanSectionCode, cc::ChequeDdNo})
+      EXPECT_EQ(Colour(row, col), grey) << row << "," << col;
+    for (int col : {cc::TdsAmount, cc::BsrCode, cc::DateOfDeposit, cc::BookEntry, cc::FeeAmount})
+      EXPECT_EQ(Colour(row, col), white) << row << "," << col;
+  }
+}
+
+TEST_F(ChallanTabTest, ListsOpenInTheirCellsAndAPickRunsTheRules) {
+  QComboBox* list = OpenList(3, cc::BookEntry);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 3);
+  EXPECT_EQ(list->itemText(2), "No");
+  KeepScreen("challan-tab-list-open");
+  list->setCurrentIndex(2);
+  emit list->activated(2);
+  QApplication::processEvents();
+  EXPECT_EQ(form.sprChallan.Text(3, cc::BookEntry), "No");
+  // A cash challan of 2013-14 takes its minor head.
+  EXPECT_FALSE(form.sprChallan.Lock(3, cc::MinorHead));
+  EXPECT_EQ(Colour(3, cc::MinorHead), kepqt::ToQColor(forms::colours::White));
+  EXPECT_EQ(Colour(4, cc::MinorHead), kepqt::ToQColor(forms::colours::White));
+
+  QComboBox* minorHead = OpenList(3, cc::MinorHead);
+  ASSERT_NE(minorHead, nullptr);
+  EXPECT_EQ(minorHead->itemText(1), "200");
+  KeepScreen("challan-tab-minor-head-open");
+}
+
+}  // namespace
