@@ -7,9 +7,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "ModalHelper.h"
 #include "window/frmKep.h"
@@ -21,6 +22,17 @@ namespace {
 
 using kepqt_test::WhenModalShows;
 
+// The real dialogs, with message boxes answered at once and kept.
+class QuietMessagesDesktop : public kepqt::QtDesktop {
+ public:
+  forms::MsgAnswer MsgBox(const forms::MessageRequest& request) override {
+    messages.push_back(request.text);
+    return forms::MsgAnswer::Ok;
+  }
+  using forms::Desktop::MsgBox;
+  std::vector<std::string> messages;
+};
+
 class RowDialogsTest : public ::testing::Test {
  protected:
   RowDialogsTest() {
@@ -29,10 +41,6 @@ class RowDialogsTest : public ::testing::Test {
     window.show();
     form.cboform.SetText("26Q");
     form.cmdok.Press();
-    // The quarter rules ask for the quarter once a year is chosen.
-    WhenModalShows([](QWidget* w) {
-      if (auto* box = qobject_cast<QMessageBox*>(w)) box->accept();
-    });
     form.cboFinYr.SetText("2013-2014");
     form.tabKep.SetTab(kep::tabs::Challan);
     QApplication::processEvents();
@@ -40,7 +48,7 @@ class RowDialogsTest : public ::testing::Test {
 
   QPushButton* Button(const char* name) { return window.findChild<QPushButton*>(name); }
 
-  kepqt::QtDesktop desktop;
+  QuietMessagesDesktop desktop;
   kep::frmKep form{desktop};
   kepqt::MainWindow window{form};
 };
@@ -98,16 +106,14 @@ TEST_F(RowDialogsTest, LettersNeverReachTheBox) {
   WhenModalShows([&](QWidget* w) {
     auto* edit = w->findChild<QLineEdit*>("txtRows");
     QTest::keyClicks(edit, "1");
-    // The refusal's message box comes up inside the key press.
-    WhenModalShows([](QWidget* box) {
-      if (auto* m = qobject_cast<QMessageBox*>(box)) m->accept();
-    });
     QTest::keyClick(edit, Qt::Key_X);
     typed = edit->text();
     w->findChild<QPushButton*>("CancelButton")->click();
   });
   Button("cmdInsert1")->click();
   EXPECT_EQ(typed, "1");
+  ASSERT_FALSE(desktop.messages.empty());
+  EXPECT_EQ(desktop.messages.back(), "Please enter only numbers");
   EXPECT_EQ(form.sprChallan.DataRowCount(), 0);
 }
 
