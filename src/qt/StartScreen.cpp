@@ -105,8 +105,11 @@ QWidget* BuildStartScreen(kep::frmKep& form) {
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   mono.setBold(true);
   flash->setFont(mono);
-  flash->setFixedWidth(QFontMetrics(mono).horizontalAdvance(QLatin1Char(' ')) * kFlashColumns + 4);
-  flash->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // A fixed size in both directions keeps each new text from asking the
+  // frame and the tabs for a new layout (which repaints the whole tab): a
+  // step repaints the message's own place alone.
+  flash->setFixedSize(QFontMetrics(mono).horizontalAdvance(QLatin1Char(' ')) * kFlashColumns + 4,
+                      flash->sizeHint().height());
   column->addWidget(flash, 0, Qt::AlignHCenter);
   BindControl(form.Timer1, frame);  // a QTimer, not a widget
 

@@ -15,13 +15,16 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTest>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -185,6 +188,40 @@ TEST(FormScreens, EveryFormsTabsFitAt1366x768) {
       KeepShot(window, (std::string(formNo) + (tab == kep::tabs::Challan ? "-challan" : "-annexure1")).c_str());
     }
   }
+}
+
+// Each step of the scrolling message repaints the message's own place and
+// nothing else on the screen (the frame behind it only there).
+TEST_F(ScreensTest, ScrollingMessageRepaintsOnlyItsPlace) {
+  class PaintWatch : public QObject {
+   public:
+    explicit PaintWatch(QWidget* window) : window_(window) {}
+    QRegion painted;  // in the window's coordinates
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        auto* w = static_cast<QWidget*>(watched);
+        painted += static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(window_, QPoint(0, 0)));
+      }
+      return false;
+    }
+
+   private:
+    QWidget* window_;
+  } watch(&window);
+  Settle();
+  QTest::qWait(50);
+  for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(&watch);
+  window.installEventFilter(&watch);
+  for (int tick = 0; tick < 5; ++tick) {
+    form.Timer1.Tick();
+    Settle();
+  }
+  QWidget* flash = Widget("lblFlashMsg");
+  const QRect place(flash->mapTo(&window, QPoint(0, 0)), flash->size());
+  EXPECT_FALSE(watch.painted.isEmpty());
+  EXPECT_EQ(watch.painted.subtracted(QRegion(place)), QRegion()) << "painted beyond the message: "
+                                                                 << watch.painted.boundingRect().width() << " x "
+                                                                 << watch.painted.boundingRect().height();
 }
 
 // Every heading of every form's grids shows whole within its column and the
