@@ -42,15 +42,20 @@ struct Field {
   forms::Label* note = nullptr;
 };
 
+// A frame's fields: full-width lines at the top (the long names), two columns,
+// and full-width lines at the bottom (the e-mail addresses).
 struct FrameFields {
   forms::Frame* frame;
+  std::vector<Field> top;
   std::vector<Field> left;
   std::vector<Field> right;
+  std::vector<Field> bottom;
 };
 
 std::vector<FrameFields> FieldTable(kep::frmKep& f) {
   return {
       {&f.Frame2,
+       {},
        {
            {&f.lblTacDedAccNo, {&f.txtTaxDedAccNo}},
            {&f.lblLastTaxDedAccNo, {&f.txtLastTaxDedAcc}},
@@ -65,11 +70,14 @@ std::vector<FrameFields> FieldTable(kep::frmKep& f) {
            {&f.lbllastdedtype, {&f.txtLastDedType}},
            {&f.lblRctNo, {&f.txtRcptNo}},
            {&f.lblRcptPre, {&f.txtPreRcptNo}},
-       }},
+       },
+       {}},
       {&f.Frame3,
        {
            {&f.lblName, {&f.txtName}},
            {&f.Label18, {&f.txtBranch}},
+       },
+       {
            {&f.Label28, {&f.cboStateName}},
            {&f.Label29, {&f.txtPAOCode}},
            {&f.Label31, {&f.txtPAOReg}},
@@ -90,13 +98,17 @@ std::vector<FrameFields> FieldTable(kep::frmKep& f) {
            {&f.Label17, {&f.txtPremises}},
            {&f.lblTown, {&f.txtTown}},
            {&f.lblState, {&f.cboState}},
+           {&f.Label23, {&f.cbochange}},
+       },
+       {
            {&f.Label13, {&f.txtEmail}},
            {&f.Label38, {&f.txtEmailAlternate}},
-           {&f.Label23, {&f.cbochange}},
        }},
       {&f.Frame4,
        {
            {&f.Label2, {&f.txtNameRes}},
+       },
+       {
            {&f.Label3, {&f.txtDedTypeRes}},
            {&f.Label4, {&f.txtFlatRes}},
            {&f.Label6, {&f.txtPremisesRes}},
@@ -111,10 +123,12 @@ std::vector<FrameFields> FieldTable(kep::frmKep& f) {
            {&f.Label9, {&f.txtTownRes}},
            {&f.Label10, {&f.cboStateRes}},
            {&f.Label11, {&f.txtPinRes}},
-           {&f.Label14, {&f.txtEmailRes}},
-           {&f.Label36, {&f.txtEmailResAlternate}},
            {&f.lblMob, {&f.txtMobile}},
            {&f.Label20, {&f.cboRegSmt}},
+       },
+       {
+           {&f.Label14, {&f.txtEmailRes}},
+           {&f.Label36, {&f.txtEmailResAlternate}},
        }},
   };
 }
@@ -166,13 +180,21 @@ int WidthShowing(const QLineEdit& edit, const QString& text) {
 
 namespace {
 
-// A box is as wide as the longest text it takes; the long ones (names,
-// e-mail) and the lists share the column's spare width.
+// A box is as wide as the longest text it takes. The long names and e-mail
+// addresses (75 characters) have lines of the frame's whole width and are at
+// least that wide; the longer boxes (the ministry's own name, 150, and the
+// read-only last deductor type, which shows a category's name) and the lists
+// share the column's spare width.
 void SizeBox(QWidget* w, const forms::Control& control) {
+  constexpr int kLongestWhole = 75;
   const int ch = w->fontMetrics().averageCharWidth();
   if (const auto* box = dynamic_cast<const forms::TextBox*>(&control)) {
     const int length = box->MaxLength() > 0 ? box->MaxLength() : 12;
-    if (length >= 50) {
+    if (length == kLongestWhole) {
+      auto* edit = static_cast<QLineEdit*>(w);
+      w->setMinimumWidth(WidthShowing(*edit, LongestText(control, length, edit->fontMetrics())));
+      w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else if (length >= 50) {
       w->setMinimumWidth(30 * ch);
       w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     } else {
@@ -241,20 +263,26 @@ QGroupBox* BuildFrame(const FrameFields& fields, ParticularsFrames* container, s
   QFont bold = box->font();
   bold.setBold(true);
   box->setFont(bold);
-  auto* columns = new QHBoxLayout(box);
-  columns->setContentsMargins(10, 6, 10, 8);
+  auto* lines = new QVBoxLayout(box);
+  lines->setContentsMargins(10, 6, 10, 8);
+  lines->setSpacing(4);
+  auto* columns = new QHBoxLayout;
   columns->setSpacing(28);
   // The frame's title is bold, its fields are not.
   QFont plain = bold;
   plain.setBold(false);
-  auto addColumn = [&](const std::vector<Field>& column) {
+  auto holding = [&](const std::vector<Field>& fieldLines) {
     auto* holder = new QWidget(box);
     holder->setFont(plain);
-    holder->setLayout(FieldColumn(column, holder, order));
-    columns->addWidget(holder, 1);
+    holder->setLayout(FieldColumn(fieldLines, holder, order));
+    holder->layout()->setContentsMargins(0, 0, 0, 0);
+    return holder;
   };
-  addColumn(fields.left);
-  addColumn(fields.right);
+  if (!fields.top.empty()) lines->addWidget(holding(fields.top));
+  columns->addWidget(holding(fields.left), 1);
+  columns->addWidget(holding(fields.right), 1);
+  lines->addLayout(columns);
+  if (!fields.bottom.empty()) lines->addWidget(holding(fields.bottom));
   container->AddFrame(*fields.frame, box);
   return box;
 }
@@ -414,8 +442,8 @@ QWidget* BuildParticularsPage(kep::frmKep& form) {
   body->setSpacing(2);
   auto* frames = new ParticularsFrames(form, page);
   // Tab goes through the boxes in reading order: the period at the top, then
-  // each frame's left column and its right column. Disabled and locked boxes
-  // let it pass (see the bindings).
+  // in each frame its top lines, its left column, its right column and its
+  // bottom lines. Disabled and locked boxes let it pass (see the bindings).
   std::vector<QWidget*> order{quarter, year};
   for (const FrameFields& fields : FieldTable(form)) BuildFrame(fields, frames, order);
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);

@@ -91,20 +91,24 @@ TEST_F(MainWindowTest, TheFormListHasTheFocusAtStartUp) {
   EXPECT_TRUE(form.cboform.HasFocus());
 }
 
-// The Form tab's boxes in reading order: the period, then each frame's left
-// column and its right column.
+// The Form tab's boxes in reading order: the period, then in each frame the
+// full-width lines at its top, its left column, its right column and the
+// full-width lines at its bottom.
 const std::vector<std::string> kReadingOrder{
     "cboQuarter", "txtYr",
     "txtTaxDedAccNo", "txtLastTaxDedAcc", "txtPAN", "txtRevisedRet", "cboUpdateDet",
     "cboFinYr", "txtAssessYr", "cboDedType", "txtLastDedType", "txtRcptNo", "txtPreRcptNo",
-    "txtName", "txtBranch", "cboStateName", "txtPAOCode", "txtPAOReg", "txtFlat", "txtArea", "txtRoad", "txtPin",
+    "txtName", "txtBranch",
+    "cboStateName", "txtPAOCode", "txtPAOReg", "txtFlat", "txtArea", "txtRoad", "txtPin",
     "txtSTD", "txtPhone", "txtSTDAlternate", "txtPhoneAlternate", "txtAIN",
     "cboMinistryName", "txtMinOther", "txtDDOCode", "txtDDOReg", "txtTANReg", "txtPremises", "txtTown", "cboState",
-    "txtEmail", "txtEmailAlternate", "cbochange",
-    "txtNameRes", "txtDedTypeRes", "txtFlatRes", "txtPremisesRes", "txtRoadRes", "txtSTDRes", "txtPhoneRes",
+    "cbochange",
+    "txtEmail", "txtEmailAlternate",
+    "txtNameRes",
+    "txtDedTypeRes", "txtFlatRes", "txtPremisesRes", "txtRoadRes", "txtSTDRes", "txtPhoneRes",
     "txtSTDResAlternate", "txtPhoneResAlternate", "cboChangeResDedTax", "txtEarlierReceiptNo",
-    "txtAreaRes", "txtTownRes", "cboStateRes", "txtPinRes", "txtEmailRes", "txtEmailResAlternate", "txtMobile",
-    "cboRegSmt"};
+    "txtAreaRes", "txtTownRes", "cboStateRes", "txtPinRes", "txtMobile", "cboRegSmt",
+    "txtEmailRes", "txtEmailResAlternate"};
 
 // Tab visits every box the user can type in, in reading order, and passes by
 // the locked and disabled ones; the boxes below the particulars' view scroll

@@ -345,7 +345,7 @@ TEST(FormScreens, SmallestWindowOverlapsNothing) {
 
 // A box shows its longest text whole: as many of the widest character it takes
 // as its maximum length allows, with no part scrolled out of sight.
-TEST_F(ScreensTest, ShortBoxesShowTheirLongestTextWhole) {
+TEST_F(ScreensTest, BoxesShowTheirLongestTextWhole) {
   const std::set<std::string> digits{"txtPin",      "txtPinRes",          "txtSTD",         "txtPhone",
                                      "txtSTDAlternate", "txtPhoneAlternate", "txtSTDRes",  "txtPhoneRes",
                                      "txtSTDResAlternate", "txtPhoneResAlternate", "txtMobile", "txtEarlierReceiptNo",
@@ -357,7 +357,9 @@ TEST_F(ScreensTest, ShortBoxesShowTheirLongestTextWhole) {
   int checked = 0;
   for (const forms::Control* c : form.Controls()) {
     const auto* box = dynamic_cast<const forms::TextBox*>(c);
-    if (!box || box->MaxLength() <= 0 || box->MaxLength() > 25) continue;
+    // The 150-character ministry name and the read-only last deductor type
+    // (50) scroll within their boxes.
+    if (!box || box->MaxLength() <= 0 || box->MaxLength() > 75 || box->MaxLength() == 50) continue;
     auto* edit = qobject_cast<QLineEdit*>(Widget(c->Name()));
     ASSERT_NE(edit, nullptr) << c->Name();
     QString chars = QStringLiteral("0123456789");
