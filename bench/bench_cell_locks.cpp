@@ -7,7 +7,10 @@
 //     open), with its peak memory (VmHWM) over the statement's;
 //   - a pass over settled rows (what a list choice in a grid runs);
 //   - the pass for one challan row, which a list choice in the challan grid
-//     runs instead.
+//     runs instead;
+//   - a pick in a challan list cell as the user makes it (the book entry of a
+//     challan in the middle of the grid, "Yes" and "No" in turn): the grid's
+//     ComboSelChange and Change handlers with the pass they run.
 //
 // Run: kep_bench --benchmark_filter=LockPass   (Release build)
 
@@ -150,5 +153,22 @@ void BM_LockPassOneChallanRow(benchmark::State& state) {
   for (auto _ : state) gf::prcLockGridCellsOfChallanRow(st->form, row);
 }
 BENCHMARK(BM_LockPassOneChallanRow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_LockPassChallanPick(benchmark::State& state) {
+  namespace cc = kep::col::challan;
+  auto st = MakeStatement(state.range(0) != 0);
+  // A challan marked "Add" in a correction, its row unlocked as marking it
+  // does.
+  const int row = forms::Sheet::kFirstDataRow + kChallans / 2;
+  forms::Sheet& grid = st->form.sprChallan;
+  for (int c = 1; c <= grid.MaxCols(); ++c) grid.SetLock(row, c, false);
+  gf::prcLockGridCells(st->form);
+  int item = 1;  // "Yes"
+  for (auto _ : state) {
+    if (!grid.UserPickItem(row, cc::BookEntry, item)) state.SkipWithError("the book entry could not be picked");
+    item = 3 - item;
+  }
+}
+BENCHMARK(BM_LockPassChallanPick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

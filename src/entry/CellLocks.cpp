@@ -93,9 +93,9 @@ DeducteeGrid DeducteeGridOf(frmKep& form) {
 
 // One run of the pass: what it reads once, and whether a row needed the year
 // that is not there.
-class LockPass {
+class CellLockPass {
  public:
-  explicit LockPass(frmKep& form) : form_(form), cons_(form.state.gblnConsImported) {
+  explicit CellLockPass(frmKep& form) : form_(form), cons_(form.state.gblnConsImported) {
     const std::string& yearText = form.cboFinYr.Text();
     year_ = model::StartYearOf(yearText);
     // The before-2010 test, and "no year" as the remark column reads it.
@@ -216,7 +216,7 @@ class LockPass {
 
 void prcLockGridCells(frmKep& form) {
   try {
-    LockPass pass(form);
+    CellLockPass pass(form);
     const DeducteeGrid dg = DeducteeGridOf(form);
     {
       model::RedrawOff quietChallans(form.sprChallan);
@@ -239,7 +239,7 @@ void prcLockGridCells(frmKep& form) {
 
 void prcLockGridCellsOfChallanRow(frmKep& form, int row) {
   try {
-    LockPass pass(form);
+    CellLockPass pass(form);
     {
       model::RedrawOff quiet(form.sprChallan);
       pass.LockChallanHeadings();
