@@ -202,9 +202,14 @@ void SizeBox(QWidget* w, const forms::Control& control) {
       w->setFixedWidth(WidthShowing(*edit, LongestText(control, length, edit->fontMetrics())));
     }
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-    combo->setMinimumWidth(22 * ch);
+    // At least as wide as its longest item, whatever the list holds at the time.
     combo->setMaxVisibleItems(20);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto fit = [combo, ch] { combo->setMinimumWidth(std::max(22 * ch, combo->sizeHint().width())); };
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, fit);
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsRemoved, combo, fit);
+    QObject::connect(combo->model(), &QAbstractItemModel::modelReset, combo, fit);
+    fit();
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
 }

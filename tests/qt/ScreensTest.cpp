@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
@@ -382,6 +383,23 @@ TEST_F(ScreensTest, BoxesShowTheirLongestTextWhole) {
     ++checked;
   }
   EXPECT_GT(checked, 30);
+
+  // A list shows each of its items whole once chosen: with a form and a year
+  // chosen, every list holds what the user picks from.
+  ASSERT_TRUE(form.cboform.SetText("27Q"));
+  form.cmdok.Press();
+  desktop.ExpectMessage("Please select quarter.");
+  ASSERT_TRUE(form.cboFinYr.SetText("2013-2014"));
+  Settle();
+  for (QComboBox* combo : Widget("Frame1")->findChildren<QComboBox*>()) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i)
+      EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), field.width())
+          << combo->objectName().toStdString() << ": " << combo->itemText(i).toStdString();
+  }
 }
 
 // ---- the confirmation box --------------------------------------------------------
