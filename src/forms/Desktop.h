@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/Files.h"
+
 namespace forms {
 
 class Form;
@@ -103,6 +105,9 @@ class Desktop {
 
   // The folder the program runs from (help pages, the launch file).
   virtual std::string ProgramFolder() const = 0;
+
+  // Creating, replacing and removing files.
+  virtual FileSystem& Files() { return RealFileSystem(); }
 };
 
 }  // namespace forms

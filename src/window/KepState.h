@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "window/RecordBuffers.h"
+
 namespace kep {
 
-struct KepState {
+struct KepState : RecordBuffers {
   // ---- statement context
   int gintStatementMode = 0;           // 0 start screen, 1 regular, 2 correction
   bool gblnCorrectionChosen = false;   // the start screen shows the correction buttons

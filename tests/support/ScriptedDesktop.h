@@ -34,6 +34,8 @@ class ScriptedDesktop : public forms::Desktop {
   void SetToday(std::chrono::year_month_day day) { today_ = day; }
   void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
   void FailPrinting(std::string reason) { printFailure_ = std::move(reason); }
+  // File services in place of the machine's own (nullptr: the machine's again).
+  void SetFiles(forms::FileSystem* files) { files_ = files; }
 
   // ---- what happened
   const std::vector<forms::MessageRequest>& Messages() const { return messages_; }
@@ -66,6 +68,7 @@ class ScriptedDesktop : public forms::Desktop {
                     const std::string& workingFolder, std::string* error) override;
   std::chrono::year_month_day Today() const override { return today_; }
   std::string ProgramFolder() const override { return programFolder_; }
+  forms::FileSystem& Files() override { return files_ ? *files_ : forms::RealFileSystem(); }
 
  private:
   struct ExpectedMessage {
@@ -92,6 +95,7 @@ class ScriptedDesktop : public forms::Desktop {
   std::chrono::year_month_day today_{std::chrono::year{2014}, std::chrono::month{5}, std::chrono::day{15}};
   std::string programFolder_ = ".";
   std::string printFailure_;
+  forms::FileSystem* files_ = nullptr;
 };
 
 }  // namespace kep::test

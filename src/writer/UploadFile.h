@@ -1,0 +1,72 @@
+#pragma once
+// The upload file being written, and the one read of the grids that a file is
+// written from.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/Files.h"
+#include "writer/Record.h"
+
+namespace forms {
+class Sheet;
+}
+
+namespace kep::writer {
+
+// The file is written to a temporary file beside the target ("<path>.out") and
+// moved over the target by Commit, once the whole statement is written. An
+// UploadFile that goes away without a Commit closes and removes the temporary,
+// so an earlier file of the target's name stays whole.
+class UploadFile {
+ public:
+  UploadFile(forms::FileSystem& files, std::string path);
+  ~UploadFile();
+  UploadFile(const UploadFile&) = delete;
+  UploadFile& operator=(const UploadFile&) = delete;
+
+  // False with a reason when the temporary cannot be created.
+  bool Open(std::string* error);
+  RecordWriter& Writer() { return *writer_; }
+  // Writes what is buffered, closes the temporary and moves it over the target;
+  // false with a reason (the temporary removed) when any step fails.
+  bool Commit(std::string* error);
+
+  const std::string& Path() const { return path_; }
+  const std::string& TemporaryPath() const { return temp_; }
+
+ private:
+  void Discard();
+
+  forms::FileSystem& files_;
+  std::string path_;
+  std::string temp_;
+  std::unique_ptr<std::ostream> stream_;
+  std::unique_ptr<RecordWriter> writer_;
+};
+
+// The challan rows by serial and the deductee rows by their challan's serial,
+// read once per file so that writing it is one pass over the grids. Serials
+// compare as texts, exactly ("01" is not "1"). The views point into the grids,
+// which must not change while the index is in use.
+class StatementIndex {
+ public:
+  StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees);
+
+  // The first challan row (from 3) whose column 1 equals `serial`; 0 for none.
+  int ChallanRow(std::string_view serial) const;
+  // The deductee rows whose column 1 equals `serial`, in grid order.
+  std::span<const int> DeducteeRows(std::string_view serial) const;
+
+ private:
+  std::unordered_map<std::string_view, int> challanRow_;
+  std::unordered_map<std::string_view, int> group_;  // serial -> index into start_
+  std::vector<int> start_;                           // group g: rows_[start_[g] .. start_[g+1])
+  std::vector<int> rows_;
+};
+
+}  // namespace kep::writer

@@ -1,0 +1,113 @@
+#include "writer/Values.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "forms/RuntimeError.h"
+#include "forms/Sheet.h"
+#include "forms/Text.h"
+#include "window/frmKep.h"
+
+namespace kep::writer {
+
+namespace {
+
+constexpr long kTypeMismatch = 13;
+
+std::string GridLabel(const forms::Sheet& grid) {
+  const std::string& name = grid.Name();
+  if (name == "sprChallan") return "the challan grid";
+  if (name == "sprSalary") return "the salary grid";
+  if (name.rfind("sprAnnexure", 0) == 0) return "the deductee grid";
+  return name;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string Describe(const Origin& origin) {
+  if (origin.grid)
+    return fmt::format("{}, record {}, column {}", GridLabel(*origin.grid), origin.row - 2, origin.col);
+  if (origin.box) return fmt::format("the box {}", origin.box);
+  return {};
+}
+
+std::optional<std::int64_t> ParsePaise(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  std::int64_t rupees = 0;
+  std::size_t i = 0, digits = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+    if (digits >= 16) return std::nullopt;  // beyond any amount a statement carries
+    rupees = rupees * 10 + (text[i] - '0');
+  }
+  std::int64_t paise = 0;
+  std::size_t decimals = 0;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++decimals) {
+      if (decimals >= 2) return std::nullopt;
+      paise = paise * 10 + (text[i] - '0');
+    }
+  }
+  if (i != text.size() || digits + decimals == 0) return std::nullopt;
+  if (decimals == 1) paise *= 10;
+  const std::int64_t value = rupees * 100 + paise;
+  return negative ? -value : value;
+}
+
+std::string FormatPaise(std::int64_t paise) {
+  const bool negative = paise < 0;
+  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(paise) : static_cast<std::uint64_t>(paise);
+  return fmt::format("{}{}.{:02}", negative ? "-" : "", magnitude / 100, magnitude % 100);
+}
+
+std::int64_t ReadAmount(const forms::Sheet& grid, int row, int col) {
+  const std::string_view text = grid.TextView(row, col);
+  if (auto paise = ParsePaise(text)) return *paise;
+  throw forms::RuntimeError(
+      kTypeMismatch,
+      fmt::format("Type mismatch: {} holds \"{}\", which is not an amount", Describe(Cell(grid, row, col)), text));
+}
+
+std::string DateField(const forms::Sheet& grid, int row, int col) {
+  const std::string_view t = grid.TextView(row, col);
+  if (t.empty()) return {};
+  bool shaped = t.size() == 10 && t[2] == '/' && t[5] == '/';
+  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) shaped = shaped && IsDigit(t[i]);
+  if (shaped) {
+    const int d = (t[0] - '0') * 10 + (t[1] - '0');
+    const int m = (t[3] - '0') * 10 + (t[4] - '0');
+    const int y = (t[6] - '0') * 1000 + (t[7] - '0') * 100 + (t[8] - '0') * 10 + (t[9] - '0');
+    const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month(unsigned(m)),
+                                           std::chrono::day(unsigned(d))};
+    if (date.ok()) return std::string{t.substr(0, 2)} + std::string{t.substr(3, 2)} + std::string{t.substr(6, 4)};
+  }
+  throw forms::RuntimeError(kTypeMismatch, fmt::format("Type mismatch: {} holds \"{}\", which is not a date dd/mm/yyyy",
+                                                       Describe(Cell(grid, row, col)), t));
+}
+
+int YearNumber(std::string_view yearText) {
+  if (yearText.size() < 4 || !IsDigit(yearText[0]) || !IsDigit(yearText[1]) || !IsDigit(yearText[2]) ||
+      !IsDigit(yearText[3]))
+    throw forms::RuntimeError(kTypeMismatch, fmt::format("Type mismatch: \"{}\" is not a financial year", yearText));
+  return (yearText[0] - '0') * 1000 + (yearText[1] - '0') * 100 + (yearText[2] - '0') * 10 + (yearText[3] - '0');
+}
+
+int ChosenYear(const frmKep& form) { return YearNumber(form.cboFinYr.Text()); }
+
+std::string YearCode(std::string_view yearText) {
+  const std::string t = forms::Trim(yearText);
+  return t.substr(0, 4) + t.substr(t.size() >= 2 ? t.size() - 2 : 0);
+}
+
+std::string Whole(double value) { return fmt::format("{}", static_cast<long long>(std::llround(value))); }
+
+}  // namespace kep::writer

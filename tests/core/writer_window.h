@@ -1,0 +1,96 @@
+#pragma once
+// The window the writer tests start from: a Form 24Q regular statement on a
+// fixed day, the particulars filled, and helpers that run a record writer into
+// memory. Expected lines in the tests are written by hand from the record
+// layouts, never produced by the writers.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "year_window.h"
+#include "model/Columns.h"
+#include "writer/Records.h"
+
+namespace kep::test {
+
+struct WriterWindow : YearWindow {
+  explicit WriterWindow(const std::string& year = "2013-2014", const std::string& quarter = "Q4")
+      : YearWindow("24Q") {
+    desktop.SetToday(std::chrono::year_month_day{std::chrono::year{2015}, std::chrono::month{5}, std::chrono::day{7}});
+    ChooseYear(year);
+    ChooseQuarter(quarter);
+  }
+
+  // The particulars every batch header of these tests carries.
+  void FillParticulars() {
+    ASSERT_TRUE(form.cboDedType.SetText("Company"));
+    form.txtTaxDedAccNo.SetText("DELA12345B");
+    form.txtPAN.SetText("AAACA1234A");
+    form.txtEarlierReceiptNo.SetText("123456789012345");
+    form.txtName.SetText("  ACME  TRADERS ");
+    form.txtBranch.SetText("HEAD OFFICE");
+    form.txtFlat.SetText("12");
+    form.txtPremises.SetText("PLAZA");
+    form.txtRoad.SetText("MG ROAD");
+    form.txtArea.SetText("KAROL BAGH");
+    form.txtTown.SetText("NEW DELHI");
+    ASSERT_TRUE(form.cboState.SetText("Delhi"));
+    form.txtPin.SetText("110005");
+    form.txtEmail.SetText("a@b.in");
+    form.txtSTD.SetText("011");
+    form.txtPhone.SetText("23456789");
+    ASSERT_TRUE(form.cbochange.SetText("N"));
+    form.txtNameRes.SetText("R KUMAR");
+    form.txtDedTypeRes.SetText("MANAGER");
+    form.txtFlatRes.SetText("3");
+    form.txtPremisesRes.SetText("TOWER");
+    form.txtRoadRes.SetText("RING ROAD");
+    form.txtAreaRes.SetText("LAJPAT");
+    form.txtTownRes.SetText("DELHI");
+    ASSERT_TRUE(form.cboStateRes.SetText("Others"));
+    form.txtPinRes.SetText("110024");
+    form.txtEmailRes.SetText("r@b.in");
+    form.txtMobile.SetText("9876543210");
+    form.txtSTDRes.SetText("011");
+    form.txtPhoneRes.SetText("29876543");
+    ASSERT_TRUE(form.cboChangeResDedTax.SetText("Y"));
+    ASSERT_TRUE(form.cboRegSmt.SetText("Y"));
+    form.cboStateName.SetListIndex(5);
+    form.txtPAOCode.SetText("PAO1");
+    form.txtDDOCode.SetText("DDO1");
+    form.cboMinistryName.SetListIndex(58);
+    form.txtMinOther.SetText("MIN OF X");
+    form.txtTANReg.SetText("TANREG1");
+    form.txtPAOReg.SetText("PAOREG1");
+    form.txtDDOReg.SetText("DDOREG1");
+    form.txtSTDAlternate.SetText("022");
+    form.txtPhoneAlternate.SetText("22334455");
+    form.txtEmailAlternate.SetText("alt@b.in");
+    form.txtSTDResAlternate.SetText("033");
+    form.txtPhoneResAlternate.SetText("33445566");
+    form.txtEmailResAlternate.SetText("ralt@b.in");
+    form.txtAIN.SetText("AIN1234");
+  }
+
+  // Sets a row of a grid from (column, text) pairs, growing the grid as needed.
+  static void SetRow(forms::Sheet& grid, int row, std::initializer_list<std::pair<int, const char*>> cells) {
+    if (grid.MaxRows() < row) grid.SetMaxRows(row);
+    for (const auto& [c, text] : cells) grid.SetText(row, c, text);
+  }
+
+  // What a record writer writes, run on an in-memory stream.
+  std::string Written(const std::function<bool(basCreateFile::RecordWriter&)>& write, bool expected = true) {
+    std::ostringstream out;
+    {
+      basCreateFile::RecordWriter writer(out);
+      EXPECT_EQ(write(writer), expected);
+      if (writer.IsOpen()) writer.Flush();
+    }
+    return out.str();
+  }
+};
+
+}  // namespace kep::test
