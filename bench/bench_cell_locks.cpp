@@ -6,8 +6,6 @@
 //   - the first pass over rows that no pass has settled yet (as after an
 //     open), with its peak memory (VmHWM) over the statement's;
 //   - a pass over settled rows (what a list choice in a grid runs);
-//   - the pass for one challan row, which a list choice in the challan grid
-//     runs instead;
 //   - a pick in a challan list cell as the user makes it (the book entry of a
 //     challan in the middle of the grid, "Yes" and "No" in turn): the grid's
 //     ComboSelChange and Change handlers with the pass they run.
@@ -144,15 +142,6 @@ void BM_LockPassSettled(benchmark::State& state) {
   for (auto _ : state) gf::prcLockGridCells(st->form);
 }
 BENCHMARK(BM_LockPassSettled)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// A challan in the middle of the grid.
-void BM_LockPassOneChallanRow(benchmark::State& state) {
-  auto st = MakeStatement(state.range(0) != 0);
-  gf::prcLockGridCells(st->form);
-  const int row = forms::Sheet::kFirstDataRow + kChallans / 2;
-  for (auto _ : state) gf::prcLockGridCellsOfChallanRow(st->form, row);
-}
-BENCHMARK(BM_LockPassOneChallanRow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LockPassChallanPick(benchmark::State& state) {
   namespace cc = kep::col::challan;

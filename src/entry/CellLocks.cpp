@@ -171,18 +171,6 @@ class CellLockPass {
     prcEnableFieldsSalary(form_, year_ >= 2013);
   }
 
-  // The book-entry text a full pass leaves for the minor-head rule: that of
-  // the last challan row that reached it. Unchanged when none did.
-  void KeepLastBookEntry() {
-    if (year_ == 0) return;
-    const Sheet& g = form_.sprChallan;
-    for (int r = g.MaxRows(); r >= Sheet::kFirstDataRow; --r) {
-      if (cons_ && !AddOrUpdate(g.TextView(r, cc::ChallanUpdateMode))) continue;
-      form_.state.gstrBookEntry = g.TextView(r, cc::BookEntry);
-      return;
-    }
-  }
-
   // One message when a row needed a year and none is chosen.
   void ReportMissingYear() {
     if (!yearMissing_) return;
@@ -230,21 +218,6 @@ void prcLockGridCells(frmKep& form) {
       if (dg.grid)
         for (int r = Sheet::kFirstDataRow, last = dg.grid->MaxRows(); r <= last; ++r) pass.DeducteeRow(dg, r);
       for (int r = Sheet::kFirstDataRow, last = form.sprSalary.MaxRows(); r <= last; ++r) pass.SalaryRow(r);
-    }
-    pass.ReportMissingYear();
-  } catch (const std::exception& e) {
-    ShowTrap(form, e);
-  }
-}
-
-void prcLockGridCellsOfChallanRow(frmKep& form, int row) {
-  try {
-    CellLockPass pass(form);
-    {
-      model::RedrawOff quiet(form.sprChallan);
-      pass.LockChallanHeadings();
-      if (row >= Sheet::kFirstDataRow && row <= form.sprChallan.MaxRows()) pass.ChallanRow(row);
-      pass.KeepLastBookEntry();
     }
     pass.ReportMissingYear();
   } catch (const std::exception& e) {

@@ -26,12 +26,4 @@ namespace kep::basGlobalFunctions {
 // pass ends with one message asking for the year.
 void prcLockGridCells(frmKep& form);
 
-// The pass for what a change in challan row `row` can change: that row, the
-// challan heading row and the book-entry text the pass hands to the minor-head
-// rule. On grids that a full pass has already settled, followed by a change
-// in that one row, it leaves exactly what the full pass would; the challan
-// grid's list choices use it, so that a pick costs the same on a statement of
-// 20,000 challans as on one of ten.
-void prcLockGridCellsOfChallanRow(frmKep& form, int row);
-
 }  // namespace kep::basGlobalFunctions

@@ -147,11 +147,7 @@ void sprChallan_ComboSelChange(frmKep& form, int col, int row, LockPass pass) {
       if (IsCorrection(form)) LockRow(grid, row, grid.TextView(row, c::ChallanUpdateMode).empty());
     }
     if (dataRow && col == c::ChallanSectionCode) ApplySectionChange(form, row);
-    if (pass == LockPass::ChallanRow && dataRow) {
-      gf::prcLockGridCellsOfChallanRow(form, row);
-    } else if (pass != LockPass::Skip) {
-      gf::prcLockGridCells(form);
-    }
+    if (pass != LockPass::Skip) gf::prcLockGridCells(form);
     if (dataRow) ApplyBookedChallanLock(form, row);
   } catch (const std::exception& e) {
     ShowTrap(form, e);

@@ -18,14 +18,13 @@ class frmKep;
 
 namespace kep::entry {
 
-// The cell-lock pass a list pick runs: over the picked challan row only (the
-// user's pick: the other rows cannot have changed), over all grids, or none
-// (Insert Row, which runs the whole pass once after its last row).
-enum class LockPass { ChallanRow, AllGrids, Skip };
+// The cell-lock pass a list pick runs: over all grids, or none (Insert Row,
+// which runs the whole pass once after its last row).
+enum class LockPass { AllGrids, Skip };
 
 // The handlers, as the grid raises them (col, row).
 void sprChallan_Change(frmKep& form, int col, int row);
-void sprChallan_ComboSelChange(frmKep& form, int col, int row, LockPass pass = LockPass::ChallanRow);
+void sprChallan_ComboSelChange(frmKep& form, int col, int row, LockPass pass = LockPass::AllGrids);
 void sprChallan_Click(frmKep& form, int col, int row);
 // The tip of a challan column, or none when the column shows no tip.
 // Columns that are not listed keep the grid's own behaviour (nothing).
