@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "forms/Amount.h"
 #include "forms/SheetImpl.h"
 #include "forms/Text.h"
 
@@ -105,7 +106,9 @@ std::string_view Sheet::TextView(int row, int col) const {
 }
 
 void Sheet::SetText(int row, int col, std::string_view text) {
-  if (impl_->Inside(row, col) && impl_->PutText(row, col, text)) SendCellsChanged(row, col, row, col);
+  if (!impl_->Inside(row, col) || !impl_->PutText(row, col, text)) return;
+  SendCellsChanged(row, col, row, col);
+  if (!sums_.empty()) UpdateSums(row, col);
 }
 
 bool Sheet::Lock(int row, int col) const { return impl_->Inside(row, col) && impl_->LockAt(row, col); }
@@ -224,6 +227,66 @@ void Sheet::SetColWidth(int col, double width) {
   if (changed) Send([](SheetObserver& o) { o.ColumnsChanged(); });
 }
 
+// ---- cell kinds and sums ----------------------------------------------------------
+
+namespace {
+const CellKind kAnyText;
+}  // namespace
+
+void Sheet::SetColumnKind(int col, const CellKind& kind) {
+  if (col < 0 || col > kMaxColLimit) return;
+  if (kinds_.size() <= std::size_t(col)) kinds_.resize(std::size_t(col) + 1);
+  kinds_[std::size_t(col)] = kind;
+}
+
+const CellKind& Sheet::ColumnKind(int col) const {
+  return col >= 0 && std::size_t(col) < kinds_.size() ? kinds_[std::size_t(col)] : kAnyText;
+}
+
+void Sheet::SetColumnSum(int result, std::vector<int> plus, std::vector<int> minus) {
+  auto isTerm = [&](int c) {
+    return std::find(plus.begin(), plus.end(), c) != plus.end() ||
+           std::find(minus.begin(), minus.end(), c) != minus.end();
+  };
+  if (result < 0 || isTerm(result)) return;
+  std::erase_if(sums_, [&](const ColumnSum& s) { return s.result == result; });
+  sums_.push_back({result, std::move(plus), std::move(minus)});
+  UpdateSumsAllRows(kAll);
+}
+
+void Sheet::UpdateSums(int row, int col) {
+  Impl& d = *impl_;
+  for (const ColumnSum& sum : sums_) {
+    auto reads = [&](const std::vector<int>& cols) { return std::find(cols.begin(), cols.end(), col) != cols.end(); };
+    if (col != kAll && !reads(sum.plus) && !reads(sum.minus)) continue;
+    if (!d.Inside(row, sum.result)) continue;
+    std::int64_t total = 0;
+    bool any = false;
+    bool known = true;
+    auto add = [&](const std::vector<int>& cols, int sign) {
+      for (int c : cols) {
+        const std::string_view text = TextView(row, c);
+        if (text.empty()) continue;
+        any = true;
+        const std::optional<std::int64_t> paise = ParsePaise(text);
+        // A term past 2^60 paise (far beyond any column's range) leaves the
+        // sum unknown, so that adding a few terms cannot overflow.
+        if (paise && *paise > -(std::int64_t(1) << 60) && *paise < (std::int64_t(1) << 60))
+          total += sign * *paise;
+        else
+          known = false;
+      }
+    };
+    add(sum.plus, 1);
+    add(sum.minus, -1);
+    SetText(row, sum.result, any && known ? FormatPaise(total) : std::string());
+  }
+}
+
+void Sheet::UpdateSumsAllRows(int col) {
+  for (int r = kFirstDataRow; r <= impl_->maxRows; ++r) UpdateSums(r, col);
+}
+
 // ---- addressed-cell access --------------------------------------------------------
 
 void Sheet::SetRow(int row) { row_ = row; }
@@ -257,6 +320,11 @@ void Sheet::SetText(std::string_view text) {
   Impl& d = *impl_;
   std::string copy(text);  // one text for many cells: it must not live in them
   SetAddressed([&](int r, int c) { return d.PutText(r, c, copy); }, [&](int c) { d.ColumnText(c, copy); });
+  if (sums_.empty()) return;
+  if (row_ == kAll)
+    UpdateSumsAllRows(col_);
+  else if (d.RowInside(row_))
+    UpdateSums(row_, kAll);
 }
 
 void Sheet::SetLock(bool locked) {
@@ -305,7 +373,9 @@ bool Sheet::UserEdit(int row, int col, std::string_view text) {
   if (!impl_->Inside(row, col)) return false;
   SetActiveCell(row, col);
   if (impl_->LockAt(row, col)) return false;
-  SetText(row, col, text);
+  const std::optional<std::string> stored = StoredForTyping(ColumnKind(col), text);
+  if (!stored) return false;
+  SetText(row, col, *stored);
   Change.Raise(col, row);
   return true;
 }

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/CellKind.h"
 #include "forms/Controls.h"
 
 namespace forms {
@@ -130,6 +131,20 @@ class Sheet : public Control {
   double ColWidth(int col) const;  // in characters of the grid's font
   void SetColWidth(int col, double width);
 
+  // ---- the columns' cell kinds and sums: part of the grid's design, so kept
+  // by a load and by changes of the column count
+  // What the user may type into the column's cells (see CellKind.h); a column
+  // without a kind takes any text.
+  void SetColumnKind(int col, const CellKind& kind);
+  const CellKind& ColumnKind(int col) const;
+  // Keeps column `result` of every row as the sum of columns `plus` less
+  // columns `minus`, in exact paise with two decimals, whenever one of them
+  // changes, from code or by the user; an empty cell counts as 0. The sum is
+  // empty while all of them are empty, or while one holds text that is not
+  // an amount (set from code: the total is then unknown). A load recomputes
+  // every row. `result` must not be one of its own terms.
+  void SetColumnSum(int result, std::vector<int> plus, std::vector<int> minus = {});
+
   // ---- addressed-cell access
   int Row() const { return row_; }
   int Col() const { return col_; }
@@ -165,7 +180,9 @@ class Sheet : public Control {
   void SetRedraw(bool on);
 
   // ---- the user's actions (raise the events)
-  // Types `text` into a cell and ends the edit: Change. Refused on a locked cell.
+  // Types `text` into a cell and ends the edit: the cell stores what its
+  // column's kind makes of the text, then Change. Refused (false, the cell as
+  // it was, no event) on a locked cell or for text the kind does not take.
   bool UserEdit(int row, int col, std::string_view text);
   // Picks item `index` of a list cell: ComboSelChange, then Change.
   bool UserPickItem(int row, int col, int index);
@@ -204,7 +221,19 @@ class Sheet : public Control {
   template <typename CellFn, typename ColumnFn>
   void SetAddressed(CellFn&& cell, ColumnFn&& column);
 
+  struct ColumnSum {
+    int result = 0;
+    std::vector<int> plus;
+    std::vector<int> minus;
+  };
+  // Recomputes the sums of `row` that read column `col` (kAll: every sum).
+  void UpdateSums(int row, int col);
+  // The same on every data row.
+  void UpdateSumsAllRows(int col);
+
   std::unique_ptr<Impl> impl_;
+  std::vector<CellKind> kinds_;  // by column; columns past its end take any text
+  std::vector<ColumnSum> sums_;
   int row_ = 0;
   int col_ = 0;
   int activeRow_ = kFirstDataRow;

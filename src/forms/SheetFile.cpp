@@ -659,6 +659,13 @@ bool Sheet::LoadFromStream(std::istream& in, std::string* error) {
 
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_.swap(fresh);
+  if (!sums_.empty()) {
+    // The sums follow the loaded terms; the reset below repaints them.
+    const bool redraw = redraw_;
+    redraw_ = false;
+    UpdateSumsAllRows(kAll);
+    redraw_ = redraw;
+  }
   Send([](SheetObserver& o) { o.AfterReset(); });
   return true;
 }

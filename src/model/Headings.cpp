@@ -7,6 +7,7 @@
 #include <string>
 
 #include "window/frmKep.h"
+#include "model/ColumnKinds.h"
 #include "model/Columns.h"
 #include "model/HeadingsText.h"
 
@@ -59,6 +60,7 @@ void ApplyLayoutDesign(frmKep& form) {
   WriteHeadings(form.sprAnnexure26Q, Annexure26QDesignHeadings());
   WriteHeadings(form.sprAnnexure27Q, Annexure27QDesignHeadings());
   WriteHeadings(form.sprAnnexure27EQ, Annexure27EQDesignHeadings());
+  ApplyChallanColumnKinds(form.sprChallan);
 
   // Working columns that the user never sees; the form choice hides more.
   HideColumns(form.sprChallan, col::challan::DeducteeDepositTotal, gridcols::Challan);

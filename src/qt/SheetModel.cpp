@@ -71,6 +71,8 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
   const int c = SheetCol(index.column());
   if (role == ComboIndexRole) return sheet_.UserPickItem(r, c, value.toInt());
   if (role != Qt::EditRole) return false;
+  // Typed text goes through the user's entry point: the column's kind may
+  // refuse it (false: the cell keeps its text) or store it in its own form.
   const std::string text = FromQ(value.toString());
   if (text == sheet_.Text(r, c)) return true;
   return sheet_.UserEdit(r, c, text);

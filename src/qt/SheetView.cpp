@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 #include <QSignalBlocker>
@@ -21,6 +23,39 @@ namespace kepqt {
 namespace {
 
 constexpr const char* kPickedProperty = "kepPicked";
+
+// Fits a cell's line edit to its column's kind: the characters a kind takes
+// and its length. What passes here may still be refused by the sheet when the
+// edit ends (an amount or a date out of its range, a date that does not
+// exist); the cell then keeps its text.
+void FitEditorToKind(QLineEdit* edit, const forms::CellKind& kind) {
+  using Type = forms::CellKind::Type;
+  QString pattern;
+  switch (kind.type) {
+    case Type::Any:
+      return;
+    case Type::Text:
+      if (kind.maxLength > 0) edit->setMaxLength(kind.maxLength);
+      return;
+    case Type::Digits:
+      pattern = QStringLiteral("[0-9]*");
+      edit->setMaxLength(kind.maxLength);
+      break;
+    case Type::Number:
+      pattern = kind.min < 0 ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
+      edit->setMaxLength(19);
+      break;
+    case Type::Amount:
+      pattern = kind.min < 0 ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,2})?") : QStringLiteral("[0-9]*(\\.[0-9]{0,2})?");
+      edit->setMaxLength(20);
+      break;
+    case Type::Date:
+      pattern = QStringLiteral("[0-9]{0,2}(/[0-9]{0,2}(/[0-9]{0,4})?)?");
+      edit->setMaxLength(10);
+      break;
+  }
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+}
 
 // The grid's own properties as a control: enabled, visible, focus, and the
 // whole grid locked; the active cell follows the sheet's.
@@ -127,7 +162,13 @@ void SheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
   const QStringList items = index.data(SheetModel::ComboItemsRole).toStringList();
-  if (items.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+  if (items.isEmpty()) {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    const auto* model = qobject_cast<const SheetModel*>(index.model());
+    if (edit && model) FitEditorToKind(edit, model->sheet().ColumnKind(SheetModel::SheetCol(index.column())));
+    return editor;
+  }
   auto* combo = new QComboBox(parent);
   combo->addItems(items);
   connect(combo, &QComboBox::activated, this, [this, combo] {

@@ -149,9 +149,10 @@ TEST(LockPass, RegularChallanRowsByYearAndBookEntry) {
     EXPECT_EQ(StateOf(g, r, cc::ChallanSectionCode), c.section);
     EXPECT_EQ(StateOf(g, r, cc::ChequeDdNo), c.cheque);
     EXPECT_EQ(StateOf(g, r, cc::MinorHead), c.minorHead);
-    for (int fixed : {cc::LastTotalTaxDeposited, cc::TotalTaxDeposited, cc::LastBsrCode, cc::LastDateOfDeposit,
-                      cc::LastTransferVoucherNo})
+    for (int fixed : {cc::LastTotalTaxDeposited, cc::LastBsrCode, cc::LastDateOfDeposit, cc::LastTransferVoucherNo})
       EXPECT_EQ(StateOf(g, r, fixed), LockedWhite("")) << fixed;
+    // The total follows the fee, the row's only amount (emptied with it).
+    EXPECT_EQ(StateOf(g, r, cc::TotalTaxDeposited), LockedWhite(c.fee.text));
     // Nothing else of the row is locked by the pass.
     for (int other : {cc::ChallanSerialNo, cc::TdsAmount, cc::BsrCode, cc::BookEntry, cc::InterestToAllocate})
       EXPECT_FALSE(g.Lock(r, other)) << other;

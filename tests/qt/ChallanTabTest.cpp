@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QScreen>
 #include <cstdlib>
 
@@ -110,6 +112,32 @@ TEST_F(ChallanTabTest, ListsOpenInTheirCellsAndAPickRunsTheRules) {
   ASSERT_NE(minorHead, nullptr);
   EXPECT_EQ(minorHead->itemText(1), "200");
   KeepScreen("challan-tab-minor-head-open");
+}
+
+// An amount cell: a letter typed through the view's model is refused and the
+// cell keeps its text; its editor takes no letter and no third decimal; what
+// it takes is stored with two decimals and reaches the total.
+TEST_F(ChallanTabTest, AnAmountCellRefusesLettersAndKeepsTwoDecimals) {
+  const QModelIndex tds = Cell(3, cc::TdsAmount);
+  ASSERT_TRUE(view->model()->flags(tds) & Qt::ItemIsEditable);
+  EXPECT_TRUE(view->model()->setData(tds, QStringLiteral("12")));
+  EXPECT_EQ(form.sprChallan.Text(3, cc::TdsAmount), "12.00");
+  EXPECT_FALSE(view->model()->setData(tds, QStringLiteral("12a")));
+  EXPECT_EQ(form.sprChallan.Text(3, cc::TdsAmount), "12.00");
+  EXPECT_EQ(tds.data().toString(), QStringLiteral("12.00"));
+
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  view->setCurrentIndex(tds);
+  view->edit(tds);
+  auto* editor = view->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->clear();
+  QTest::keyClicks(editor, "x7.505");
+  EXPECT_EQ(editor->text(), QStringLiteral("7.50"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(form.sprChallan.Text(3, cc::TdsAmount), "7.50");
+  EXPECT_EQ(form.sprChallan.Text(3, cc::TotalTaxDeposited), "7.50");
 }
 
 }  // namespace

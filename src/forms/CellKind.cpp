@@ -1,0 +1,78 @@
+#include "forms/CellKind.h"
+
+#include "forms/Amount.h"
+#include "forms/Text.h"
+
+namespace forms {
+
+namespace {
+
+bool AllDigits(std::string_view s) {
+  for (char ch : s)
+    if (ch < '0' || ch > '9') return false;
+  return true;
+}
+
+std::optional<std::string> StoredNumber(const CellKind& kind, std::string_view typed) {
+  bool negative = false;
+  std::string_view digits = typed;
+  if (!digits.empty() && digits.front() == '-') {
+    negative = true;
+    digits.remove_prefix(1);
+  }
+  if (digits.empty() || !AllDigits(digits)) return std::nullopt;
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  if (digits.size() > 18) return std::nullopt;  // beyond any range a column takes
+  std::int64_t value = 0;
+  for (char ch : digits) value = value * 10 + (ch - '0');
+  if (negative) value = -value;
+  if (value < kind.min || value > kind.max) return std::nullopt;
+  return std::to_string(value);
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ParseDate(std::string_view text) {
+  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
+  const std::string_view dd = text.substr(0, 2), mm = text.substr(3, 2), yyyy = text.substr(6, 4);
+  if (!AllDigits(dd) || !AllDigits(mm) || !AllDigits(yyyy)) return std::nullopt;
+  const int day = (dd[0] - '0') * 10 + (dd[1] - '0');
+  const int month = (mm[0] - '0') * 10 + (mm[1] - '0');
+  int year = 0;
+  for (char ch : yyyy) year = year * 10 + (ch - '0');
+  if (month < 1 || month > 12 || day < 1) return std::nullopt;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const int last = month == 2 && leap ? 29 : kDays[month - 1];
+  if (day > last) return std::nullopt;
+  return std::int64_t(year) * 10000 + month * 100 + day;
+}
+
+std::optional<std::string> StoredForTyping(const CellKind& kind, std::string_view typed) {
+  if (typed.empty()) return std::string();
+  switch (kind.type) {
+    case CellKind::Type::Any:
+      return std::string(typed);
+    case CellKind::Type::Text:
+      if (kind.maxLength > 0 && Utf8Length(typed) > std::size_t(kind.maxLength)) return std::nullopt;
+      return std::string(typed);
+    case CellKind::Type::Digits:
+      if (!AllDigits(typed) || typed.size() > std::size_t(kind.maxLength)) return std::nullopt;
+      return std::string(typed);
+    case CellKind::Type::Number:
+      return StoredNumber(kind, typed);
+    case CellKind::Type::Amount: {
+      const std::optional<std::int64_t> paise = ParsePaise(typed);
+      if (!paise || *paise < kind.min || *paise > kind.max) return std::nullopt;
+      return FormatPaise(*paise);
+    }
+    case CellKind::Type::Date: {
+      const std::optional<std::int64_t> ymd = ParseDate(typed);
+      if (!ymd || *ymd < kind.min || *ymd > kind.max) return std::nullopt;
+      return std::string(typed);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace forms

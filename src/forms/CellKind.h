@@ -1,0 +1,52 @@
+#pragma once
+// What a grid column's cells take when the user types into them.
+//
+// A kind is set once per column (the grid stays compact however many rows it
+// has) and checks only the user's typing: text set from code, by an import or
+// a load, is stored as given, as a grid control stores it.
+//
+//   Text    any text, at most maxLength characters (0: no limit); stored as typed
+//   Digits  the characters 0-9 only, at most maxLength of them; stored as typed
+//           (leading zeros are kept: a bank code "0510308" is seven digits)
+//   Number  a whole number from min to max, an optional "-" and digits; stored
+//           without leading zeros ("007" is stored "7")
+//   Amount  an amount from min to max paise with at most two decimals (see
+//           ParsePaise); stored as the grid shows it, with two decimals
+//           ("12" is stored "12.00", "-.5" is stored "-0.50")
+//   Date    a calendar date typed dd/mm/yyyy, from min to max (both given as
+//           yyyymmdd); stored as typed
+//
+// An empty text fits every kind: it clears the cell.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+struct CellKind {
+  enum class Type : std::uint8_t { Any, Text, Digits, Number, Amount, Date };
+
+  Type type = Type::Any;
+  int maxLength = 0;       // Text: characters (0: no limit); Digits: digits
+  std::int64_t min = 0;    // Number: value; Amount: paise; Date: yyyymmdd
+  std::int64_t max = 0;
+
+  static CellKind Text(int maxLength = 0) { return {Type::Text, maxLength, 0, 0}; }
+  static CellKind Digits(int maxCount) { return {Type::Digits, maxCount, 0, 0}; }
+  static CellKind Number(std::int64_t min, std::int64_t max) { return {Type::Number, 0, min, max}; }
+  static CellKind Amount(std::int64_t minPaise, std::int64_t maxPaise) { return {Type::Amount, 0, minPaise, maxPaise}; }
+  static CellKind Date(std::int64_t minYmd, std::int64_t maxYmd) { return {Type::Date, 0, minYmd, maxYmd}; }
+
+  bool operator==(const CellKind&) const = default;
+};
+
+// The text a cell of this kind stores for what the user typed, or none when
+// the kind refuses it.
+std::optional<std::string> StoredForTyping(const CellKind& kind, std::string_view typed);
+
+// "dd/mm/yyyy" of a real calendar date as yyyymmdd; none for anything else.
+std::optional<std::int64_t> ParseDate(std::string_view text);
+
+}  // namespace forms

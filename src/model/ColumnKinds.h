@@ -1,0 +1,16 @@
+#pragma once
+// What the user may type into each column of the grids, and the columns the
+// grids keep as sums of others.
+
+namespace forms {
+class Sheet;
+}
+
+namespace kep::model {
+
+// The challan grid: amounts with two decimals, digit-only bank code, cheque
+// and voucher numbers, dates from 01/01/1900 to 31/12/2100, and column 11 kept
+// as the total of the tax, surcharge, cess, interest, fee and other amounts.
+void ApplyChallanColumnKinds(forms::Sheet& grid);
+
+}  // namespace kep::model

@@ -1,0 +1,284 @@
+// What the user may type into a grid cell of each kind, what the cell then
+// stores, and the columns a grid keeps as sums of others; the challan grid's
+// columns with their kinds and its total column.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "challan_window.h"
+#include "forms/Amount.h"
+#include "forms/CellKind.h"
+#include "forms/Sheet.h"
+#include "model/ColumnKinds.h"
+#include "model/Columns.h"
+
+using forms::CellKind;
+using forms::Sheet;
+
+namespace {
+
+struct TypingCase {
+  const char* what;
+  CellKind kind;
+  const char* typed;
+  const char* stored;  // nullptr: refused
+};
+
+const CellKind kAmount = CellKind::Amount(0, 99'999'999'999'999);
+const CellKind kSignedAmount = CellKind::Amount(-99'999'999'999'999, 99'999'999'999'999);
+const CellKind kDate = CellKind::Date(19000101, 21001231);
+
+const TypingCase kTyping[] = {
+    {"any text", CellKind{}, " as typed ", " as typed "},
+    {"text within its length", CellKind::Text(5), "abcde", "abcde"},
+    {"text counts characters, not bytes", CellKind::Text(3), "\xE2\x82\xB9\xE2\x82\xB9\xE2\x82\xB9", "\xE2\x82\xB9\xE2\x82\xB9\xE2\x82\xB9"},
+    {"text too long", CellKind::Text(5), "abcdef", nullptr},
+    {"empty clears every kind", kAmount, "", ""},
+    {"digits keep leading zeros", CellKind::Digits(7), "0510308", "0510308"},
+    {"digits one too many", CellKind::Digits(7), "05103081", nullptr},
+    {"digits refuse a letter", CellKind::Digits(15), "12A4", nullptr},
+    {"digits refuse a blank", CellKind::Digits(9), "12 4", nullptr},
+    {"digits refuse a sign", CellKind::Digits(9), "-124", nullptr},
+    {"number without leading zeros", CellKind::Number(1, 20000), "007", "7"},
+    {"number at its top", CellKind::Number(1, 20000), "20000", "20000"},
+    {"number below its range", CellKind::Number(1, 20000), "0", nullptr},
+    {"number with a fraction", CellKind::Number(1, 20000), "1.5", nullptr},
+    {"number of many digits", CellKind::Number(1, 20000), "99999999999999999999999", nullptr},
+    {"whole amount gets two decimals", kAmount, "12", "12.00"},
+    {"one decimal", kAmount, "12.5", "12.50"},
+    {"a point and no decimals", kAmount, "12.", "12.00"},
+    {"no whole part", kAmount, ".05", "0.05"},
+    {"leading zeros dropped", kAmount, "0012.30", "12.30"},
+    {"the largest amount", kAmount, "999999999999.99", "999999999999.99"},
+    {"one paisa over", kAmount, "1000000000000.00", nullptr},
+    {"three decimals", kAmount, "1.005", nullptr},
+    {"a letter", kAmount, "12a", nullptr},
+    {"digit grouping", kAmount, "1,200", nullptr},
+    {"a blank", kAmount, " 12", nullptr},
+    {"a plus sign", kAmount, "+12", nullptr},
+    {"only a point", kAmount, ".", nullptr},
+    {"negative where the range has none", kAmount, "-1", nullptr},
+    {"minus zero is zero", kAmount, "-0", "0.00"},
+    {"negative fee", kSignedAmount, "-.5", "-0.50"},
+    {"the smallest fee", kSignedAmount, "-999999999999.99", "-999999999999.99"},
+    {"past the smallest fee", kSignedAmount, "-1000000000000", nullptr},
+    {"an amount past 64 bits", kSignedAmount, "99999999999999999999", nullptr},
+    {"a date", kDate, "14/12/2026", "14/12/2026"},
+    {"the first date", kDate, "01/01/1900", "01/01/1900"},
+    {"the last date", kDate, "31/12/2100", "31/12/2100"},
+    {"before the first date", kDate, "31/12/1899", nullptr},
+    {"after the last date", kDate, "01/01/2101", nullptr},
+    {"29 February of a leap year", kDate, "29/02/2024", "29/02/2024"},
+    {"29 February of 2100 (no leap year)", kDate, "29/02/2100", nullptr},
+    {"29 February of 2000 (a leap year)", kDate, "29/02/2000", "29/02/2000"},
+    {"31 April", kDate, "31/04/2020", nullptr},
+    {"month 13", kDate, "01/13/2020", nullptr},
+    {"day 0", kDate, "00/01/2020", nullptr},
+    {"a date without leading zeros", kDate, "1/2/2020", nullptr},
+    {"a date the other way round", kDate, "2020/01/01", nullptr},
+    {"a date with dashes", kDate, "01-01-2020", nullptr},
+};
+
+TEST(CellKind, TypingIsTakenOrRefusedByTheColumnsKind) {
+  for (const TypingCase& t : kTyping) {
+    SCOPED_TRACE(t.what);
+    Sheet s("sprTest", 2);
+    s.SetMaxRows(3);
+    s.SetColumnKind(2, t.kind);
+    s.SetText(3, 2, "before");
+    int changes = 0;
+    s.Change.Connect([&](int, int) { ++changes; });
+    const bool taken = s.UserEdit(3, 2, t.typed);
+    EXPECT_EQ(taken, t.stored != nullptr);
+    EXPECT_EQ(s.Text(3, 2), t.stored ? t.stored : "before");
+    EXPECT_EQ(changes, taken ? 1 : 0);
+    // Text from code is stored as given, whatever the kind.
+    s.SetText(3, 2, t.typed);
+    EXPECT_EQ(s.Text(3, 2), t.typed);
+  }
+}
+
+TEST(CellKind, KindsAreKeptPerColumnThroughRowChangesAndALoad) {
+  Sheet s("sprTest", 3);
+  s.SetColumnKind(3, CellKind::Digits(2));
+  s.SetMaxRows(5);
+  s.InsertRows(3, 100);
+  EXPECT_FALSE(s.UserEdit(50, 3, "123"));
+  EXPECT_TRUE(s.UserEdit(50, 3, "12"));
+  EXPECT_TRUE(s.UserEdit(50, 2, "123"));  // another column: any text
+
+  Sheet other("sprOther", 3);
+  other.SetMaxRows(3);
+  other.SetText(3, 3, "abc");
+  std::stringstream file;
+  ASSERT_TRUE(other.SaveToStream(file));
+  ASSERT_TRUE(s.LoadFromStream(file));
+  EXPECT_EQ(s.Text(3, 3), "abc");
+  EXPECT_FALSE(s.UserEdit(3, 3, "x"));
+  EXPECT_EQ(s.ColumnKind(3), CellKind::Digits(2));
+}
+
+TEST(Amount, PaiseAreFormattedWithTwoDecimals) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "0.00"}, {5, "0.05"}, {-5, "-0.05"}, {1200, "12.00"}, {-99'999'999'999'999, "-999999999999.99"},
+      {std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08"},
+  };
+  for (const auto& [paise, text] : cases) EXPECT_EQ(forms::FormatPaise(paise), text);
+}
+
+// ---- sums ---------------------------------------------------------------------------------
+
+// Column 5 = columns 1 + 2 + 3 - column 4.
+struct SumSheet : ::testing::Test {
+  SumSheet() {
+    s.SetMaxRows(4);
+    for (int c = 1; c <= 4; ++c) s.SetColumnKind(c, kSignedAmount);
+    s.SetColumnSum(5, {1, 2, 3}, {4});
+  }
+  Sheet s{"sprTest", 6};
+};
+
+TEST_F(SumSheet, FollowsEveryTermFromTheUserAndFromCodeInExactPaise) {
+  struct Step {
+    const char* what;
+    bool user;
+    int col;
+    const char* text;
+    const char* sum;
+  };
+  const Step steps[] = {
+      {"an untouched row", false, 6, "", ""},
+      {"0.10 typed", true, 1, ".1", "0.10"},
+      {"0.20 typed: no binary rounding", true, 2, "0.2", "0.30"},
+      {"set from code", false, 3, "0.03", "0.33"},
+      {"a term taken away", true, 4, "1", "-0.67"},
+      {"a refused typing leaves the sum", true, 1, "abc", "-0.67"},
+      {"a term cleared counts as 0", true, 4, "", "0.33"},
+      {"text that is no amount, from code", false, 2, "n/a", ""},
+      {"mended", false, 2, "0.20", "0.33"},
+      {"near the largest amounts", false, 1, "999999999999.99", "1000000000000.22"},
+      {"three at the largest", false, 2, "999999999999.99", "2000000000000.01"},
+      {"and the third", false, 3, "999999999999.99", "2999999999999.97"},
+      {"less the smallest", false, 4, "-999999999999.99", "3999999999999.96"},
+      {"everything cleared", false, Sheet::kAll, "", ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.col == Sheet::kAll) {
+      for (int c = 1; c <= 4; ++c) s.SetText(4, c, "");
+    } else if (step.user) {
+      s.UserEdit(4, step.col, step.text);
+    } else {
+      s.SetText(4, step.col, step.text);
+    }
+    EXPECT_EQ(s.Text(4, 5), step.sum);
+    EXPECT_EQ(s.Text(3, 5), "");  // the other row stays as it was
+  }
+}
+
+// The sum's refresh is a change from code: it raises no event of its own.
+TEST_F(SumSheet, RaisesOnlyTheTypedCellsChange) {
+  std::vector<std::pair<int, int>> changes;
+  s.Change.Connect([&](int col, int row) { changes.emplace_back(col, row); });
+  s.UserEdit(3, 2, "5");
+  EXPECT_EQ(s.Text(3, 5), "5.00");
+  EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{2, 3}}));
+}
+
+TEST_F(SumSheet, FollowsWholeColumnAndWholeRowSetsAndALoad) {
+  s.SetPosition(Sheet::kAll, 1);
+  s.SetText("1.25");
+  EXPECT_EQ(s.Text(3, 5), "1.25");
+  EXPECT_EQ(s.Text(4, 5), "1.25");
+  s.SetPosition(3, Sheet::kAll);
+  s.SetText("2");  // every cell of row 3, its sum column too, then the sum again
+  EXPECT_EQ(s.Text(3, 5), "4.00");
+
+  // A grid file written elsewhere: its totals are recomputed from its terms.
+  Sheet other("sprOther", 6);
+  other.SetMaxRows(3);
+  other.SetText(3, 1, "0.10");
+  other.SetText(3, 2, "0.20");
+  other.SetText(3, 5, "999.00");
+  std::stringstream file;
+  ASSERT_TRUE(other.SaveToStream(file));
+  ASSERT_TRUE(s.LoadFromStream(file));
+  EXPECT_EQ(s.Text(3, 5), "0.30");
+}
+
+// ---- the challan grid ---------------------------------------------------------------------
+
+namespace cc = kep::col::challan;
+
+TEST(ChallanColumnKinds, EachColumnTakesWhatItsKindAllows) {
+  Sheet grid("sprChallan", 34);
+  kep::model::ApplyChallanColumnKinds(grid);
+  grid.SetMaxRows(3);
+  struct Case {
+    int col;
+    const char* typed;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {cc::ChallanSerialNo, "12", "12"},
+      {cc::ChallanSerialNo, "0", nullptr},
+      {cc::TdsAmount, "100", "100.00"},
+      {cc::TdsAmount, "-1", nullptr},
+      {cc::SurchargeAmount, "999999999999.99", "999999999999.99"},
+      {cc::CessAmount, "1000000000000", nullptr},
+      {cc::InterestAmount, "x", nullptr},
+      {cc::FeeAmount, "-200", "-200.00"},
+      {cc::OtherAmount, "-200", nullptr},
+      {cc::InterestToAllocate, "-999999999999.99", "-999999999999.99"},
+      {cc::OthersToAllocate, "-1.5", "-1.50"},
+      {cc::ChequeDdNo, "123456789012345", "123456789012345"},
+      {cc::ChequeDdNo, "1234567890123456", nullptr},
+      {cc::BsrCode, "0510308", "0510308"},
+      {cc::BsrCode, "05103080", nullptr},
+      {cc::BsrCode, "051030A", nullptr},
+      {cc::TransferVoucherNo, "000000001", "000000001"},
+      {cc::TransferVoucherNo, "1234567890", nullptr},
+      {cc::DateOfDeposit, "07/04/2013", "07/04/2013"},
+      {cc::DateOfDeposit, "7/4/2013", nullptr},
+      {cc::DateOfDeposit, "31/12/2100", "31/12/2100"},
+      {cc::DateOfDeposit, "01/01/2101", nullptr},
+      {cc::LastDateOfDeposit, "30/02/2013", nullptr},
+      {cc::LastBsrCode, "any text", "any text"},
+      {cc::DeducteeTdsTotal, "99999999999.99", "99999999999.99"},
+      {cc::DeducteeCessTotal, "100000000000", nullptr},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(std::to_string(t.col) + " <- " + t.typed);
+    grid.SetText(3, t.col, "");
+    EXPECT_EQ(grid.UserEdit(3, t.col, t.typed), t.stored != nullptr);
+    EXPECT_EQ(grid.Text(3, t.col), t.stored ? t.stored : "");
+  }
+}
+
+// The window's grid: the total of columns 4 to 9 follows typing and code.
+TEST(ChallanColumnKinds, TotalTaxDepositedIsTheSumOfTheSixAmounts) {
+  kep::test::ChallanWindow w("26Q", "2013-2014");
+  Sheet& grid = w.grid();
+  const int row = w.AddRows(grid, 2);
+  for (int col : {cc::TdsAmount, cc::SurchargeAmount, cc::CessAmount, cc::InterestAmount, cc::OtherAmount})
+    grid.SetLock(row, col, false);
+  EXPECT_TRUE(grid.UserEdit(row, cc::TdsAmount, "1000.10"));
+  EXPECT_TRUE(grid.UserEdit(row, cc::SurchargeAmount, "0.20"));
+  EXPECT_FALSE(grid.UserEdit(row, cc::CessAmount, "3O"));  // a letter O
+  EXPECT_EQ(grid.Text(row, cc::TotalTaxDeposited), "1000.30");
+  grid.SetText(row, cc::FeeAmount, "-0.30");  // as an import writes it
+  EXPECT_EQ(grid.Text(row, cc::TotalTaxDeposited), "1000.00");
+  for (int col : {cc::TdsAmount, cc::SurchargeAmount, cc::CessAmount, cc::InterestAmount, cc::FeeAmount,
+                  cc::OtherAmount})
+    grid.SetText(row, col, "999999999999.99");
+  EXPECT_EQ(grid.Text(row, cc::TotalTaxDeposited), "5999999999999.94");
+  EXPECT_EQ(grid.Text(row + 1, cc::TotalTaxDeposited), "");
+}
+
+}  // namespace
