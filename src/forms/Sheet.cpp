@@ -138,7 +138,9 @@ void Sheet::SetComboList(int row, int col, std::string_view list) {
 int Sheet::ComboIndex(int row, int col) const { return impl_->Inside(row, col) ? impl_->IndexAt(row, col) : -1; }
 
 void Sheet::SetComboIndex(int row, int col, int index) {
-  if (impl_->Inside(row, col) && impl_->PutIndex(row, col, index)) SendCellsChanged(row, col, row, col);
+  if (!impl_->Inside(row, col) || !impl_->PutIndex(row, col, index)) return;
+  SendCellsChanged(row, col, row, col);
+  if (!sums_.empty()) UpdateSums(row, col);
 }
 
 bool Sheet::IsComboCell(int row, int col) const { return !ComboList(row, col).empty(); }
@@ -347,6 +349,11 @@ void Sheet::SetComboList(std::string_view list) {
 void Sheet::SetComboIndex(int index) {
   Impl& d = *impl_;
   SetAddressed([&](int r, int c) { return d.PutIndex(r, c, index); }, [&](int c) { d.ColumnIndex(c, index); });
+  if (sums_.empty()) return;
+  if (row_ == kAll)
+    UpdateSumsAllRows(col_);
+  else if (d.RowInside(row_))
+    UpdateSums(row_, col_);
 }
 
 // ---- the user's current cell --------------------------------------------------------

@@ -199,6 +199,10 @@ TEST_F(SumSheet, FollowsWholeColumnAndWholeRowSetsAndALoad) {
   s.SetPosition(3, Sheet::kAll);
   s.SetText("2");  // every cell of row 3, its sum column too, then the sum again
   EXPECT_EQ(s.Text(3, 5), "4.00");
+  // A term that is a list cell follows its chosen item.
+  s.SetColumnComboList(3, "1.00\t2.50");
+  s.SetComboIndex(3, 3, 1);
+  EXPECT_EQ(s.Text(3, 5), "4.50");
 
   // A grid file written elsewhere: its totals are recomputed from its terms.
   Sheet other("sprOther", 6);
