@@ -1,9 +1,12 @@
 #pragma once
 // The record writers of the upload file that every form's writer shares: file
-// header and batch header, with the buffers' reset and load. Each record
-// writer appends one line to the output, adds 1 to the line number, and
-// returns false after showing its trap's message; the output is then closed.
+// header, batch header, challan detail, the Form 24Q deductee detail, salary
+// detail and salary sections, with the buffers' resets and the challan
+// look-ups. Each record writer appends one line (the sections writer several)
+// to the output, adds 1 to the line number per line, and returns false after
+// showing its trap's message; the output is then closed.
 
+#include <optional>
 #include <string>
 
 #include "writer/Record.h"
@@ -27,6 +30,19 @@ void prcGetBatchHeaderFields(frmKep& form);
 // The letter of a deductor category description; "" for any other text.
 std::string funGetDeductorCategoryCode(const std::string& description);
 
+// Empties the challan buffers and the section last chosen in the challan grid.
+void prcClearChallanFields(frmKep& form);
+// The first challan row (from 3) whose column 1 equals `serial` exactly; 0 for
+// none. Leaves the grid's addressed cell at column 1 of the last row read.
+long funFindChallanRow(frmKep& form, const std::string& serial);
+// On the addressed challan row: its serial when `amount` exceeds the row's
+// pending amount, "" when it does not; nullopt after a failure, whose message
+// ("MSG00001 : ...") it has shown.
+std::optional<std::string> funExceededChallanNo(frmKep& form, const std::string& amount, long row);
+
+// Empties the deductee buffers (not gstrPAN, not gstrDDDeducteeRefNo).
+void prcClearDeducteeFields(frmKep& form);
+
 }  // namespace basGlobalFunctions
 
 namespace basCreateFile {
@@ -41,6 +57,18 @@ bool funWriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const std::str
                          const std::string& updationFlag, const std::string& correctionType,
                          const std::string& salaryCount, const std::string& grossTotal,
                          const std::string& depositTotal);
+
+// batchKind "R", "C2", "C3", "C5" or "C9".
+bool funWriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const StatementIndex& index, int row,
+                           const std::string& updationFlag, const std::string& deducteeCount,
+                           const std::string& batchKind);
+
+// correctionType "R", "C3" or "C9".
+bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, const StatementIndex& index, int row,
+                            const std::string& correctionType);
+
+bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row);
+bool funWriteSalarySections(frmKep& form, RecordWriter& gobjOutFile, int row);
 
 }  // namespace basCreateFile
 

@@ -1,0 +1,180 @@
+// The salary detail record of Form 24Q and the section lines that follow it.
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <vector>
+
+#include "forms/RuntimeError.h"
+#include "model/Columns.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
+#include "writer/Layouts.h"
+#include "writer/Records.h"
+
+namespace kep {
+
+namespace {
+
+namespace sal = col::salary;
+using writer::Cell;
+
+std::string_view CategoryLetter(std::string_view category) {
+  if (category == "Women") return "W";
+  if (category == "Senior Citizen" || category == "SeniorCitizen") return "S";
+  if (category == "Others") return "G";
+  if (category == "Super Senior Citizen") return "O";
+  return {};
+}
+
+struct SectionLine {
+  const writer::SalarySection* section;
+  std::string_view amount;
+};
+
+// The deductions of a row that give section lines in the given year: every
+// section considered that year whose amount is not exactly "0.00". The
+// salary detail line counts these same lines. An amount that is not one fails
+// the write, naming the cell.
+std::vector<SectionLine> SectionLines(const forms::Sheet& grid, int row, int year) {
+  std::vector<SectionLine> lines;
+  for (const writer::SalarySection& section : writer::SalarySections()) {
+    if (!writer::Open(section.years, year)) continue;
+    const std::string_view amount = grid.TextView(row, section.column);
+    if (amount == "0.00") continue;
+    writer::ReadAmount(grid, row, section.column);
+    lines.push_back({&section, amount});
+  }
+  return lines;
+}
+
+}  // namespace
+
+namespace basCreateFile {
+
+bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
+  KepState& s = form.state;
+  try {
+    s.gdblLineNo += 1;
+    const forms::Sheet& grid = form.sprSalary;
+    auto cell = [&](int c) { return grid.TextView(row, c); };
+    auto at = [&](int c) { return writer::Value{cell(c), Cell(grid, row, c)}; };
+
+    const std::string_view updateMode = cell(sal::SalaryUpdateMode);
+    const writer::SalaryLayout layout = updateMode.empty() || updateMode == "Add" ? writer::kSalaryFull
+                                        : updateMode == "Delete"                  ? writer::kSalaryDeleted
+                                                                                  : writer::kSalaryPanUpdate;
+    s.gstrPAN = cell(sal::EmployeePan);
+    s.gstrDDSurcharge = cell(sal::SurchargeAmount);
+    s.gstrDDCess = cell(sal::CessAmount);
+
+    const std::string line = writer::Whole(s.gdblLineNo);
+    const std::string batch = writer::Whole(s.gdblBatchNo);
+    writer::Values v{};
+    v[1] = {line};
+    v[3] = {batch};
+    v[4] = at(sal::SalarySerialNo);
+    v[7] = {s.gstrPAN, Cell(grid, row, sal::EmployeePan)};
+
+    int year = 0;
+    std::string from, to, section16, chapterVIA, higherRate, lastGross;
+    if (layout == writer::kSalaryFull) {
+      year = writer::ChosenYear(form);
+      from = writer::DateField(grid, row, sal::EmployedFrom);
+      to = writer::DateField(grid, row, sal::EmployedTo);
+      int s16 = 0, c6a = 0;
+      for (const SectionLine& l : SectionLines(grid, row, year))
+        ++(l.section->kind == writer::RecordKind::Section16 ? s16 : c6a);
+      section16 = std::to_string(s16);
+      chapterVIA = std::to_string(c6a);
+      higherRate = basGlobalFunctions::funBlankIfSelect(grid.Text(row, sal::HigherRateNoPan));
+      v[5] = {"A"};
+      v[9] = at(sal::EmployeeName);
+      v[10] = {CategoryLetter(cell(sal::EmployeeCategory)), Cell(grid, row, sal::EmployeeCategory)};
+      v[11] = {from};
+      v[12] = {to};
+      v[13] = at(sal::TotalSalary);
+      v[15] = {section16};
+      v[16] = at(sal::TotalDeduction16);
+      v[17] = at(sal::SalaryIncome);
+      v[18] = at(sal::OtherIncome);
+      v[19] = at(sal::GrossTotalIncome);
+      v[21] = {chapterVIA};
+      v[22] = at(sal::TotalChapterVIA);
+      v[23] = at(sal::TotalTaxableIncome);
+      v[24] = at(sal::IncomeTax);
+      v[25] = {s.gstrDDSurcharge, Cell(grid, row, sal::SurchargeAmount)};
+      v[26] = {s.gstrDDCess, Cell(grid, row, sal::CessAmount)};
+      v[27] = at(sal::Relief89);
+      v[28] = at(sal::TaxPayableAfterRelief);
+      v[29] = at(sal::TotalTds);
+      v[30] = at(sal::TaxShortfall);
+      v[34] = at(sal::SalaryCurrentEmployer);
+      v[35] = at(sal::SalaryPreviousEmployers);
+      v[36] = at(sal::TdsCurrentEmployer);
+      v[37] = at(sal::TdsPreviousEmployers);
+      v[38] = {higherRate, Cell(grid, row, sal::HigherRateNoPan)};
+    } else if (layout == writer::kSalaryDeleted) {
+      v[5] = {"D"};
+      v[19] = at(sal::GrossTotalIncome);
+      v[20] = at(sal::LastGrossTotalIncome);
+    } else {
+      // The gross total income as filed, formatted; an empty cell stays empty.
+      if (!cell(sal::LastGrossTotalIncome).empty())
+        lastGross = writer::FormatPaise(writer::ReadAmount(grid, row, sal::LastGrossTotalIncome));
+      v[20] = {lastGross};
+    }
+    writer::Record record;
+    record.Start(writer::RecordKind::SalaryDetail);
+    writer::Compose<3>(record, writer::SalaryDetailLayout(), layout, year, v);
+    gobjOutFile.Write(record);
+    return true;
+  } catch (const std::exception& e) {
+    gobjOutFile.Close();
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+bool funWriteSalarySections(frmKep& form, RecordWriter& gobjOutFile, int row) {
+  KepState& s = form.state;
+  try {
+    const forms::Sheet& grid = form.sprSalary;
+    const std::int64_t serial = writer::ReadAmount(grid, row, sal::SalarySerialNo);
+    if (serial % 100 != 0)
+      throw forms::RuntimeError(13, fmt::format("Type mismatch: {} holds \"{}\", which is not a whole number",
+                                                writer::Describe(Cell(grid, row, sal::SalarySerialNo)),
+                                                grid.TextView(row, sal::SalarySerialNo)));
+    s.gdblSDRecordNo = static_cast<double>(serial / 100);
+    const std::string recordNo = writer::Whole(s.gdblSDRecordNo);
+    const std::string batch = writer::Whole(s.gdblBatchNo);
+    int s16 = 0, c6a = 0;
+    writer::Record record;
+    for (const SectionLine& l : SectionLines(grid, row, writer::ChosenYear(form))) {
+      s.gdblLineNo += 1;
+      const bool isS16 = l.section->kind == writer::RecordKind::Section16;
+      const int number = isS16 ? ++s16 : ++c6a;
+      const std::string line = writer::Whole(s.gdblLineNo);
+      const std::string counter = std::to_string(number);
+      writer::Values v{};
+      v[1] = {line};
+      v[3] = {batch};
+      v[4] = {recordNo};
+      v[5] = {counter};
+      v[6] = {l.section->name};
+      v[7] = {l.amount, Cell(grid, row, l.section->column)};
+      record.Start(l.section->kind);
+      writer::Compose<1>(record, writer::SalarySectionLayout(), 0, 0, v);
+      gobjOutFile.Write(record);
+    }
+    return true;
+  } catch (const std::exception& e) {
+    gobjOutFile.Close();
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+}  // namespace basCreateFile
+
+}  // namespace kep
