@@ -246,7 +246,7 @@ bool funWriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statem
     v[37] = {bookLetter};
     v[39] = {s.gstrCDFee, Cell(grid, row, ch::FeeAmount)};
     v[40] = {s.gstrCDMinorHead, Cell(grid, row, ch::MinorHead)};
-    writer::Record record;
+    thread_local writer::Record record;  // reused: its field texts keep their storage
     record.Start(writer::RecordKind::ChallanDetail);
     writer::Compose<4>(record, writer::ChallanDetailLayout(), layout, year, v);
     gobjOutFile.Write(record);

@@ -145,7 +145,7 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, const State
     v[30] = {s.gstrDDRemarks1, Cell(grid, row, dd::ReasonCode)};
     v[33] = {s.gstrDDSectionCode, Cell(grid, row, dd::SectionCode)};
     v[34] = {s.gstrDDCertificate197, Cell(grid, row, dd::Certificate197No)};
-    writer::Record record;
+    thread_local writer::Record record;  // reused: its field texts keep their storage
     record.Start(writer::RecordKind::DeducteeDetail);
     writer::Compose<2>(record, writer::DeducteeDetail24QLayout(),
                        mode == 'D' ? writer::kDeducteeDeleted : writer::kDeducteeWritten, year, v);
