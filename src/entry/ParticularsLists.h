@@ -9,7 +9,8 @@ class frmKep;
 // "Select" chosen, and sets the three Y/N lists back to "Select". The category
 // list is the class variant of the consolidated statement (gstrLastDedType)
 // while gblnConsImported holds, otherwise the full list. Each choice runs the
-// list's own selection rule.
+// list's own selection rule; the regular-statement declaration runs for
+// "Select" even when it was chosen already.
 void metLoadDeductorLists(frmKep& form);
 
 }  // namespace kep

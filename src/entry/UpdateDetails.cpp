@@ -184,6 +184,8 @@ void prcLockDeductorFields(frmKep& form) {
 
 namespace entry {
 
+void RunRegularStatementDeclaration(frmKep& form) { cboRegSmt_Click(form); }
+
 void AttachUpdateDetails(frmKep& form) {
   form.cboUpdateDet.Click.Connect([&form] { cboUpdateDet_Click(form); });
   form.cboRegSmt.Click.Connect([&form] { cboRegSmt_Click(form); });

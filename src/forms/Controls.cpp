@@ -188,6 +188,16 @@ void ComboBox::SetListIndex(int index) {
   Click.Raise();
 }
 
+bool ComboBox::UserPick(int index) {
+  if (Locked() || index < 0 || index >= ListCount()) return false;
+  if (index == listIndex_) {
+    Click.Raise();
+  } else {
+    SetListIndex(index);
+  }
+  return true;
+}
+
 bool ComboBox::SetText(std::string text) {
   if (style_ == Style::DropDownList) {
     for (int i = 0; i < ListCount(); ++i) {

@@ -165,9 +165,13 @@ class ComboBox : public Control {
   void Clear();
 
   int ListIndex() const { return listIndex_; }
-  // Chooses an entry (-1: none). The text becomes the entry's; Click is raised
-  // when the choice changes.
+  // A choice from code (-1: none). The text becomes the entry's; Click is
+  // raised when the choice changes, and not when the entry is already chosen.
   void SetListIndex(int index);
+  // The user picks an entry: Click is raised even when it is the entry already
+  // chosen. A locked list keeps its choice and raises nothing; so does an index
+  // that names no entry. Returns whether the pick was taken.
+  bool UserPick(int index);
   const std::string& Text() const { return text_; }
   // A drop-down list chooses the entry whose text equals `text` regardless of
   // letter case and returns false when there is none (the choice stays). An

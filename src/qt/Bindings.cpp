@@ -67,12 +67,10 @@ ComboBoxBinding::ComboBoxBinding(QComboBox* combo, forms::ComboBox& box, int opt
   Start();
 }
 
+// The user's pick, even of the entry already chosen (QComboBox::activated is
+// sent for both); a pick the list refuses puts the widget back.
 void ComboBoxBinding::UserPicked(int index) {
-  if (box_.Locked()) {
-    Sync();
-    return;
-  }
-  box_.SetListIndex(index);
+  if (!box_.UserPick(index)) Sync();
 }
 
 // An editable combo's line edit reports typing and passes keys through KeyPress.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "forms/Controls.h"
 #include "forms/RuntimeError.h"
 
@@ -60,6 +62,52 @@ TEST(ComboBox, ChoosingRaisesClickOnlyWhenTheChoiceChanges) {
   combo.SetListIndex(-1);
   EXPECT_EQ(combo.Text(), "");
   EXPECT_EQ(clicks, 2);
+}
+
+// The two ways into a list: code choosing the entry already chosen raises
+// nothing, a user's pick always raises Click (once), even of that entry.
+TEST(ComboBox, AUsersPickAlwaysRaisesClickAChoiceFromCodeOnlyOnAChange) {
+  struct Case {
+    const char* name;
+    bool locked;
+    int before;        // the entry chosen before (-1: none)
+    int picked;        // the entry the user picks
+    bool taken;        // UserPick's answer
+    int clicks;        // Clicks raised by the pick
+    int after;         // the entry chosen after
+  };
+  const Case cases[] = {
+      {"another entry", false, 0, 2, true, 1, 2},
+      {"the entry already chosen", false, 1, 1, true, 1, 1},
+      {"the first pick of all", false, -1, 0, true, 1, 0},
+      {"a locked list", true, 1, 2, false, 0, 1},
+      {"a locked list, the same entry", true, 1, 1, false, 0, 1},
+      {"no such entry", false, 1, 3, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComboBox combo("cbo");
+    for (const char* s : {"Select", "Y", "N"}) combo.AddItem(s);
+    combo.SetListIndex(c.before);
+    combo.SetLocked(c.locked);
+    int clicks = 0;
+    std::string textInClick;
+    combo.Click.Connect([&] {
+      ++clicks;
+      textInClick = combo.Text();
+    });
+    EXPECT_EQ(combo.UserPick(c.picked), c.taken);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(combo.ListIndex(), c.after);
+    if (c.clicks > 0) {
+      EXPECT_EQ(textInClick, combo.List(c.after));
+    }
+
+    // From code, the entry now chosen raises nothing.
+    clicks = 0;
+    combo.SetListIndex(combo.ListIndex());
+    EXPECT_EQ(clicks, 0);
+  }
 }
 
 TEST(ComboBox, DropDownListChoosesByTextRegardlessOfCase) {

@@ -116,3 +116,42 @@ TEST_F(ParticularsLists, GovernmentClassKeepsTheLettersAsItemData) {
   EXPECT_EQ(form.cboDedType.ItemData(2), 'S');
   EXPECT_EQ(form.cboDedType.Text(), "Select");
 }
+
+// The loader runs the regular-statement declaration for "Select" whether or
+// not "Select" was chosen before, with the statement mode of that moment.
+TEST_F(ParticularsLists, TheDeclarationRunsWithTheModeOfTheMomentAlsoOnSelectAgain) {
+  struct Case {
+    const char* name;
+    int mode;
+    int chosenBefore;   // 0 "Select", 1 "Y"
+    bool listEnabled;   // afterwards
+  };
+  const Case cases[] = {
+      {"start screen, Select already", 0, 0, true},
+      {"start screen, Y before", 0, 1, true},
+      {"regular statement, Select already", 1, 0, false},
+      {"correction, Select already", 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScriptedDesktop d;
+    frmKep f{d};
+    f.FormLoad();
+    f.cboRegSmt.SetListIndex(c.chosenBefore);
+    f.txtEarlierReceiptNo.SetText(c.chosenBefore == 1 ? "123456789012345" : "");
+    // As a correction leaves the list.
+    f.cboRegSmt.SetEnabled(false);
+    f.cboRegSmt.SetBackColor(forms::colours::ReadOnlyField);
+    f.state.gintStatementMode = c.mode;
+
+    metLoadDeductorLists(f);
+
+    EXPECT_EQ(f.cboRegSmt.Text(), "Select");
+    EXPECT_EQ(f.cboRegSmt.Enabled(), c.listEnabled);
+    EXPECT_EQ(f.cboRegSmt.BackColor(), c.listEnabled ? forms::colours::White : forms::colours::ReadOnlyField);
+    EXPECT_EQ(f.txtEarlierReceiptNo.Text(), "");
+    EXPECT_TRUE(f.txtEarlierReceiptNo.Locked());
+    EXPECT_EQ(f.txtEarlierReceiptNo.BackColor(), forms::colours::ReadOnlyField);
+    EXPECT_TRUE(d.Messages().empty());
+  }
+}

@@ -237,6 +237,34 @@ TEST_F(Back, ConfirmedDiscardsTheStatement) {
   EXPECT_EQ(s.gstrSection26Q, "94C");
 }
 
+// A correction disables the earlier-statement question; "BACK" puts the list
+// back to "Select" and its rule, run on the start screen, opens it again for
+// the regular statement that follows.
+TEST_F(Back, AfterACorrectionTheNextRegularStatementCanAnswerTheEarlierStatementQuestion) {
+  ConfirmCorrection();
+  form.cmdOpentab.Press();
+  ASSERT_FALSE(form.cboRegSmt.Enabled());
+  ASSERT_EQ(form.cboRegSmt.ListIndex(), 0);
+  // As an open leaves it: the particulars filled, the statement tabs showing.
+  form.txtRevisedRet.SetText("Yes");
+  form.tabKep.SetTabVisible(tabs::Particulars, true);
+  form.tabKep.SetTab(tabs::Particulars);
+  form.tabKep.SetTabVisible(tabs::Start, false);
+  FillSomeStatement();
+
+  desktop.ExpectMessage(kLoseQuestion, MsgAnswer::Ok);
+  form.CommandBack.Press();
+  ExpectStartScreenOnly();
+  StartRegularStatement("24Q");
+
+  EXPECT_TRUE(form.cboRegSmt.Enabled());
+  EXPECT_EQ(form.cboRegSmt.BackColor(), forms::colours::White);
+  EXPECT_EQ(form.cboRegSmt.Text(), "Select");
+  EXPECT_TRUE(form.txtEarlierReceiptNo.Locked());
+  form.cboRegSmt.UserPick(1);  // "Y"
+  EXPECT_FALSE(form.txtEarlierReceiptNo.Locked());
+}
+
 TEST_F(Back, ConfirmedFromACorrectionReturnsToARegularStart) {
   ConfirmCorrection();
   KepState& s = form.state;

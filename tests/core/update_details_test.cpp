@@ -186,6 +186,28 @@ TEST_F(UpdateDetails, AChangedTanKeepsTheParticularsOpen) {
   EXPECT_EQ(desktop.Messages().size(), 1u);
 }
 
+// A reopened correction of the older layout has its particulars open while
+// the list still reads "Select". Once the TAN has changed, the user picking
+// "Select" again (the entry already chosen) still runs the rule: the message,
+// then "Other Deductor Details".
+TEST_F(UpdateDetails, SelectPickedAgainAfterATanChangeMovesToOtherDeductorDetails) {
+  Start();
+  form.state.gblnOldFormat = true;
+  form.txtRevisedRet.SetText("Yes");
+  ASSERT_FALSE(form.txtName.Locked());
+  ASSERT_EQ(form.cboUpdateDet.ListIndex(), kSelect);
+  form.txtLastTaxDedAcc.SetText("BLRA12345B");
+  form.txtTaxDedAccNo.SetText("BLRA54321B");
+
+  desktop.ExpectMessage("Since you have updated TAN, you cannot make any other changes.");
+  EXPECT_TRUE(form.cboUpdateDet.UserPick(kSelect));
+
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(form.cboUpdateDet.ListIndex(), kOtherDeductorDetails);
+  for (forms::Control* c : Particulars()) EXPECT_FALSE(c->Locked()) << c->Name();
+  EXPECT_TRUE(form.txtTaxDedAccNo.Locked());
+}
+
 TEST_F(UpdateDetails, TheSameTanOrARegularReturnLetsSelectLock) {
   Start();
   form.txtLastTaxDedAcc.SetText("BLRA12345B");

@@ -1,0 +1,96 @@
+// The main window driven as a user drives it: picking list entries through
+// their drop-down, pressing the buttons, and what the window then offers.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "ScriptedDesktop.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
+#include "qt/MainWindow.h"
+
+namespace {
+
+class StatementWindow : public ::testing::Test {
+ protected:
+  StatementWindow() {
+    form.FormLoad();
+    window.resize(1366, 768);
+    window.show();
+    QApplication::processEvents();
+  }
+
+  template <typename W>
+  W* Find(const char* name) {
+    W* w = window.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+
+  // The user opens the list and takes the entry at `index` with Enter, as a
+  // pick from the drop-down (also of the entry already chosen).
+  void Pick(const char* list, int index) {
+    auto* combo = Find<QComboBox>(list);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    view->setCurrentIndex(view->model()->index(index, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  kep::test::ScriptedDesktop desktop;
+  kep::frmKep form{desktop};
+  kepqt::MainWindow window{form};
+};
+
+// A reopened correction of the older layout has its particulars open while
+// the update-details list reads "Select"; after a change of TAN the user's
+// pick of "Select" (the entry already chosen) shows the message and moves the
+// list to "Other Deductor Details".
+TEST_F(StatementWindow, SelectPickedAgainAfterATanChangeMovesToOtherDeductorDetails) {
+  Pick("cboform", 2);
+  desktop.ExpectDialog("frmMsgBox", [](forms::Form& box) { static_cast<kep::frmMsgBox&>(box).OKButton.Press(); });
+  form.OptionCorrection.SetValue(true);
+  // As the open of such a file leaves the window.
+  form.state.gblnOldFormat = true;
+  form.txtRevisedRet.SetText("Yes");
+  form.txtLastTaxDedAcc.SetText("BLRA12345B");
+  form.tabKep.SetTabVisible(kep::tabs::Particulars, true);
+  form.tabKep.SetTab(kep::tabs::Particulars);
+  form.tabKep.SetTabVisible(kep::tabs::Start, false);
+  QApplication::processEvents();
+  form.txtTaxDedAccNo.SetText("BLRA54321B");
+  ASSERT_EQ(Find<QComboBox>("cboUpdateDet")->currentIndex(), 0);
+  ASSERT_FALSE(form.txtName.Locked());
+
+  desktop.ExpectMessage("Since you have updated TAN, you cannot make any other changes.");
+  Pick("cboUpdateDet", 0);
+
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(form.cboUpdateDet.ListIndex(), 1);
+  EXPECT_EQ(Find<QComboBox>("cboUpdateDet")->currentText(), "Other Deductor Details");
+  EXPECT_FALSE(form.txtName.Locked());
+}
+
+// A pick of another entry raises the list's rule once, and the widget shows
+// what the rule left.
+TEST_F(StatementWindow, APickRunsTheListsRuleOnce) {
+  int clicks = 0;
+  form.cboRegSmt.Click.Connect([&] { ++clicks; });
+  Pick("cboRegSmt", 1);
+  EXPECT_EQ(clicks, 1);
+  Pick("cboRegSmt", 1);
+  EXPECT_EQ(clicks, 2);
+  form.cboRegSmt.SetListIndex(1);
+  EXPECT_EQ(clicks, 2);
+  form.cboRegSmt.SetListIndex(2);
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(Find<QComboBox>("cboRegSmt")->currentIndex(), 2);
+}
+
+}  // namespace
