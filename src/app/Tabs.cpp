@@ -76,9 +76,11 @@ void RefuseWithoutYear(frmKep& form) {
   form.cboFinYr.SetFocus();
 }
 
-// ---- step 3: the start screen hides the statement tabs and commands
+// ---- step 3: the start screen hides the statement tabs and commands; "BACK"
+// is on every tab but the start screen
 
 void ShowOrHideTabs(frmKep& form) {
+  form.CommandBack.SetVisible(!OnTab(form, tabs::Start));
   if (OnTab(form, tabs::Start)) {
     prcHideTabs(form);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&form.cmdSave, &form.cmdOpen, &form.cmdCreate,

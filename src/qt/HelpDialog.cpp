@@ -13,6 +13,9 @@ HelpDialog::HelpDialog(QWidget* parent)
     : QDialog(parent), browser_(new QTextBrowser(this)), openExternal_([](const QUrl& url) {
         QDesktopServices::openUrl(url);
       }) {
+  // The names the program knows the window and its page by.
+  setObjectName(QStringLiteral("frmHelp"));
+  browser_->setObjectName(QStringLiteral("WebBrowser1"));
   setWindowTitle(QStringLiteral("Kep Help"));
   setModal(false);
   resize(800, 600);

@@ -38,9 +38,6 @@ MainWindow::MainWindow(kep::frmKep& form, QWidget* parent) : QMainWindow(parent)
   tabs_->addTab(BuildAnnexure1Tab(), QString());
   tabs_->addTab(BuildAnnexure2Tab(), QString());
   new TabStripBinding(tabs_, form_.tabKep);
-  auto showBack = [this] { backButton_->setVisible(tabs_->currentIndex() != kep::tabs::Start && form_.CommandBack.Visible()); };
-  connect(tabs_, &QTabWidget::currentChanged, this, showBack);
-  showBack();
   layout->addWidget(tabs_, 1);
   setCentralWidget(central);
 
@@ -77,11 +74,7 @@ QWidget* MainWindow::BuildCommandRow() {
   layout->addStretch(0);
   for (forms::CommandButton* b :
        {&form_.cmdSave, &form_.cmdOpen, &form_.cmdCreate, &form_.cmdPrint, &form_.cmdHelp, &form_.CommandBack}) {
-    // "BACK" belongs to the statement tabs: it is never offered on the start
-    // screen, whatever the control's own visibility.
-    const bool back = b == &form_.CommandBack;
-    auto* button = Bound<QPushButton, CommandButtonBinding>(*b, row, back ? ControlBinding::NoVisibility : 0);
-    if (back) backButton_ = button;
+    auto* button = Bound<QPushButton, CommandButtonBinding>(*b, row);
     button->setMinimumWidth(84);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addWidget(button);

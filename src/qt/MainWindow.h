@@ -48,7 +48,6 @@ class MainWindow : public QMainWindow {
   void UpdateCaption();
 
   kep::frmKep& form_;
-  QWidget* backButton_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QStackedWidget* annexures_ = nullptr;
   std::vector<forms::Sheet*> annexureSheets_;

@@ -52,7 +52,11 @@ void frmKep::ApplyDesign() {
   cmdCreate.SetCaption("Create File");
   cmdPrint.SetCaption("Print");
   cmdHelp.SetCaption("Help");
+  cmdHelp.SetToolTipText("Click for Help");
   CommandBack.SetCaption("BACK");
+  // The window opens on the start screen, where "BACK" has no place; the tab
+  // set-up shows it on every other tab.
+  CommandBack.SetVisible(false);
   // Pressed from code only, never shown.
   cmdHiddenBack.SetVisible(false);
   for (forms::CommandButton* next : {&cmdNext, &cmdNext1, &cmdNext2}) {

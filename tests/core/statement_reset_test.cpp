@@ -41,6 +41,7 @@ struct StartedWindow : ::testing::Test {
     for (const forms::Control* c : std::initializer_list<const forms::Control*>{
              &form.cmdSave, &form.cmdOpen, &form.cmdCreate, &form.cmdPrint, &form.Label19})
       EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_FALSE(form.CommandBack.Visible());
     EXPECT_EQ(form.cboform.ListIndex(), 0);
     EXPECT_FALSE(form.OptionRegular.Enabled());
     EXPECT_FALSE(form.OptionCorrection.Enabled());
@@ -235,6 +236,31 @@ TEST_F(Back, ConfirmedDiscardsTheStatement) {
   // Only the empty path forgets the year and the section.
   EXPECT_EQ(s.gstrFinYear, "201314");
   EXPECT_EQ(s.gstrSection26Q, "94C");
+}
+
+// "BACK" is there from the moment the statement starts, on every tab but the
+// start screen, and gone once it has led back there.
+TEST_F(Back, IsOnEveryTabButTheStartScreen) {
+  EXPECT_FALSE(form.CommandBack.Visible());
+  form.cboform.SetText("26Q");
+  EXPECT_FALSE(form.CommandBack.Visible());
+  form.cmdok.Press();
+  EXPECT_TRUE(form.CommandBack.Visible());
+  desktop.ExpectMessage("Please select quarter.");
+  form.cboFinYr.SetText("2013-2014");
+  for (int tab : {tabs::Challan, tabs::Annexure1, tabs::Particulars}) {
+    form.tabKep.SetTab(tab);
+    EXPECT_TRUE(form.CommandBack.Visible()) << "tab " << tab;
+  }
+
+  desktop.ExpectMessage(kLoseQuestion, MsgAnswer::Ok);
+  form.CommandBack.Press();
+  ExpectStartScreenOnly();
+
+  // The next statement has it again at once.
+  form.cboform.SetText("27Q");
+  form.cmdok.Press();
+  EXPECT_TRUE(form.CommandBack.Visible());
 }
 
 // A correction disables the earlier-statement question; "BACK" puts the list

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,6 +54,10 @@ TEST_F(HelpWindow, ShowsAShippedPageBesideTheMainWindow) {
   EXPECT_EQ(help()->windowTitle(), "Kep Help");
   EXPECT_TRUE(shown().contains("Form 26Q"));
   EXPECT_TRUE(shown().contains("Create File"));
+
+  // The program knows the window and its page by their names.
+  EXPECT_EQ(main.findChild<QDialog*>("frmHelp"), help());
+  EXPECT_EQ(help()->findChild<QTextBrowser*>("WebBrowser1"), help()->browser());
 
   // A second request reuses the same window.
   desktop.ShowHelp(ShippedPage("CommonHelp.html").toStdString());

@@ -37,6 +37,9 @@ TEST_F(MainWindowTest, ShowsTheFormsTabsButtonsAndCaption) {
   ASSERT_NE(create, nullptr);
   EXPECT_EQ(create->text(), "Create File");
   EXPECT_EQ(window.findChild<QComboBox*>("cboState")->count(), form.cboState.ListCount());
+  auto* help = window.findChild<QPushButton*>("cmdHelp");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->toolTip(), "Click for Help");
 }
 
 TEST_F(MainWindowTest, TabsAndButtonsReachTheForm) {

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -15,6 +16,8 @@
 #include "qt/MainWindow.h"
 
 namespace {
+
+constexpr const char* kLoseQuestion = "The information you have entered will be lost Click OK to continue";
 
 class StatementWindow : public ::testing::Test {
  protected:
@@ -43,10 +46,46 @@ class StatementWindow : public ::testing::Test {
     QApplication::processEvents();
   }
 
+  void Click(const char* button) {
+    Find<QPushButton>(button)->click();
+    QApplication::processEvents();
+  }
+
+  // Shown in the window, as far as the window itself is concerned.
+  bool Offered(const char* name) { return Find<QWidget>(name)->isVisibleTo(&window); }
+
   kep::test::ScriptedDesktop desktop;
   kep::frmKep form{desktop};
   kepqt::MainWindow window{form};
 };
+
+TEST_F(StatementWindow, BackIsOfferedOnEveryStatementTabAndNeverOnTheStartScreen) {
+  EXPECT_FALSE(Offered("CommandBack"));
+  Pick("cboform", 2);  // 26Q
+  EXPECT_FALSE(Offered("CommandBack"));
+
+  Click("cmdok");
+  ASSERT_EQ(window.tabs()->currentIndex(), kep::tabs::Particulars);
+  EXPECT_TRUE(Offered("CommandBack"));
+
+  desktop.ExpectMessage("Please select quarter.");
+  Pick("cboFinYr", 7);
+  ASSERT_EQ(form.cboFinYr.Text(), "2013-2014");
+  for (int tab : {kep::tabs::Challan, kep::tabs::Annexure1, kep::tabs::Particulars}) {
+    window.tabs()->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(Offered("CommandBack")) << "tab " << tab;
+  }
+
+  desktop.ExpectMessage(kLoseQuestion, forms::MsgAnswer::Ok);
+  Click("CommandBack");
+  EXPECT_EQ(window.tabs()->currentIndex(), kep::tabs::Start);
+  EXPECT_FALSE(Offered("CommandBack"));
+
+  Pick("cboform", 1);  // 24Q
+  Click("cmdok");
+  EXPECT_TRUE(Offered("CommandBack"));
+}
 
 // A reopened correction of the older layout has its particulars open while
 // the update-details list reads "Select"; after a change of TAN the user's
