@@ -57,13 +57,6 @@ constexpr const char* kSelect = "Select";
 constexpr int kRemarkCol = col::ann26q::AdjustmentRemark;
 constexpr int kLastRenumberedCol = 40;
 
-bool YearChosen(const frmKep& form) {
-  const std::string& year = form.cboFinYr.Text();
-  return !year.empty() && year != kSelect;
-}
-
-int StartYear(const frmKep& form) { return model::StartYearOf(form.cboFinYr.Text()); }
-
 bool OnTab(const frmKep& form, int tab) { return form.tabKep.Tab() == tab; }
 
 bool FormChosen(const frmKep& form) { return form.cboform.Text() != kSelect; }
@@ -95,12 +88,12 @@ void ShowOrHideTabs(frmKep& form) {
 
 void SetUpChallanTab(frmKep& form) {
   if (!OnTab(form, tabs::Challan) || !FormChosen(form)) return;
-  if (!YearChosen(form)) {
+  if (!model::YearChosen(form)) {
     RefuseWithoutYear(form);
     return;
   }
   namespace c = col::challan;
-  const int startYear = StartYear(form);
+  const int startYear = model::ChosenStartYear(form);
   const bool keepCells = form.state.gblnConsImported;
   forms::Sheet& grid = form.sprChallan;
   model::RedrawOff quiet(grid);
@@ -121,7 +114,7 @@ void SetUpChallanTab(frmKep& form) {
 void SetUpFormTab(frmKep& form) {
   if (!OnTab(form, tabs::Particulars)) return;
   form.VScroll1.SetVisible(true);
-  const bool mobileYear = YearChosen(form) && StartYear(form) >= 2010;
+  const bool mobileYear = model::YearChosen(form) && model::ChosenStartYear(form) >= 2010;
   form.txtMobile.SetBackColor(mobileYear ? forms::colours::White : forms::colours::ButtonFace);
 }
 
@@ -157,7 +150,7 @@ bool RefillDeducteeRows(frmKep& form) {
   if (!kind) return true;
   forms::Sheet& grid = *form.AnnexureOf(form.cboform.Text());
   const DeducteeRowRoutines routines = RoutinesFor(*kind);
-  const int startYear = StartYear(form);
+  const int startYear = model::ChosenStartYear(form);
   const bool keepCells = form.state.gblnConsImported;
   const gf::ChallanSerialIndex challans = gf::ChallanRowsBySerial(form.sprChallan);
 
@@ -186,7 +179,7 @@ bool RefillDeducteeRows(frmKep& form) {
 // False when the set-up ends here.
 bool SetUpAnnexure1Tab(frmKep& form) {
   if (!OnTab(form, tabs::Annexure1)) return true;
-  if (!YearChosen(form)) {
+  if (!model::YearChosen(form)) {
     RefuseWithoutYear(form);
     return false;
   }
@@ -217,12 +210,12 @@ std::string HeadingTotalTds(int startYear) {
 
 void SetUpAnnexure2Tab(frmKep& form) {
   if (!OnTab(form, tabs::Annexure2) || !FormChosen(form)) return;
-  if (!YearChosen(form)) {
+  if (!model::YearChosen(form)) {
     RefuseWithoutYear(form);
     return;
   }
   namespace s = col::salary;
-  const int startYear = StartYear(form);
+  const int startYear = model::ChosenStartYear(form);
   forms::Sheet& grid = form.sprSalary;
   grid.SetText(forms::Sheet::kHeadingRow, s::Deduction80CCE, Heading80CCE(startYear));
   if (!form.state.gblnConsImported) {

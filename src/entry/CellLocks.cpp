@@ -96,10 +96,9 @@ DeducteeGrid DeducteeGridOf(frmKep& form) {
 class CellLockPass {
  public:
   explicit CellLockPass(frmKep& form) : form_(form), cons_(form.state.gblnConsImported) {
-    const std::string& yearText = form.cboFinYr.Text();
-    year_ = model::StartYearOf(yearText);
+    year_ = model::ChosenStartYear(form);
     // The before-2010 test, and "no year" as the remark column reads it.
-    remarkClosed_ = (year_ > 0 && year_ < 2010) || yearText.empty() || yearText == "Select";
+    remarkClosed_ = (year_ > 0 && year_ < 2010) || !model::YearChosen(form);
   }
 
   // The fixed locks of every data row of the three grids, column by column;

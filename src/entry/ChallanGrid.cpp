@@ -26,8 +26,6 @@ bool IsCorrection(const frmKep& form) { return form.txtRevisedRet.Text() != "No"
 bool IsDataRow(const Sheet& grid, int row) { return row >= Sheet::kFirstDataRow && row <= grid.MaxRows(); }
 
 // The start year in cboFinYr; 0 while no year is chosen.
-int StartYear(const frmKep& form) { return model::StartYearOf(form.cboFinYr.Text()); }
-
 void LockRow(Sheet& grid, int row, bool locked) {
   for (int col = 1; col <= grid.MaxCols(); ++col) grid.SetLock(row, col, locked);
 }
@@ -62,7 +60,7 @@ void ApplyModeRules(frmKep& form, int row) {
   for (int col : {c::LastTotalTaxDeposited, c::TotalTaxDeposited, c::LastBsrCode, c::LastDateOfDeposit,
                   c::LastTransferVoucherNo})
     grid.SetLock(row, col, true);
-  if (StartYear(form) >= 2013) {
+  if (model::ChosenStartYear(form) >= 2013) {
     grid.SetLock(row, c::ChallanSectionCode, true);
     grid.SetLock(row, c::ChequeDdNo, true);
   } else {
@@ -73,7 +71,7 @@ void ApplyModeRules(frmKep& form, int row) {
 // Change, step 4: from 2013-14 the minor head is entered only for a challan
 // not deposited by book entry.
 void ApplyMinorHeadRule(frmKep& form, int row) {
-  const int year = StartYear(form);
+  const int year = model::ChosenStartYear(form);
   if (year < 2013 || row < Sheet::kFirstDataRow) return;
   Sheet& grid = form.sprChallan;
   const std::string_view bookEntry = grid.TextView(row, c::BookEntry);
@@ -94,7 +92,7 @@ void ApplySectionChange(frmKep& form, int row) {
   form.state.gstrSection26Q = challans.Text(row, c::ChallanSectionCode);
   if (form.cboFinYr.ListIndex() <= 0) return;
   const std::string formNo = form.cboform.Text();
-  const std::optional<std::string> list = SectionReasonList(formNo, StartYear(form), form.state.gstrSection26Q);
+  const std::optional<std::string> list = SectionReasonList(formNo, model::ChosenStartYear(form), form.state.gstrSection26Q);
   Sheet* deductees = form.AnnexureOf(formNo);
   if (!list || !deductees) return;
   constexpr int kReason = col::deductee::ReasonCode;

@@ -57,7 +57,7 @@ void prcLockBookedChallanColumns(frmKep& form, bool locked, int row) {
   const KepState& s = form.state;
   const std::vector<int>& cols =
       grid.TextView(row, BookingStatus) == "P" ? s.gintChallanLockColsP : s.gintChallanLockColsMO;
-  const int year = model::StartYearOf(form.cboFinYr.Text());  // 0: none chosen
+  const int year = model::ChosenStartYear(form);  // 0: none chosen
   for (int c : cols) {
     const bool gated = c == ChequeDdNo || c == MinorHead || c == FeeAmount;
     if (gated) {

@@ -150,8 +150,7 @@ void cboDedType_Click(frmKep& form) {
   ain.SetLocked(true);
   ain.SetText("");
   ain.SetBackColor(forms::colours::ReadOnlyField);
-  const std::string& year = form.cboFinYr.Text();
-  if (IsGovernment(chosen) && year != "Select" && model::StartYearOf(year) >= kFirstAinYear) {
+  if (IsGovernment(chosen) && model::ChosenStartYear(form) >= kFirstAinYear) {
     ain.SetLocked(false);
     ain.SetBackColor(forms::colours::White);
   }

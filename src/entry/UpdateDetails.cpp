@@ -45,7 +45,7 @@ void EnableAll(std::initializer_list<forms::Control*> controls) {
 void OpenForUpdate(frmKep& f) {
   basGlobalFunctions::prcUnlockDeductorFields(f);
   f.txtTaxDedAccNo.SetLocked(true);
-  if (model::StartYearOf(f.cboFinYr.Text()) >= kFirst2013Year) {
+  if (model::ChosenStartYear(f) >= kFirst2013Year) {
     // The alternate contacts, the TAN registration number and the AIN,
     // whatever the category: the box keeps the colour its rule gave it.
     SetLocks({&f.txtTANReg, &f.txtSTDAlternate, &f.txtPhoneAlternate, &f.txtEmailAlternate, &f.txtSTDResAlternate,

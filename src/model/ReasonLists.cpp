@@ -133,7 +133,7 @@ namespace basForm26Q {
 void prcSetImportRemarkList26Q(frmKep& form, double sprRow, double sprCol, forms::Sheet& sprGrid) {
   sprGrid.SetRow(static_cast<int>(sprRow));
   sprGrid.SetCol(static_cast<int>(sprCol));
-  const int startYear = model::StartYearOf(form.cboFinYr.Text());
+  const int startYear = model::ChosenStartYear(form);
   const std::string section = startYear < 2010 ? std::string() : sprGrid.Text();
   sprGrid.SetCol(col::deductee::ReasonCode);
   sprGrid.SetComboList(model::ImportReasonList26Q(startYear, section));

@@ -38,8 +38,6 @@ struct YearChoiceMemory {
   bool restoring = false;
 };
 
-bool IsYear(const std::string& text) { return !text.empty() && text != kSelect; }
-
 // ---- the year steps
 
 // Turns away a year none of whose quarters may be prepared yet, before any
@@ -76,11 +74,6 @@ bool RefuseUnpreparedYear(frmKep& form, YearChoiceMemory& memory, const std::str
 void ShowAssessmentYear(frmKep& form, const std::string& year) {
   const std::string last4 = year.size() >= 4 ? year.substr(year.size() - 4) : year;
   form.txtAssessYr.SetText(last4 + "-" + std::to_string(StartYearOf(last4) + 1));
-}
-
-// The six-digit year code: 2010-2011 gives "201011".
-void KeepYearCode(frmKep& form, const std::string& year) {
-  form.state.gstrFinYear = year.size() >= 4 ? year.substr(0, 4) + year.substr(year.size() - 2) : std::string();
 }
 
 // ---- the Form 24Q salary columns
@@ -240,15 +233,13 @@ void RebuildQuarterList(frmKep& form) {
 
 // The particulars fields of 2013-14 follow the year still chosen.
 void ApplyFields2013(frmKep& form) {
-  const std::string year = form.cboFinYr.Text();
-  if (year == kSelect) return;
-  prcFieldEnableDisable2013(form, StartYearOf(year) >= 2013);
+  if (form.cboFinYr.Text() == kSelect) return;
+  prcFieldEnableDisable2013(form, ChosenStartYear(form) >= 2013);
 }
 
 void RunYearSteps(frmKep& form, const std::string& year) {
   const int startYear = StartYearOf(year);
   ShowAssessmentYear(form, year);
-  KeepYearCode(form, year);
   if (startYear >= 2010) {
     ApplyYearFrom2010(form, startYear);
   } else {
@@ -263,7 +254,6 @@ void RunYearSteps(frmKep& form, const std::string& year) {
 
 void ApplyNoYearFlags(frmKep& form) {
   form.state.gblnFinYearBefore2010 = true;
-  form.state.gstrFinYear.clear();
   prcFieldEnableDisable2013(form, false);
 }
 
@@ -315,6 +305,15 @@ int StartYearOf(std::string_view yearText) {
     n = n * 10 + (c - '0');
   }
   return n;
+}
+
+bool IsYear(std::string_view yearText) { return !yearText.empty() && yearText != kSelect; }
+
+bool YearChosen(const frmKep& form) { return IsYear(form.cboFinYr.Text()); }
+
+int ChosenStartYear(const frmKep& form) {
+  const std::string& year = form.cboFinYr.Text();
+  return IsYear(year) ? StartYearOf(year) : 0;
 }
 
 void AttachYearChoice(frmKep& form) {

@@ -8,7 +8,7 @@
 //        its first quarter) is turned away before anything else: the message
 //        is shown and the choice goes back to the one before ("Select" when
 //        there was none), so that nothing of the window changes;
-//     1. the assessment year (and the six-digit year code gstrFinYear);
+//     1. the assessment year;
 //     2. the year flag gblnFinYearBefore2010, then by form: the reason lists
 //        of column 26, the 24Q salary columns 80CCF/80CCG and employee
 //        categories, the 27Q section and 27EQ collection lists; the mobile
@@ -36,6 +36,18 @@ namespace model {
 // The start year of a year text: the number its first four characters form
 // ("2010-2011" gives 2010); 0 when they are not four digits.
 int StartYearOf(std::string_view yearText);
+
+// The financial year chosen now. cboFinYr is its one source: every rule that
+// depends on the year reads it through these. (gstrFinYear is not it: that is
+// the year the statement writers last put into a batch header, which the year
+// choice and "BACK" leave alone.)
+//
+// Whether a year text names a year, that is neither "" nor "Select".
+bool IsYear(std::string_view yearText);
+// Whether a year is chosen in cboFinYr.
+bool YearChosen(const frmKep& form);
+// The start year of the year chosen now (2010 for 2010-2011); 0 with none.
+int ChosenStartYear(const frmKep& form);
 
 // Connects cboFinYr's Click, GotFocus and LostFocus.
 void AttachYearChoice(frmKep& form);

@@ -199,7 +199,7 @@ TEST(QuarterRules, RefusedYearGoesBackToTheYearBefore) {
   EXPECT_EQ(w.desktop.Messages().size(), 2u);
   EXPECT_EQ(w.form.cboFinYr.Text(), "2013-2014");
   EXPECT_EQ(w.form.txtAssessYr.Text(), "2014-2015");
-  EXPECT_EQ(w.form.state.gstrFinYear, "201314");
+  EXPECT_EQ(kep::model::ChosenStartYear(w.form), 2013);
   EXPECT_EQ(Items(w.form.cboQuarter), (std::vector<std::string>{"Select", "Q1", "Q2", "Q3", "Q4"}));
   EXPECT_EQ(w.form.cboQuarter.Text(), "Q2");
   EXPECT_TRUE(w.form.cboQuarter.Enabled());
@@ -231,26 +231,31 @@ TEST(QuarterRules, LoadingQuartersForARefusedYearClearsTheYear) {
 
 // ---- the year choice, as far as the quarter rules need it ------------------------
 
-TEST(YearChoice, SetsAssessmentYearYearCodeAndYearFlag) {
+// The year chosen is read from the list; the writers' year buffer
+// (gstrFinYear) is theirs alone and no choice touches it.
+TEST(YearChoice, SetsAssessmentYearAndYearFlagAndLeavesTheWritersYear) {
   struct Case {
     const char* year;
     const char* assess;
-    const char* code;
+    int startYear;
     bool before2010;
   };
   const Case cases[] = {
-      {"2009-2010", "2010-2011", "200910", true},
-      {"2010-2011", "2011-2012", "201011", false},
-      {"2011-2012", "2012-2013", "201112", false},
+      {"2009-2010", "2010-2011", 2009, true},
+      {"2010-2011", "2011-2012", 2010, false},
+      {"2011-2012", "2012-2013", 2011, false},
   };
   Window w(2015y / May / 10);
   w.ChooseForm("26Q");
+  w.form.state.gstrFinYear = "200809";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.year);
     w.desktop.ExpectMessage(kPlease);
     w.ChooseYear(c.year);
     EXPECT_EQ(w.form.txtAssessYr.Text(), c.assess);
-    EXPECT_EQ(w.form.state.gstrFinYear, c.code);
+    EXPECT_TRUE(kep::model::YearChosen(w.form));
+    EXPECT_EQ(kep::model::ChosenStartYear(w.form), c.startYear);
+    EXPECT_EQ(w.form.state.gstrFinYear, "200809");
     EXPECT_EQ(w.form.state.gblnFinYearBefore2010, c.before2010);
   }
 
@@ -263,7 +268,9 @@ TEST(YearChoice, SetsAssessmentYearYearCodeAndYearFlag) {
   EXPECT_EQ(w.form.cboQuarter.Text(), "Select");
   EXPECT_FALSE(w.form.cboQuarter.Enabled());
   EXPECT_TRUE(w.form.state.gblnFinYearBefore2010);
-  EXPECT_EQ(w.form.state.gstrFinYear, "");
+  EXPECT_FALSE(kep::model::YearChosen(w.form));
+  EXPECT_EQ(kep::model::ChosenStartYear(w.form), 0);
+  EXPECT_EQ(w.form.state.gstrFinYear, "200809");
 }
 
 TEST(YearChoice, FirstYearAfterAnOpenKeepsTheQuarterList) {

@@ -263,6 +263,22 @@ TEST_F(Back, IsOnEveryTabButTheStartScreen) {
   EXPECT_TRUE(form.CommandBack.Visible());
 }
 
+// gstrFinYear is the year the statement writers last put into a batch header:
+// clearing the statement (and with it the year list) leaves it alone.
+TEST_F(Back, ConfirmedKeepsTheWritersYearAlsoWithAYearChosen) {
+  StartRegularStatement();
+  desktop.ExpectMessage("Please select quarter.");
+  form.cboFinYr.SetText("2013-2014");
+  form.state.gstrFinYear = "201213";
+
+  desktop.ExpectMessage(kLoseQuestion, MsgAnswer::Ok);
+  form.CommandBack.Press();
+
+  ExpectStartScreenOnly();
+  EXPECT_EQ(form.cboFinYr.Text(), "Select");
+  EXPECT_EQ(form.state.gstrFinYear, "201213");
+}
+
 // A correction disables the earlier-statement question; "BACK" puts the list
 // back to "Select" and its rule, run on the start screen, opens it again for
 // the regular statement that follows.
