@@ -8,6 +8,7 @@
 
 #include "window/ErrorTrap.h"
 #include "window/Subsystems.h"
+#include "app/Tabs.h"
 #include "app/WindowState.h"
 #include "window/frmKep.h"
 #include "entry/ParticularsLists.h"
@@ -53,8 +54,7 @@ namespace gf = basGlobalFunctions;
 
 // Tabs 1 to 4 hidden and the start screen shown.
 void ShowStartTabOnly(frmKep& form) {
-  for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1, tabs::Annexure2})
-    form.tabKep.SetTabVisible(tab, false);
+  prcHideTabs(form);
   form.tabKep.SetTabVisible(tabs::Start, true);
 }
 

@@ -11,10 +11,6 @@
 
 namespace kep::basGlobalFunctions {
 
-bool funFillDeducteeFromChallanRow24Q(frmKep&, long, long) { return true; }
-bool funFillDeducteeFromChallanRow26Q(frmKep&, long, long) { return true; }
-bool funFillDeducteeFromChallanRow27Q(frmKep&, long, long) { return true; }
-bool funFillDeducteeFromChallanRow27EQ(frmKep&, long, long) { return true; }
 
 bool funFillDeducteeFromChallanRow24Q(frmKep&, long, ChallanRow) { return true; }
 bool funFillDeducteeFromChallanRow26Q(frmKep&, long, ChallanRow) { return true; }

@@ -24,11 +24,6 @@ class frmKep;
 
 namespace kep::basGlobalFunctions {
 
-bool funFillDeducteeFromChallanRow24Q(frmKep& form, long deducteeRow, long challanRow);
-bool funFillDeducteeFromChallanRow26Q(frmKep& form, long deducteeRow, long challanRow);
-bool funFillDeducteeFromChallanRow27Q(frmKep& form, long deducteeRow, long challanRow);
-bool funFillDeducteeFromChallanRow27EQ(frmKep& form, long deducteeRow, long challanRow);
-
 // The challan row that carries the deductee row's serial, already looked up.
 struct ChallanRow {
   long row = 0;

@@ -13,6 +13,7 @@
 #include "window/Subsystems.h"
 #include "window/frmKep.h"
 #include "model/Columns.h"
+#include "model/ComboList.h"
 #include "model/CountryCodes.h"
 #include "model/Headings.h"
 
@@ -22,18 +23,6 @@ namespace {
 
 using model::FormKind;
 using Grid = forms::Sheet frmKep::*;
-
-// The items joined by Tab, as a grid combo column takes them.
-std::string Items(std::initializer_list<const char*> items) {
-  std::string text;
-  bool first = true;
-  for (const char* item : items) {
-    if (!first) text += '\t';
-    text += item;
-    first = false;
-  }
-  return text;
-}
 
 struct ColumnShow {
   int col;
@@ -54,11 +43,11 @@ struct FormSetUp {
 };
 
 std::string SectionList26Q() {
-  return Items({"Select", "193", "94A", "94B", "94C", "94D", "94F", "94G", "94H", "94I", "94J", "94L", "4BB", "4EE",
+  return model::ComboList({"Select", "193", "94A", "94B", "94C", "94D", "94F", "94G", "94H", "94I", "94J", "94L", "4BB", "4EE",
                 "194"});
 }
-std::string SectionList27Q() { return Items({"Select", "94E", "96A", "96B", "96C", "96D", "195"}); }
-std::string CollectionList27EQ() { return Items({"Select", "A", "B", "C", "D", "E", "F", "G", "H", "I"}); }
+std::string SectionList27Q() { return model::ComboList({"Select", "94E", "96A", "96B", "96C", "96D", "195"}); }
+std::string CollectionList27EQ() { return model::ComboList({"Select", "A", "B", "C", "D", "E", "F", "G", "H", "I"}); }
 
 // The 27Q branch rebuilds the two long code lists from nothing each time, so
 // the program-wide texts are read here, after they have been rebuilt.
@@ -74,10 +63,10 @@ FormSetUp SetUpFor(FormKind kind, KepState& state) {
                {a::BookEntryOrCash, true},
                {a::DeducteeRefNo, false},
                {a::GrossingUp, true}},
-              {{&frmKep::sprChallan, cc::ChallanSectionCode, Items({"Select", "92A", "92B"})},
-               {&frmKep::sprAnnexure24Q, a::SectionCode, Items({"Select", "92A", "92B", "92C"})},
-               {&frmKep::sprChallan, cc::BookEntry, Items({"Select", "Yes", "No"})},
-               {&frmKep::sprChallan, cc::MinorHead, Items({"Select", "200", "400"})}}};
+              {{&frmKep::sprChallan, cc::ChallanSectionCode, model::ComboList({"Select", "92A", "92B"})},
+               {&frmKep::sprAnnexure24Q, a::SectionCode, model::ComboList({"Select", "92A", "92B", "92C"})},
+               {&frmKep::sprChallan, cc::BookEntry, model::ComboList({"Select", "Yes", "No"})},
+               {&frmKep::sprChallan, cc::MinorHead, model::ComboList({"Select", "200", "400"})}}};
     }
     case FormKind::F26Q: {
       namespace a = col::ann26q;
@@ -88,7 +77,7 @@ FormSetUp SetUpFor(FormKind kind, KepState& state) {
                {a::HiddenTds, true},
                {a::HiddenSurcharge, true}},
               {{&frmKep::sprChallan, cc::ChallanSectionCode, SectionList26Q()},
-               {&frmKep::sprAnnexure26Q, a::SectionCode, SectionList26Q() + '\t' + Items({"4IA", "4IB"})}}};
+               {&frmKep::sprAnnexure26Q, a::SectionCode, SectionList26Q() + '\t' + model::ComboList({"4IA", "4IB"})}}};
     }
     case FormKind::F27Q: {
       namespace a = col::ann27q;
@@ -103,7 +92,7 @@ FormSetUp SetUpFor(FormKind kind, KepState& state) {
                {a::HiddenTds, true}},
               {{&frmKep::sprChallan, cc::ChallanSectionCode, SectionList27Q()},
                {&frmKep::sprAnnexure27Q, a::SectionCode, SectionList27Q()},
-               {&frmKep::sprAnnexure27Q, a::TdsRateBasis, Items({"Select", "A", "B"})},
+               {&frmKep::sprAnnexure27Q, a::TdsRateBasis, model::ComboList({"Select", "A", "B"})},
                {&frmKep::sprAnnexure27Q, a::RemittanceNature, state.gstrRemittanceList},
                {&frmKep::sprAnnexure27Q, a::DeducteeCountry, state.gstrCountryList}}};
     }
@@ -158,8 +147,8 @@ void SetUpForm(frmKep& form, FormKind kind) {
   form.lblTitle.SetCaption(titles.lblTitle);
 
   if (kind == FormKind::F24Q) {
-    form.sprSalary.SetColumnComboList(col::salary::HigherRateNoPan, Items({"Select", "Y", "N"}));
-    form.sprSalary.SetColumnComboList(col::salary::EmployeeCategory, Items({"", "Women", "Senior Citizen", "Others"}));
+    form.sprSalary.SetColumnComboList(col::salary::HigherRateNoPan, model::ComboList({"Select", "Y", "N"}));
+    form.sprSalary.SetColumnComboList(col::salary::EmployeeCategory, model::ComboList({"", "Women", "Senior Citizen", "Others"}));
   }
 
   RunHeadingRoutine(form, kind);

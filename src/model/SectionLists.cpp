@@ -1,5 +1,7 @@
 #include "model/SectionLists.h"
 
+#include "model/ComboList.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -17,22 +19,12 @@ constexpr int kCorrection = 2;
 // The Form 27Q codes that only later years offer.
 constexpr std::string_view kYearBoundCodes27Q[] = {"4LD", "4LB", "4LC"};
 
-// The items joined by Tab, as a grid combo column takes them.
-std::string Join(std::initializer_list<const char*> items) {
-  std::string text;
-  for (const char* item : items) {
-    if (!text.empty()) text += '\t';
-    text += item;
-  }
-  return text;
-}
-
 bool InCorrection(const frmKep& form) { return form.state.gintStatementMode == kCorrection; }
 
 }  // namespace
 
 std::string SectionList27Q(int startYear) {
-  std::string list = Join({"Select", "94E", "96A", "96B", "96C", "96D", "195"});
+  std::string list = ComboList({"Select", "94E", "96A", "96B", "96C", "96D", "195"});
   if (startYear >= 2011) list += "\t4LB";
   if (startYear >= 2012) list += "\t4LC";
   if (startYear >= 2013) list += "\t4LD";
@@ -40,17 +32,17 @@ std::string SectionList27Q(int startYear) {
 }
 
 std::string CollectionList27EQ(int startYear) {
-  std::string list = Join({"Select", "A", "B", "C", "D", "E", "F", "G", "H", "I"});
+  std::string list = ComboList({"Select", "A", "B", "C", "D", "E", "F", "G", "H", "I"});
   if (startYear >= 2012) list += "\tJ\tK";
   return list;
 }
 
 std::string DeducteeSectionList26Q(int startYear) {
   const bool with94I = startYear < 2013;
-  std::string list = Join({"Select", "193", "94A", "94B", "94C", "94D", "94F", "94G", "94H"});
+  std::string list = ComboList({"Select", "193", "94A", "94B", "94C", "94D", "94F", "94G", "94H"});
   if (with94I) list += "\t94I";
   list += '\t';
-  list += Join({"94J", "94L", "4BB", "4EE", "194", "4IA", "4IB"});
+  list += ComboList({"94J", "94L", "4BB", "4EE", "194", "4IA", "4IB"});
   return list;
 }
 

@@ -234,6 +234,20 @@ TEST_F(Printing, CancelledDialogPrintsNothingAndSaysNothing) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
+// Every print dialog opens on landscape and one copy, whatever the tab and
+// whatever the user chose the time before.
+TEST_F(Printing, TheDialogOffersLandscapeAndOneCopy) {
+  for (int tab : {tabs::Challan, tabs::Particulars, tabs::Annexure1}) {
+    ShowTab(tab);
+    Print(Orientation::Portrait, 2);
+  }
+  ASSERT_EQ(desktop.PrintDialogs().size(), 3u);
+  for (const PrintRequest& offered : desktop.PrintDialogs()) {
+    EXPECT_EQ(offered.orientation, Orientation::Landscape);
+    EXPECT_EQ(offered.copies, 1);
+  }
+}
+
 TEST_F(Printing, GridTabSendsOneJobPerCopy) {
   ShowTab(tabs::Challan);
   Fill(form.sprChallan, 2);

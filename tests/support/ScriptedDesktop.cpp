@@ -85,6 +85,7 @@ bool ScriptedDesktop::ShowFileDialog(forms::FileDialogRequest& request) {
 }
 
 bool ScriptedDesktop::ShowPrintDialog(forms::PrintRequest& request) {
+  printDialogs_.push_back(request);
   if (expectedPrints_.empty()) {
     ADD_FAILURE() << "unexpected print dialog";
     return false;

@@ -41,6 +41,8 @@ class ScriptedDesktop : public forms::Desktop {
   const std::vector<forms::MessageRequest>& Messages() const { return messages_; }
   const std::vector<forms::FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
   const std::vector<forms::PrintJob>& PrintJobs() const { return printJobs_; }
+  // What each print dialog offered (its preset orientation and copies), in order.
+  const std::vector<forms::PrintRequest>& PrintDialogs() const { return printDialogs_; }
   const std::vector<std::string>& HelpPages() const { return helpPages_; }
   struct Started {
     std::string program;
@@ -87,6 +89,7 @@ class ScriptedDesktop : public forms::Desktop {
   std::vector<forms::MessageRequest> messages_;
   std::vector<forms::FileDialogRequest> fileDialogs_;
   std::vector<forms::PrintJob> printJobs_;
+  std::vector<forms::PrintRequest> printDialogs_;
   std::vector<std::string> helpPages_;
   std::vector<Started> started_;
   std::vector<std::string> shownForms_;
