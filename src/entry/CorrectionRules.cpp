@@ -4,6 +4,10 @@
 
 #include "entry/CorrectionRules.h"
 
+#include <charconv>
+#include <string>
+#include <system_error>
+
 #include "window/frmKep.h"
 #include "model/Columns.h"
 #include "model/YearChoice.h"
@@ -81,6 +85,53 @@ void prcMsgBookedChallanUpdate(frmKep& form) {
           : "For Matched /Overbooked challan / Transfer voucher, update is allowed only on fields 'Section code', "
             "'Interest amount (col. no. 20)' and 'Others amount (col. no. 21)'",
       forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
+}
+
+namespace {
+
+enum class Counter { Fresh, Used, Unreadable };
+
+// A PAN counter: empty or a whole number up to 1 is fresh, above 1 used.
+Counter ReadCounter(std::string_view text) {
+  if (text.empty()) return Counter::Fresh;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return Counter::Unreadable;
+  return value > 1 ? Counter::Used : Counter::Fresh;
+}
+
+constexpr const char* kPanOnce =
+    "Further update of PAN for the deductee record is not allowed. Update of deductee PAN (valid to valid) is "
+    "allowed only once.";
+
+void MsgUnreadableCounter(frmKep& form, int row) {
+  form.desktop().MsgBox("The PAN update count of record " + std::to_string(row - 2) +
+                            " is not a whole number; its PAN stays locked.",
+                        forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
+}
+
+}  // namespace
+
+void prcLockByCounter(frmKep& form, forms::Sheet& grid, int counterCol, int panCol) {
+  const int row = grid.Row();
+  if (grid.TextView(row, counterCol).empty()) grid.SetText(row, counterCol, "0");
+  const Counter counter = ReadCounter(grid.TextView(row, counterCol));
+  grid.SetLock(row, panCol, counter != Counter::Fresh);
+  if (counter == Counter::Unreadable) MsgUnreadableCounter(form, row);
+}
+
+bool prcCheckPanUpdateOnce(frmKep& form, forms::Sheet& grid, int row, int modeCol, int counterCol, int panCol) {
+  if (row < forms::Sheet::kFirstDataRow || row > grid.MaxRows()) return false;
+  const std::string_view mode = grid.TextView(row, modeCol);
+  if (mode != "PAN Update" && mode != "Update") return false;
+  const Counter counter = ReadCounter(grid.TextView(row, counterCol));
+  if (counter == Counter::Fresh) return false;
+  grid.SetLock(row, panCol, true);
+  if (counter == Counter::Unreadable)
+    MsgUnreadableCounter(form, row);
+  else
+    form.desktop().MsgBox(kPanOnce, forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
+  return true;
 }
 
 }  // namespace kep::basGlobalFunctions

@@ -45,4 +45,14 @@ void prcLockBookedChallanColumns(frmKep& form, bool locked, int row);
 // The booked-challan message for the challan grid's addressed row.
 void prcMsgBookedChallanUpdate(frmKep& form);
 
+// The PAN of a row may be updated once: locks column `panCol` of the grid's
+// addressed row when its PAN counter (column `counterCol`) is above 1 and
+// opens it otherwise. An empty counter is written as 0. A counter that is
+// not a whole number (a damaged import) keeps the PAN locked and says so.
+void prcLockByCounter(frmKep& form, forms::Sheet& grid, int counterCol, int panCol);
+// A click on a PAN: from the first data row on, a row in mode "PAN Update"
+// or "Update" (column `modeCol`) whose PAN counter is above 1 gets its PAN
+// locked and the once-only message. Returns true when it refused.
+bool prcCheckPanUpdateOnce(frmKep& form, forms::Sheet& grid, int row, int modeCol, int counterCol, int panCol);
+
 }  // namespace kep::basGlobalFunctions

@@ -23,6 +23,7 @@
 
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
+#include "entry/FreeText.h"
 #include "entry/ParticularsAttach.h"
 #include "forms/Text.h"
 
@@ -38,7 +39,6 @@ using forms::TextBox;
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsLowerCaseLetter(char32_t c) { return c >= 'a' && c <= 'z'; }
-bool IsControlCharacter(char32_t c) { return c < 32 || (c >= 127 && c <= 159); }
 
 // A key code as the character it stands for (codes past 0x7FFF arrive negative).
 char32_t CharacterOf(std::int16_t key) { return static_cast<std::uint16_t>(key); }
@@ -52,8 +52,6 @@ constexpr const char* kSpecialAreNotAllowedStop = "Special Characters are not al
 constexpr const char* kSpecialAreNotAllowed = "Special Characters are not allowed";
 constexpr const char* kSpecialAreNotAllowedBlank = "Special Characters are not allowed ";
 constexpr const char* kSpecialLowerCase = "Special characters are not allowed";
-constexpr const char* kCaretNotAllowed = "The character ^ is not allowed";
-constexpr const char* kControlNotAllowed = "Control characters are not allowed";
 constexpr const char* kInvalidTan = "Invalid TAN Number";
 constexpr const char* kPinLength = "PIN Code must be of 6 digits.";
 constexpr const char* kReceiptLength = "Receipt No of earlier statement must be of 15 digits.";
@@ -136,15 +134,9 @@ void UpperCaseKey(frmKep& form, std::int16_t& key) {
   }
 }
 
-// A caret or a control character in a name or an address. Codes below 32
-// are keys that put no character into the box (Backspace, Ctrl-C...): they
-// pass.
-const char* FreeTextFault(char32_t c) {
-  if (c == '^') return kCaretNotAllowed;
-  if (IsControlCharacter(c)) return kControlNotAllowed;
-  return nullptr;
-}
-
+// A caret or a control character in a name or an address (FreeText.h). Codes
+// below 32 are keys that put no character into the box (Backspace,
+// Ctrl-C...): they pass.
 void FreeTextKey(frmKep& form, const TextBox& box, std::int16_t& key) {
   if (box.Locked() || (key >= 0 && key < 32)) return;
   if (const char* message = FreeTextFault(CharacterOf(key))) {

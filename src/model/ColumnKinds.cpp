@@ -15,6 +15,7 @@ using forms::CellKind;
 // Amount limits in paise.
 constexpr std::int64_t kAmountMax = 99'999'999'999'999;       // 999999999999.99
 constexpr std::int64_t kImportedTotalMax = 9'999'999'999'999;  // 99999999999.99
+constexpr std::int64_t kDeduction80CCGMax = 9'999'999'999;      // 99999999.99
 
 constexpr std::int64_t kFirstDate = 19000101;
 constexpr std::int64_t kLastDate = 21001231;
@@ -48,6 +49,43 @@ void ApplyChallanColumnKinds(forms::Sheet& grid) {
 
   grid.SetColumnSum(c::TotalTaxDeposited,
                     {c::TdsAmount, c::SurchargeAmount, c::CessAmount, c::InterestAmount, c::FeeAmount, c::OtherAmount});
+}
+
+void ApplySalaryColumnKinds(forms::Sheet& grid) {
+  namespace s = col::salary;
+  const CellKind amount = CellKind::Amount(0, kAmountMax);
+  const CellKind signedAmount = CellKind::Amount(-kAmountMax, kAmountMax);
+  const CellKind date = CellKind::Date(kFirstDate, kLastDate);
+  const CellKind text = CellKind::Text();
+
+  grid.SetColumnKind(s::SalarySerialNo, CellKind::Number(1, 99'999'999));
+  grid.SetColumnKind(s::EmployeePan, CellKind::Text(10));
+  grid.SetColumnKind(s::EmployeeName, CellKind::Text(75));
+  grid.SetColumnKind(s::EmployedFrom, date);
+  grid.SetColumnKind(s::EmployedTo, date);
+  for (int col : {s::TotalSalary, s::Deduction16ii, s::Deduction16iii, s::SalaryIncome, s::Deduction80CCE,
+                  s::Deduction80CCF, s::DeductionOtherChapterVIA, s::TotalTaxableIncome, s::IncomeTax,
+                  s::SurchargeAmount, s::CessAmount, s::Relief89, s::TotalTds})
+    grid.SetColumnKind(col, amount);
+  for (int col : {s::SalaryCurrentEmployer, s::SalaryPreviousEmployers, s::TotalDeduction16, s::OtherIncome,
+                  s::GrossTotalIncome, s::TotalChapterVIA, s::TaxPayableAfterRelief, s::TdsCurrentEmployer,
+                  s::TdsPreviousEmployers, s::TaxShortfall})
+    grid.SetColumnKind(col, signedAmount);
+  grid.SetColumnKind(s::Deduction80CCG, CellKind::Amount(-kDeduction80CCGMax, kDeduction80CCGMax));
+  for (int col : {s::LastGrossTotalIncome, s::SalaryBaseCount, s::PanFlag, s::PanCounter})
+    grid.SetColumnKind(col, text);
+
+  // The computed columns, each after the columns it reads, so that a load
+  // settles a row in one pass. Columns 10 and 30 are not among them: the
+  // salary grid's Change keeps them, and before 2013-14 they are typed.
+  grid.SetColumnSum(s::TotalDeduction16, {s::Deduction16ii, s::Deduction16iii});
+  grid.SetColumnSum(s::TotalChapterVIA,
+                    {s::Deduction80CCE, s::Deduction80CCF, s::Deduction80CCG, s::DeductionOtherChapterVIA});
+  grid.SetColumnSum(s::TaxPayableAfterRelief, {s::IncomeTax, s::SurchargeAmount, s::CessAmount}, {s::Relief89});
+  grid.SetColumnSum(s::SalaryIncome, {s::TotalSalary}, {s::TotalDeduction16});
+  grid.SetColumnSum(s::GrossTotalIncome, {s::SalaryIncome, s::OtherIncome});
+  grid.SetColumnSum(s::TotalTaxableIncome, {s::GrossTotalIncome}, {s::TotalChapterVIA});
+  grid.SetColumnSum(s::TaxShortfall, {s::TaxPayableAfterRelief}, {s::TotalTds});
 }
 
 }  // namespace kep::model

@@ -13,4 +13,9 @@ namespace kep::model {
 // as the total of the tax, surcharge, cess, interest, fee and other amounts.
 void ApplyChallanColumnKinds(forms::Sheet& grid);
 
+// The salary grid: amounts (signed where a column may fall below 0), dates,
+// the serial, PAN and name, and the formula columns 13, 14, 16, 21, 22, 27
+// and 31 kept from the columns they read.
+void ApplySalaryColumnKinds(forms::Sheet& grid);
+
 }  // namespace kep::model

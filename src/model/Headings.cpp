@@ -61,6 +61,7 @@ void ApplyLayoutDesign(frmKep& form) {
   WriteHeadings(form.sprAnnexure27Q, Annexure27QDesignHeadings());
   WriteHeadings(form.sprAnnexure27EQ, Annexure27EQDesignHeadings());
   ApplyChallanColumnKinds(form.sprChallan);
+  ApplySalaryColumnKinds(form.sprSalary);
 
   // Working columns that the user never sees; the form choice hides more.
   HideColumns(form.sprChallan, col::challan::DeducteeDepositTotal, gridcols::Challan);

@@ -16,6 +16,7 @@ void AttachSubsystems(frmKep& form) {
   entry::AttachParticulars(form);
   entry::AttachSaveOpen(form);
   entry::AttachChallanGrid(form);
+  entry::AttachSalaryGrid(form);
   entry::AttachChallanRows(form);
 }
 

@@ -39,6 +39,8 @@ void AttachParticulars(frmKep& form);
 void AttachSaveOpen(frmKep& form);
 // The challan grid's events.
 void AttachChallanGrid(frmKep& form);
+// The salary grid's events.
+void AttachSalaryGrid(frmKep& form);
 // "Insert Row" and "Delete Row" of the Challan tab.
 void AttachChallanRows(frmKep& form);
 }  // namespace entry

@@ -340,8 +340,12 @@ TEST(LockPass, SalaryRowsByKindAndMode) {
     EXPECT_EQ(g.Lock(r, sal::TotalTds), c.yearRule);
     for (int fixed : {sal::SalarySerialNo, sal::TotalDeduction16, sal::SalaryIncome, sal::GrossTotalIncome,
                       sal::TotalChapterVIA, sal::TotalTaxableIncome, sal::TaxPayableAfterRelief,
-                      sal::LastGrossTotalIncome, sal::TaxShortfall})
-      EXPECT_EQ(StateOf(g, r, fixed), LockedWhite("")) << fixed;
+                      sal::LastGrossTotalIncome, sal::TaxShortfall}) {
+      // The formula columns that read column 10 follow it.
+      const bool readsTotal =
+          fixed == sal::SalaryIncome || fixed == sal::GrossTotalIncome || fixed == sal::TotalTaxableIncome;
+      EXPECT_EQ(StateOf(g, r, fixed), LockedWhite(readsTotal ? "900.00" : "")) << fixed;
+    }
     EXPECT_TRUE(g.Lock(r, sal::Deduction80CCF));
   }
 }
