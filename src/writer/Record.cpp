@@ -34,16 +34,11 @@ const RecordInfo& InfoOf(RecordKind kind) { return kInfo[static_cast<std::size_t
 void Record::Start(RecordKind kind) {
   kind_ = kind;
   count_ = InfoOf(kind).fieldCount;
-  for (int f = 1; f <= count_; ++f) {
-    text_[std::size_t(f)] = {};
-    origin_[std::size_t(f)] = {};
-  }
+  // A field's origin is read only for a field that has text, which Set gave
+  // it along with the text; so only the texts are emptied.
+  for (int f = 1; f <= count_; ++f) text_[std::size_t(f)] = {};
   text_[2] = InfoOf(kind).literal;
-}
-
-void Record::Set(int field, std::string_view text, Origin origin) {
-  text_[std::size_t(field)] = text;
-  origin_[std::size_t(field)] = origin;
+  origin_[2] = {};
 }
 
 void Record::SetOwned(int field, std::string_view text, Origin origin) {
@@ -54,45 +49,46 @@ void Record::SetOwned(int field, std::string_view text, Origin origin) {
 
 void Record::SetWhole(int field, double value) { SetOwned(field, Whole(value)); }
 
-bool Open(Gate gate, int year) {
-  switch (gate) {
-    case Gate::Never: return false;
-    case Gate::Always: return true;
-    case Gate::Before2010: return year < 2010;
-    case Gate::From2010: return year >= 2010;
-    case Gate::From2010To2011: return year == 2010 || year == 2011;
-    case Gate::From2010To2012: return year >= 2010 && year <= 2012;
-    case Gate::UpTo2012: return year <= 2012;
-    case Gate::From2012: return year >= 2012;
-    case Gate::From2013: return year >= 2013;
-  }
-  return false;
-}
-
 RecordWriter::RecordWriter(std::ostream& out) : out_(out) { buffer_.reserve(kFlushAt + 4096); }
 
 RecordWriter::~RecordWriter() = default;
 
 void RecordWriter::Write(const Record& record) {
   if (closed_) throw forms::RuntimeError(kDeviceIoError, "The upload file is closed");
+  const int count = record.Count();
+  std::size_t length = 1;  // the line feed; each field brings its "^" or CR
+  for (int f = 1; f <= count; ++f) length += record.Field(f).size() + 1;
   const std::size_t mark = buffer_.size();
-  for (int f = 1; f <= record.Count(); ++f) {
+  buffer_.resize(mark + length);
+  // One pass copies the fields and notes whether any byte is outside
+  // printable ASCII or is "^"; only then is the record read again, to name
+  // the field.
+  char* out = buffer_.data() + mark;
+  unsigned bad = 0;
+  for (int f = 1; f <= count; ++f) {
     const std::string_view text = record.Field(f);
     for (char ch : text) {
       const auto c = static_cast<unsigned char>(ch);
-      if (c >= 0x20 && c < 0x7F && c != '^') continue;
-      buffer_.resize(mark);
-      const std::string where = Describe(record.OriginOf(f));
-      throw forms::RuntimeError(
-          kInvalidArgument,
-          fmt::format("{} line {}, field {}{} holds {}, which an upload file cannot carry",
-                      InfoOf(record.Kind()).name, record.Field(1), f, where.empty() ? "" : " (" + where + ")",
-                      Fault(c)));
+      bad |= unsigned(c - 0x20u > 0x5Eu) | unsigned(c == '^');
+      *out++ = ch;
     }
-    buffer_.append(text);
-    buffer_.push_back(f == record.Count() ? '\r' : '^');
+    *out++ = f == count ? '\r' : '^';
   }
-  buffer_.push_back('\n');
+  *out = '\n';
+  if (bad) {
+    buffer_.resize(mark);
+    for (int f = 1; f <= count; ++f)
+      for (char ch : record.Field(f)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7F && c != '^') continue;
+        const std::string where = Describe(record.OriginOf(f));
+        throw forms::RuntimeError(
+            kInvalidArgument,
+            fmt::format("{} line {}, field {}{} holds {}, which an upload file cannot carry",
+                        InfoOf(record.Kind()).name, record.Field(1), f, where.empty() ? "" : " (" + where + ")",
+                        Fault(c)));
+      }
+  }
   if (buffer_.size() >= kFlushAt) Flush();
 }
 

@@ -37,7 +37,10 @@ class Record {
   int Count() const { return count_; }
 
   // `text` must stay valid until the record is written (a grid cell, a buffer).
-  void Set(int field, std::string_view text, Origin origin = {});
+  void Set(int field, std::string_view text, Origin origin = {}) {
+    text_[std::size_t(field)] = text;
+    origin_[std::size_t(field)] = origin;
+  }
   // The record keeps its own copy.
   void SetOwned(int field, std::string_view text, Origin origin = {});
   void SetWhole(int field, double value);
@@ -67,7 +70,20 @@ enum class Gate : std::uint8_t {
   From2012,        // 2012-13 onwards
   From2013,        // 2013-14 onwards
 };
-bool Open(Gate gate, int year);
+inline bool Open(Gate gate, int year) {
+  switch (gate) {
+    case Gate::Never: return false;
+    case Gate::Always: return true;
+    case Gate::Before2010: return year < 2010;
+    case Gate::From2010: return year >= 2010;
+    case Gate::From2010To2011: return year == 2010 || year == 2011;
+    case Gate::From2010To2012: return year >= 2010 && year <= 2012;
+    case Gate::UpTo2012: return year <= 2012;
+    case Gate::From2012: return year >= 2012;
+    case Gate::From2013: return year >= 2013;
+  }
+  return false;
+}
 
 // One field of a record kind: its number and, per layout of the kind, when it
 // is written. A field that no rule names is always empty.

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <exception>
-#include <unordered_set>
 
 #include "forms/RuntimeError.h"
 #include "model/Columns.h"
@@ -32,14 +31,16 @@ bool IsBlankRow(const forms::Sheet& grid, int row) {
 // A deductee row that belongs to no challan of the file would be lost from
 // it: the first such row, or 0. Rows with nothing typed in them are not
 // deductee records.
-int FirstOrphanDeductee(const forms::Sheet& challans, int lastChallanRow, const forms::Sheet& deductees) {
-  std::unordered_set<std::string_view> written;
-  written.reserve(std::size_t(std::max(0, lastChallanRow - 2)));
-  for (int r = forms::Sheet::kFirstDataRow; r <= lastChallanRow; ++r)
-    written.insert(challans.TextView(r, col::challan::ChallanSerialNo));
-  for (int d = forms::Sheet::kFirstDataRow; d <= deductees.MaxRows(); ++d)
-    if (!written.contains(deductees.TextView(d, col::deductee::ChallanSerialNo)) && !IsBlankRow(deductees, d))
-      return d;
+int FirstOrphanDeductee(const forms::Sheet& challans, int lastChallanRow, const forms::Sheet& deductees,
+                        const writer::StatementIndex& index) {
+  // Rows past the grid's end read as empty: an empty serial is then written.
+  const bool emptyWritten = lastChallanRow > challans.MaxRows() && lastChallanRow >= forms::Sheet::kFirstDataRow;
+  for (int d = forms::Sheet::kFirstDataRow; d <= deductees.MaxRows(); ++d) {
+    const int challanRow = index.ChallanRowOf(d);
+    const bool written = (challanRow != 0 && challanRow <= lastChallanRow) ||
+                         (emptyWritten && deductees.TextView(d, col::deductee::ChallanSerialNo).empty());
+    if (!written && !IsBlankRow(deductees, d)) return d;
+  }
   return 0;
 }
 
@@ -59,7 +60,8 @@ bool funCreateRegularFile(frmKep& form, const std::string& path) {
     const int lastChallanRow = challans.MaxRows() - static_cast<int>(std::lround(s.gdblChallanBlankRows));
     const int lastSalaryRow = salaries ? salary.MaxRows() - static_cast<int>(std::lround(s.gdblSalaryBlankRows)) : 2;
 
-    if (const int d = FirstOrphanDeductee(challans, lastChallanRow, deductees)) {
+    const writer::StatementIndex index(challans, deductees);
+    if (const int d = FirstOrphanDeductee(challans, lastChallanRow, deductees, index)) {
       const std::string serial = deductees.Text(d, col::deductee::ChallanSerialNo);
       return Refuse(form, serial.empty()
                               ? fmt::format("Deductee record {} has no Challan Serial No. Please select the challan "
@@ -74,7 +76,6 @@ bool funCreateRegularFile(frmKep& form, const std::string& path) {
       depositTotal += writer::ReadAmount(challans, r, col::challan::TotalTaxDeposited);
     for (int r = forms::Sheet::kFirstDataRow; r <= lastSalaryRow; ++r)
       grossTotal += writer::ReadAmount(salary, r, col::salary::GrossTotalIncome);
-    const writer::StatementIndex index(challans, deductees);
 
     writer::UploadFile file(form.desktop().Files(), s.gstrOutputFilePath);
     std::string error;

@@ -45,42 +45,96 @@ void UploadFile::Discard() {
   }
 }
 
+namespace {
+
+// FNV-1a: serials are short texts, mostly digits.
+std::uint32_t HashOf(std::string_view text) {
+  std::uint32_t h = 2166136261u;
+  for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
 StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees) {
   const int challanLast = challans.MaxRows();
-  challanRow_.reserve(std::size_t(std::max(0, challanLast - 2)));
-  for (int r = forms::Sheet::kFirstDataRow; r <= challanLast; ++r)
-    challanRow_.try_emplace(challans.TextView(r, col::challan::ChallanSerialNo), r);
-
   const int last = deductees.MaxRows();
   const int n = std::max(0, last - 2);
-  std::vector<int> groupOfRow(static_cast<std::size_t>(n));
-  std::vector<int> counts;
-  group_.reserve(challanRow_.size() + 1);
-  for (int r = forms::Sheet::kFirstDataRow; r <= last; ++r) {
-    auto [it, added] =
-        group_.try_emplace(deductees.TextView(r, col::deductee::ChallanSerialNo), static_cast<int>(counts.size()));
-    if (added) counts.push_back(0);
-    ++counts[std::size_t(it->second)];
-    groupOfRow[std::size_t(r - 3)] = it->second;
+  std::size_t size = 16;
+  while (size < 2 * std::size_t(std::max(0, challanLast - 2))) size *= 2;
+  slots_.resize(size);
+
+  for (int r = forms::Sheet::kFirstDataRow; r <= challanLast; ++r) {
+    const int key = Add(challans.TextView(r, col::challan::ChallanSerialNo));
+    if (challanRow_[std::size_t(key)] == 0) challanRow_[std::size_t(key)] = r;
   }
+  keyOfRow_.resize(std::size_t(n));
+  std::vector<int> counts(serial_.size(), 0);
+  for (int r = forms::Sheet::kFirstDataRow; r <= last; ++r) {
+    const int key = Add(deductees.TextView(r, col::deductee::ChallanSerialNo));
+    if (std::size_t(key) >= counts.size()) counts.resize(std::size_t(key) + 1, 0);
+    ++counts[std::size_t(key)];
+    keyOfRow_[std::size_t(r - 3)] = key;
+  }
+  counts.resize(serial_.size(), 0);
   start_.assign(counts.size() + 1, 0);
-  for (std::size_t g = 0; g < counts.size(); ++g) start_[g + 1] = start_[g] + counts[g];
+  for (std::size_t k = 0; k < counts.size(); ++k) start_[k + 1] = start_[k] + counts[k];
   rows_.resize(std::size_t(n));
   std::vector<int> next(start_.begin(), start_.end() - 1);
   for (int r = forms::Sheet::kFirstDataRow; r <= last; ++r)
-    rows_[std::size_t(next[std::size_t(groupOfRow[std::size_t(r - 3)])]++)] = r;
+    rows_[std::size_t(next[std::size_t(keyOfRow_[std::size_t(r - 3)])]++)] = r;
+}
+
+int StatementIndex::Find(std::string_view serial, std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.key == kNone) return kNone;
+    if (slot.hash == hash && serial_[std::size_t(slot.key)] == serial) return slot.key;
+  }
+}
+
+int StatementIndex::Add(std::string_view serial) {
+  const std::uint32_t hash = HashOf(serial);
+  if (const int key = Find(serial, hash); key != kNone) return key;
+  if (2 * (serial_.size() + 1) > slots_.size()) Grow();
+  const int key = static_cast<int>(serial_.size());
+  serial_.push_back(serial);
+  challanRow_.push_back(0);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hash & mask;
+  while (slots_[i].key != kNone) i = (i + 1) & mask;
+  slots_[i] = {hash, key};
+  return key;
+}
+
+void StatementIndex::Grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.key == kNone) continue;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].key != kNone) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
 }
 
 int StatementIndex::ChallanRow(std::string_view serial) const {
-  auto it = challanRow_.find(serial);
-  return it == challanRow_.end() ? 0 : it->second;
+  const int key = Find(serial, HashOf(serial));
+  return key == kNone ? 0 : challanRow_[std::size_t(key)];
 }
 
 std::span<const int> StatementIndex::DeducteeRows(std::string_view serial) const {
-  auto it = group_.find(serial);
-  if (it == group_.end()) return {};
-  const auto g = std::size_t(it->second);
-  return std::span<const int>(rows_).subspan(std::size_t(start_[g]), std::size_t(start_[g + 1] - start_[g]));
+  const int key = Find(serial, HashOf(serial));
+  if (key == kNone) return {};
+  const auto k = std::size_t(key);
+  return std::span<const int>(rows_).subspan(std::size_t(start_[k]), std::size_t(start_[k + 1] - start_[k]));
+}
+
+int StatementIndex::ChallanRowOf(int row) const {
+  if (row < forms::Sheet::kFirstDataRow || std::size_t(row - 3) >= keyOfRow_.size()) return 0;
+  return challanRow_[std::size_t(keyOfRow_[std::size_t(row - 3)])];
 }
 
 }  // namespace kep::writer

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "forms/Files.h"
@@ -61,12 +61,27 @@ class StatementIndex {
   int ChallanRow(std::string_view serial) const;
   // The deductee rows whose column 1 equals `serial`, in grid order.
   std::span<const int> DeducteeRows(std::string_view serial) const;
+  // The first challan row holding the serial of deductee row `row` (from 3);
+  // 0 for none.
+  int ChallanRowOf(int row) const;
 
  private:
-  std::unordered_map<std::string_view, int> challanRow_;
-  std::unordered_map<std::string_view, int> group_;  // serial -> index into start_
-  std::vector<int> start_;                           // group g: rows_[start_[g] .. start_[g+1])
+  // Each distinct serial of either grid is a key, numbered in the order met.
+  static constexpr int kNone = -1;
+  int Find(std::string_view serial, std::uint32_t hash) const;
+  int Add(std::string_view serial);
+  void Grow();
+
+  struct Slot {
+    std::uint32_t hash = 0;
+    int key = kNone;
+  };
+  std::vector<Slot> slots_;                // open addressing, a power of two long
+  std::vector<std::string_view> serial_;   // by key
+  std::vector<int> challanRow_;            // by key: first challan row, 0 for none
+  std::vector<int> start_;                 // key k: rows_[start_[k] .. start_[k+1])
   std::vector<int> rows_;
+  std::vector<int> keyOfRow_;              // by deductee row - 3
 };
 
 }  // namespace kep::writer

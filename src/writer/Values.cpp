@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 
@@ -66,7 +67,15 @@ std::optional<std::int64_t> ParsePaise(std::string_view text) {
 std::string FormatPaise(std::int64_t paise) {
   const bool negative = paise < 0;
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(paise) : static_cast<std::uint64_t>(paise);
-  return fmt::format("{}{}.{:02}", negative ? "-" : "", magnitude / 100, magnitude % 100);
+  char text[32];
+  char* end = text;
+  if (negative) *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, magnitude / 100).ptr;
+  const auto cents = static_cast<char>(magnitude % 100);
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + cents / 10);
+  *end++ = static_cast<char>('0' + cents % 10);
+  return std::string(text, end);
 }
 
 std::int64_t ReadAmount(const forms::Sheet& grid, int row, int col) {
@@ -88,7 +97,7 @@ std::string DateField(const forms::Sheet& grid, int row, int col) {
     const int y = (t[6] - '0') * 1000 + (t[7] - '0') * 100 + (t[8] - '0') * 10 + (t[9] - '0');
     const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month(unsigned(m)),
                                            std::chrono::day(unsigned(d))};
-    if (date.ok()) return std::string{t.substr(0, 2)} + std::string{t.substr(3, 2)} + std::string{t.substr(6, 4)};
+    if (date.ok()) return std::string{t[0], t[1], t[3], t[4], t[6], t[7], t[8], t[9]};
   }
   throw forms::RuntimeError(kTypeMismatch, fmt::format("Type mismatch: {} holds \"{}\", which is not a date dd/mm/yyyy",
                                                        Describe(Cell(grid, row, col)), t));
@@ -108,6 +117,6 @@ std::string YearCode(std::string_view yearText) {
   return t.substr(0, 4) + t.substr(t.size() >= 2 ? t.size() - 2 : 0);
 }
 
-std::string Whole(double value) { return fmt::format("{}", static_cast<long long>(std::llround(value))); }
+std::string Whole(double value) { return std::to_string(static_cast<long long>(std::llround(value))); }
 
 }  // namespace kep::writer
