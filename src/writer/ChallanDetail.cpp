@@ -131,7 +131,7 @@ bool funWriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statem
 
     DeducteeTotals totals;
     if (!c2 && !c5) {
-      for (int d : index.DeducteeRows(s.gstrCDChallanRecNo)) {
+      for (int d : index.DeducteeRowsOf(row)) {
         if (c3)
           AddChange(totals, deductees, d);
         else

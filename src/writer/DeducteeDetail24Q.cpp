@@ -86,7 +86,7 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, const State
     std::string_view refNo = lastRefNo;
 
     if (mode != 'D') {
-      const int challanRow = index.ChallanRow(s.gstrDDChallanRecNo);
+      const int challanRow = index.ChallanRowOf(row);
       if (challanRow == 0)
         throw forms::RuntimeError(
             5, fmt::format("Deductee record {} names challan serial number \"{}\", which no challan row holds",

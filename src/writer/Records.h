@@ -58,6 +58,7 @@ bool funWriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const std::str
                          const std::string& salaryCount, const std::string& grossTotal,
                          const std::string& depositTotal);
 
+// `index` is read from the form's sprChallan and sprAnnexure24Q.
 // batchKind "R", "C2", "C3", "C5" or "C9".
 bool funWriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const StatementIndex& index, int row,
                            const std::string& updationFlag, const std::string& deducteeCount,

@@ -87,7 +87,7 @@ bool funCreateRegularFile(frmKep& form, const std::string& path) {
                              writer::FormatPaise(grossTotal), writer::FormatPaise(depositTotal)))
       return Refuse(form, "Error in writing Batch Header");
     for (int r = forms::Sheet::kFirstDataRow; r <= lastChallanRow; ++r) {
-      const auto rows = index.DeducteeRows(challans.TextView(r, col::challan::ChallanSerialNo));
+      const auto rows = index.DeducteeRowsOf(r);
       if (!funWriteChallanDetail(form, out, index, r, "", std::to_string(rows.size()), "R"))
         return Refuse(form, "Error in writing Challan Detail");
       for (int d : rows)

@@ -64,8 +64,10 @@ StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet&
   while (size < 2 * std::size_t(std::max(0, challanLast - 2))) size *= 2;
   slots_.resize(size);
 
+  keyOfChallanRow_.resize(std::size_t(std::max(0, challanLast - 2)));
   for (int r = forms::Sheet::kFirstDataRow; r <= challanLast; ++r) {
     const int key = Add(challans.TextView(r, col::challan::ChallanSerialNo));
+    keyOfChallanRow_[std::size_t(r - 3)] = key;
     if (challanRow_[std::size_t(key)] == 0) challanRow_[std::size_t(key)] = r;
   }
   keyOfRow_.resize(std::size_t(n));
@@ -126,7 +128,10 @@ int StatementIndex::ChallanRow(std::string_view serial) const {
 }
 
 std::span<const int> StatementIndex::DeducteeRows(std::string_view serial) const {
-  const int key = Find(serial, HashOf(serial));
+  return Group(Find(serial, HashOf(serial)));
+}
+
+std::span<const int> StatementIndex::Group(int key) const {
   if (key == kNone) return {};
   const auto k = std::size_t(key);
   return std::span<const int>(rows_).subspan(std::size_t(start_[k]), std::size_t(start_[k + 1] - start_[k]));
@@ -135,6 +140,11 @@ std::span<const int> StatementIndex::DeducteeRows(std::string_view serial) const
 int StatementIndex::ChallanRowOf(int row) const {
   if (row < forms::Sheet::kFirstDataRow || std::size_t(row - 3) >= keyOfRow_.size()) return 0;
   return challanRow_[std::size_t(keyOfRow_[std::size_t(row - 3)])];
+}
+
+std::span<const int> StatementIndex::DeducteeRowsOf(int challanRow) const {
+  if (challanRow < forms::Sheet::kFirstDataRow || std::size_t(challanRow - 3) >= keyOfChallanRow_.size()) return {};
+  return Group(keyOfChallanRow_[std::size_t(challanRow - 3)]);
 }
 
 }  // namespace kep::writer

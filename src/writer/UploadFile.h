@@ -61,9 +61,11 @@ class StatementIndex {
   int ChallanRow(std::string_view serial) const;
   // The deductee rows whose column 1 equals `serial`, in grid order.
   std::span<const int> DeducteeRows(std::string_view serial) const;
-  // The first challan row holding the serial of deductee row `row` (from 3);
-  // 0 for none.
+  // The same, by row of the grids the index was read from: the first challan
+  // row holding the serial of deductee row `row`, 0 for none; and the
+  // deductee rows holding the serial of challan row `row`.
   int ChallanRowOf(int row) const;
+  std::span<const int> DeducteeRowsOf(int challanRow) const;
 
  private:
   // Each distinct serial of either grid is a key, numbered in the order met.
@@ -82,6 +84,8 @@ class StatementIndex {
   std::vector<int> start_;                 // key k: rows_[start_[k] .. start_[k+1])
   std::vector<int> rows_;
   std::vector<int> keyOfRow_;              // by deductee row - 3
+  std::vector<int> keyOfChallanRow_;       // by challan row - 3
+  std::span<const int> Group(int key) const;
 };
 
 }  // namespace kep::writer
