@@ -1,15 +1,19 @@
 #pragma once
-// Filling a deductee row from its challan. The caller has made deducteeRow the
-// addressed row of the form's deductee grid; the routine finds the challan by
-// the row's column-1 serial (challanRow when none matches), copies the
-// challan's particulars and amounts into the row and, except for Form 27EQ,
-// sets the row's reason list. False after its own message when it failed.
-// Defined with the deductee grids' rules.
+// Filling a deductee row from its challan: the challan's bank code, date of
+// deposit, voucher number, section (only before 2013-14, when the row had no
+// section of its own) and amounts are copied into columns 3 to 10 of the
+// row, and, except for Form 27EQ, the row's reason list is renewed.
 //
-// A pass over every deductee row looks each challan up once: it builds one
-// serial-to-row index (ChallanRowsBySerial) and hands each routine the row it
-// found (the ChallanRow overloads), so the routine does not search the
-// challan grid again.
+// Two families, one member per form:
+// - by row: the pass over every deductee row on entering Annexure I. The
+//   caller has looked the challan up (ChallanRowsBySerial builds one index
+//   for the pass) and skips a row whose serial no challan carries. False
+//   after the routine's own message when the row could not be filled; the
+//   row is then unchanged.
+// - by serial: a serial picked or typed in column 1, or a row the
+//   consolidated import adds. The last challan row carrying the serial is
+//   used. False, with no message, when none carries it or the row could not
+//   be filled; the row is then unchanged and the caller reports it.
 
 #include <string>
 #include <unordered_map>
@@ -33,6 +37,12 @@ bool funFillDeducteeFromChallanRow24Q(frmKep& form, long deducteeRow, ChallanRow
 bool funFillDeducteeFromChallanRow26Q(frmKep& form, long deducteeRow, ChallanRow challan);
 bool funFillDeducteeFromChallanRow27Q(frmKep& form, long deducteeRow, ChallanRow challan);
 bool funFillDeducteeFromChallanRow27EQ(frmKep& form, long deducteeRow, ChallanRow challan);
+
+// deducteeRow is the grid row in decimal digits.
+bool funFillDeducteeFromChallan24Q(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
+bool funFillDeducteeFromChallan26Q(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
+bool funFillDeducteeFromChallan27Q(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
+bool funFillDeducteeFromChallan27EQ(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
 
 // Serial text (column 1) to the first challan data row that carries it.
 using ChallanSerialIndex = std::unordered_map<std::string, long>;

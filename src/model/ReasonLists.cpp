@@ -17,9 +17,6 @@ namespace {
 constexpr int kReasonCol = col::deductee::ReasonCode;
 constexpr int kSectionCol = col::deductee::SectionCode;
 
-constexpr const char* kListAB = "\tA\tB";
-constexpr const char* kListABC = "\tA\tB\tC";
-constexpr const char* kList26QBefore2010 = "\tA\tB - In case of 15G/15H";
 
 // The codes that a Form 26Q list from 2010 on may offer beyond the first two;
 // a row is judged by these against its own new list.
@@ -140,5 +137,93 @@ void prcSetImportRemarkList26Q(frmKep& form, double sprRow, double sprCol, forms
 }
 
 }  // namespace basForm26Q
+
+namespace basGlobalFunctions {
+
+namespace {
+
+constexpr const char* kList26QBase = "\tA\tB - In case of 15G/15H\tC";
+constexpr const char* kListABCS = "\tA\tB\tC\tS";
+
+bool NoSection(std::string_view section) { return section.empty() || section == "Select"; }
+
+// Gives the addressed list cell `list` and puts the chosen position back
+// (a position the new list lacks leaves the cell's text as it was).
+void SetListKeepingPosition(forms::Sheet& grid, const std::string& list) {
+  const int position = grid.ComboIndex();
+  grid.SetComboList(list);
+  if (position >= 0) grid.SetComboIndex(position);
+}
+
+}  // namespace
+
+void prcSetRemarkList24Q(frmKep& form, int remarkCol, long row) {
+  forms::Sheet& grid = form.sprAnnexure24Q;
+  grid.SetPosition(static_cast<int>(row), remarkCol);
+  SetListKeepingPosition(grid, model::kListABC);
+}
+
+void prcSetRemarkList26Q(frmKep& form, int remarkCol, long row) {
+  forms::Sheet& grid = form.sprAnnexure26Q;
+  const int r = static_cast<int>(row);
+  const int startYear = model::ChosenStartYear(form);
+  const std::string section = startYear >= 2013 ? grid.Text(r, col::deductee::SectionCode) : form.sprChallan.Text();
+  grid.SetPosition(r, remarkCol);
+  const std::string reason = grid.Text();
+  // The grid keeps a cell's text through a change of its list, so the reason
+  // is judged and reset once the new list is in place.
+  std::string list = kList26QBase;
+  bool reset = false;
+  if (startYear >= 2013) {
+    if (section == "94C") {
+      list += "\tY\tT";
+    } else if (section == "94F") {
+      reset = reason == "T" || reason == "Y";
+    } else if (section == "94J" || section == "197") {
+      list += "\tY\tS";
+    } else {
+      reset = reason == "S" || reason == "T" || NoSection(section);
+      list += "\tY";
+    }
+    list += "\tZ";
+  } else {
+    reset = reason == "Z";  // no list before 2013-14 offers Z
+    if (section == "94C") {
+      list += "\tY\tT";
+    } else if (section == "94F") {
+      reset = reset || reason == "T" || reason == "Y";
+    } else if (section == "94J" && startYear == 2012) {
+      list += "\tY\tS";
+    } else {
+      reset = reset || reason == "S" || reason == "T" || NoSection(section);
+      list += "\tY";
+    }
+  }
+  grid.SetComboList(list);
+  if (reset) grid.SetComboIndex(0);
+}
+
+void prcSetRemarkList27Q(frmKep& form, int remarkCol, long row) {
+  forms::Sheet& grid = form.sprAnnexure27Q;
+  const int r = static_cast<int>(row);
+  const std::string ownSection = grid.Text(r, col::deductee::SectionCode);
+  grid.SetPosition(r, remarkCol);
+  SetListKeepingPosition(grid, model::kListABC);
+  const int startYear = model::ChosenStartYear(form);
+  std::string section = ownSection;
+  if (startYear < 2013) {
+    form.sprChallan.SetCol(col::challan::ChallanSectionCode);
+    section = form.sprChallan.Text();
+  }
+  // Reason S is for section 195, from 2012-13 on.
+  if (section == "195" && startYear >= 2012) {
+    SetListKeepingPosition(grid, kListABCS);
+    return;
+  }
+  grid.SetComboList(model::kListABC);
+  if (grid.Text() == "S" || NoSection(section)) grid.SetComboIndex(0);
+}
+
+}  // namespace basGlobalFunctions
 
 }  // namespace kep

@@ -24,6 +24,12 @@ class frmKep;
 
 namespace model {
 
+// The short reason lists of the years before 2010-11 (Form 26Q words its B
+// for forms 15G/15H), and the list of Forms 24Q and 27Q from 2010-11 on.
+inline constexpr const char* kListAB = "\tA\tB";
+inline constexpr const char* kListABC = "\tA\tB\tC";
+inline constexpr const char* kList26QBefore2010 = "\tA\tB - In case of 15G/15H";
+
 // The year is a start year (2010 for 2010-11); 0 stands for no year.
 
 // The list the year choice gives Form `form` (for 26Q, a row of `section`).
@@ -51,5 +57,21 @@ namespace basForm26Q {
 void prcSetImportRemarkList26Q(frmKep& form, double sprRow, double sprCol, forms::Sheet& sprGrid);
 
 }  // namespace basForm26Q
+
+// One deductee row's reason cell (column `remarkCol` of row `row`): the list
+// its form, year and section allow, with a chosen reason the list no longer
+// fits reset to the empty first item. The section is the row's own column 6
+// from 2013-14 on; before that it is the challan's, read from the challan
+// grid: prcSetRemarkList26Q takes the text of sprChallan's addressed cell (the
+// caller addresses column 3 of the row's challan), prcSetRemarkList27Q
+// addresses column 3 of sprChallan's addressed row itself. Called with a year
+// chosen.
+namespace basGlobalFunctions {
+
+void prcSetRemarkList24Q(frmKep& form, int remarkCol, long row);
+void prcSetRemarkList26Q(frmKep& form, int remarkCol, long row);
+void prcSetRemarkList27Q(frmKep& form, int remarkCol, long row);
+
+}  // namespace basGlobalFunctions
 
 }  // namespace kep

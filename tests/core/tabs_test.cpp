@@ -188,6 +188,8 @@ TEST(TabSetUp, AnnexureIRowsFollowTheYear) {
     w.ChooseYear(c.year);
     const int cRow = YearWindow::AddRows(w.form.sprChallan, 1);
     w.form.sprChallan.SetText(cRow, col::challan::ChallanSerialNo, "1");
+    // Before 2013-14 the filled row takes its section from the challan.
+    if (c.col == col::deductee::SectionCode) w.form.sprChallan.SetText(cRow, col::challan::ChallanSectionCode, c.before);
     forms::Sheet& grid = w.Annexure();
     const int row = YearWindow::AddRows(grid, 3);
     // A row of a known challan, one of a serial no challan carries, one with
