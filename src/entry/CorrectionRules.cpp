@@ -135,3 +135,13 @@ bool prcCheckPanUpdateOnce(frmKep& form, forms::Sheet& grid, int row, int modeCo
 }
 
 }  // namespace kep::basGlobalFunctions
+
+namespace kep {
+
+void prcApplyDeducteeRowMode24Q(frmKep&, int, int) {}
+void prcApplyDeducteeRowMode26Q(frmKep&, int, int) {}
+void prcApplyDeducteeRowMode27Q(frmKep&, int, int) {}
+void prcApplyDeducteeRowMode27EQ(frmKep&, int, int) {}
+void funArrangeSerialNo(frmKep&, forms::Sheet&) {}
+
+}  // namespace kep

@@ -56,3 +56,20 @@ void prcLockByCounter(frmKep& form, forms::Sheet& grid, int counterCol, int panC
 bool prcCheckPanUpdateOnce(frmKep& form, forms::Sheet& grid, int row, int modeCol, int counterCol, int panCol);
 
 }  // namespace kep::basGlobalFunctions
+
+namespace kep {
+
+// The locks of a deductee row added to a correction, one procedure per form,
+// run for column 2 and the new row once the row reads "Add". They come with
+// the deductee grids' correction rules; until then they change nothing.
+void prcApplyDeducteeRowMode24Q(frmKep& form, int col, int row);
+void prcApplyDeducteeRowMode26Q(frmKep& form, int col, int row);
+void prcApplyDeducteeRowMode27Q(frmKep& form, int col, int row);
+void prcApplyDeducteeRowMode27EQ(frmKep& form, int col, int row);
+
+// Numbers the added rows of each challan in `deducteeGrid` on from the
+// challan's next serial. Comes with the deductee grids' correction rules;
+// until then it changes nothing.
+void funArrangeSerialNo(frmKep& form, forms::Sheet& deducteeGrid);
+
+}  // namespace kep

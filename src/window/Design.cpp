@@ -219,8 +219,10 @@ void frmKep::ApplyDesign() {
   // ---- tabs 2 to 4: the row commands
   for (forms::CommandButton* insert : {&cmdInsert1, &cmdInsert2, &cmdInsert3}) insert->SetCaption("Insert Row");
   for (forms::CommandButton* remove : {&cmdDelete1, &cmdDelete2, &cmdDelete3}) remove->SetCaption("Delete Row");
-  cmdInsert1.SetToolTipText("Click to Insert Rows in the Spread Sheet");
-  cmdDelete1.SetToolTipText("Click to Delete Rows from the Spread Sheet");
+  for (forms::CommandButton* insert : {&cmdInsert1, &cmdInsert2, &cmdInsert3})
+    insert->SetToolTipText("Click to Insert Rows in the Spread Sheet");
+  for (forms::CommandButton* remove : {&cmdDelete1, &cmdDelete2, &cmdDelete3})
+    remove->SetToolTipText("Click to Delete Rows from the Spread Sheet");
 }
 
 }  // namespace kep

@@ -26,6 +26,7 @@ struct KepState : RecordBuffers {
   std::string gstrBookEntry;           // book-entry text of the challan row in hand
   std::string gstrConsFileRef;         // file reference of an imported consolidated file
   std::string gstrRYFileName;          // second, regular file beside a TAN-only correction
+  std::string gstrSalaryBaseCount;     // first serial of added salary rows (consolidated correction)
   std::string gstrFormNo;              // form number of the batch-header buffer
   double gdblAnnexRows = 0;            // base from which added correction deductee rows count
   double gdblImportedFiles = 0;

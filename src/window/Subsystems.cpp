@@ -18,6 +18,8 @@ void AttachSubsystems(frmKep& form) {
   entry::AttachChallanGrid(form);
   entry::AttachSalaryGrid(form);
   entry::AttachChallanRows(form);
+  entry::AttachDeducteeRows(form);
+  entry::AttachSalaryRows(form);
 }
 
 }  // namespace kep

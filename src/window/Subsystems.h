@@ -43,6 +43,10 @@ void AttachChallanGrid(frmKep& form);
 void AttachSalaryGrid(frmKep& form);
 // "Insert Row" and "Delete Row" of the Challan tab.
 void AttachChallanRows(frmKep& form);
+// "Insert Row" and "Delete Row" of Annexure I (deductees) and Annexure II
+// (salaries).
+void AttachDeducteeRows(frmKep& form);
+void AttachSalaryRows(frmKep& form);
 }  // namespace entry
 
 }  // namespace kep
