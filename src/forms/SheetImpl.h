@@ -184,6 +184,19 @@ inline int ItemCount(std::string_view list) {
   return static_cast<int>(std::count(list.begin(), list.end(), '\t')) + 1;
 }
 
+// Whether a non-empty list has item `index` (0 or more): a walk that stops at
+// that item, so choosing an early item of a long list stays cheap.
+inline bool HasItem(std::string_view list, int index) {
+  ++itemListWalks;
+  std::size_t start = 0;
+  for (int i = 0; i < index; ++i) {
+    const std::size_t tab = list.find('\t', start);
+    if (tab == std::string_view::npos) return false;
+    start = tab + 1;
+  }
+  return true;
+}
+
 inline std::string_view ItemAt(std::string_view list, int index) {
   ++itemListWalks;
   std::size_t start = 0;
@@ -382,7 +395,7 @@ struct Sheet::Impl {
 
   bool PutIndex(int r, int c, int index) {
     const std::string& list = ListAt(r, c);
-    if (list.empty() || index < -1 || index >= ItemCount(list)) return false;
+    if (list.empty() || index < -1 || (index >= 0 && !HasItem(list, index))) return false;
     RowData& row = rows[std::size_t(r)];
     int before = IndexAt(r, c);
     std::string_view item = index < 0 ? std::string_view() : ItemAt(list, index);
