@@ -300,7 +300,8 @@ ParticularsFrames::ParticularsFrames(kep::frmKep& form, QWidget* parent) : QGrou
   setObjectName(ToQ(form.Frame1.Name()));
   new FrameBinding(this, form.Frame1);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocused(now); });
+  focusWatch_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocused(now); });
 }
 
 // A box that takes the focus below or above the container's view (the Tab
@@ -323,6 +324,7 @@ void ParticularsFrames::ShowFocused(QWidget* focused) {
 }
 
 ParticularsFrames::~ParticularsFrames() {
+  disconnect(focusWatch_);
   for (const Placed& p : frames_) p.frame->Unobserve(p.observer);
 }
 

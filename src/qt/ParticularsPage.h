@@ -62,6 +62,9 @@ class ParticularsFrames : public QGroupBox {
 
   kep::frmKep& form_;
   std::vector<Placed> frames_;
+  // The application's focus signal: dropped first when the page goes, since
+  // destroying the child boxes moves the focus while this object is half gone.
+  QMetaObject::Connection focusWatch_;
 };
 
 QWidget* BuildParticularsPage(kep::frmKep& form);
