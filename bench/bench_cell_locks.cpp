@@ -19,6 +19,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "Statement.h"
 #include "window/frmKep.h"
 #include "entry/CellLocks.h"
 #include "model/Columns.h"
@@ -57,11 +58,7 @@ std::unique_ptr<Statement> MakeStatement(bool correction) {
   namespace s = kep::col::salary;
   auto st = std::make_unique<Statement>();
   kep::frmKep& form = st->form;
-  form.FormLoad();
-  form.cboform.SetText("24Q");
-  form.cmdok.Press();
-  form.cboFinYr.SetText("2013-2014");
-  form.cboQuarter.SetText("Q4");
+  bench::OpenStatement(form, "24Q", "2013-2014", "Q4");
   if (correction) {
     form.txtRevisedRet.SetText("Yes");
     form.state.gblnConsImported = true;

@@ -11,7 +11,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
-#include "window/frmDialog.h"
+#include "Statement.h"
 #include "window/frmKep.h"
 
 namespace {
@@ -27,21 +27,14 @@ struct Statement {
 std::unique_ptr<Statement> MakeStatement(bool correction) {
   auto s = std::make_unique<Statement>();
   kep::frmKep& form = s->form;
-  form.FormLoad();
-  form.cboform.SetText("26Q");
-  form.cmdok.Press();
-  form.cboFinYr.SetText("2013-2014");
+  bench::OpenStatement(form, "26Q", "2013-2014");
   if (correction) {
     form.state.gblnCorrectionChosen = true;
     form.state.gintStatementMode = 2;
     form.state.gblnConsImported = true;
     form.txtRevisedRet.SetText("Yes");
   }
-  s->desktop.OnDialog([](forms::Form& f) {
-    auto& dialog = dynamic_cast<kep::frmDialog&>(f);
-    dialog.txtRows.SetText("20000");
-    dialog.OKButton.Press();
-  });
+  bench::AnswerAddRows(s->desktop, "20000");
   return s;
 }
 

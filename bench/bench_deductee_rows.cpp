@@ -11,7 +11,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
-#include "window/frmDialog.h"
+#include "Statement.h"
 #include "window/frmKep.h"
 
 namespace {
@@ -29,10 +29,7 @@ struct Statement {
 std::unique_ptr<Statement> MakeStatement(bool correction) {
   auto s = std::make_unique<Statement>();
   kep::frmKep& form = s->form;
-  form.FormLoad();
-  form.cboform.SetText("27Q");
-  form.cmdok.Press();
-  form.cboFinYr.SetText("2013-2014");
+  bench::OpenStatement(form, "27Q", "2013-2014");
   if (correction) {
     form.state.gblnCorrectionChosen = true;
     form.state.gintStatementMode = 2;
@@ -41,11 +38,7 @@ std::unique_ptr<Statement> MakeStatement(bool correction) {
   }
   form.sprChallan.SetMaxRows(3);
   form.sprChallan.SetText(3, 1, "1");
-  s->desktop.OnDialog([](forms::Form& f) {
-    auto& dialog = dynamic_cast<kep::frmDialog&>(f);
-    dialog.txtRows.SetText("99999");
-    dialog.OKButton.Press();
-  });
+  bench::AnswerAddRows(s->desktop, "99999");
   return s;
 }
 

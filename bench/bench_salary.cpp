@@ -10,6 +10,7 @@
 #include <string>
 
 #include "QuietDesktop.h"
+#include "Statement.h"
 #include "model/Columns.h"
 #include "window/frmKep.h"
 
@@ -25,10 +26,7 @@ struct Statement {
 void SalaryEdit(benchmark::State& state) {
   auto s = std::make_unique<Statement>();
   kep::frmKep& form = s->form;
-  form.FormLoad();
-  form.cboform.SetText("24Q");
-  form.cmdok.Press();
-  form.cboFinYr.SetText("2013-2014");
+  bench::OpenStatement(form, "24Q", "2013-2014");
   forms::Sheet& grid = form.sprSalary;
   constexpr int kRows = 10'000;
   grid.SetRedraw(false);

@@ -17,6 +17,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "Statement.h"
 #include "model/Columns.h"
 #include "window/frmKep.h"
 #include "writer/CreateFile.h"
@@ -38,11 +39,7 @@ std::unique_ptr<Statement> MakeStatement() {
   namespace s = kep::col::salary;
   auto st = std::make_unique<Statement>();
   kep::frmKep& form = st->form;
-  form.FormLoad();
-  form.cboform.SetText("24Q");
-  form.cmdok.Press();
-  form.cboFinYr.SetText("2013-2014");
-  form.cboQuarter.SetText("Q4");
+  bench::OpenStatement(form, "24Q", "2013-2014", "Q4");
   form.cboDedType.SetText("Company");
   form.txtTaxDedAccNo.SetText("DELA12345B");
   form.txtName.SetText("ACME TRADERS");

@@ -16,6 +16,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "Statement.h"
 #include "window/frmKep.h"
 #include "forms/Desktop.h"
 #include "model/Columns.h"
@@ -42,10 +43,7 @@ std::unique_ptr<Statement> MakeStatement() {
   namespace a = kep::col::ann26q;
   auto s = std::make_unique<Statement>();
   kep::frmKep& form = s->form;
-  form.FormLoad();
-  form.cboform.SetText("26Q");
-  form.cmdok.Press();
-  form.cboFinYr.SetText("2013-2014");
+  bench::OpenStatement(form, "26Q", "2013-2014");
 
   const char* sections[] = {"94A", "94C", "94J", "94I", "193", "94H", "94F", "194"};
   const char* reasons[] = {"", "A", "C", "Y", "T", "", "", ""};
