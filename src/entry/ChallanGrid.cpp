@@ -23,7 +23,6 @@ using forms::Sheet;
 
 bool IsCorrection(const frmKep& form) { return form.txtRevisedRet.Text() != "No"; }
 
-bool IsDataRow(const Sheet& grid, int row) { return row >= Sheet::kFirstDataRow && row <= grid.MaxRows(); }
 
 // The start year in cboFinYr; 0 while no year is chosen.
 void LockRow(Sheet& grid, int row, bool locked) {
@@ -123,7 +122,7 @@ std::optional<std::string> SectionReasonList(std::string_view formNo, int startY
 
 void sprChallan_Change(frmKep& form, int col, int row) {
   try {
-    const bool dataRow = IsDataRow(form.sprChallan, row);
+    const bool dataRow = form.sprChallan.IsDataRow(row);
     if (dataRow && IsCorrection(form) && col == c::ChallanUpdateMode) ApplyModeRules(form, row);
     form.state.gintChallanUpdateCount = 0;
     if (dataRow) ApplyBookedChallanLock(form, row);
@@ -136,7 +135,7 @@ void sprChallan_Change(frmKep& form, int col, int row) {
 void sprChallan_ComboSelChange(frmKep& form, int col, int row, LockPass pass) {
   try {
     Sheet& grid = form.sprChallan;
-    const bool dataRow = IsDataRow(grid, row);
+    const bool dataRow = grid.IsDataRow(row);
     if (dataRow && col == c::ChallanUpdateMode) {
       if (grid.TextView(row, c::ChallanUpdateMode) == "Update" && form.state.gblnCorrectionChosen) {
         ++form.state.gintChallanUpdateCount;
@@ -154,7 +153,7 @@ void sprChallan_ComboSelChange(frmKep& form, int col, int row, LockPass pass) {
 
 void sprChallan_Click(frmKep& form, int col, int row) {
   try {
-    if (!form.state.gblnConsImported || !IsDataRow(form.sprChallan, row)) return;
+    if (!form.state.gblnConsImported || !form.sprChallan.IsDataRow(row)) return;
     Sheet& grid = form.sprChallan;
     const std::string status = grid.Text(row, c::BookingStatus);
     if (!gf::funIsBookedChallanUpdate(form, status, row, grid)) return;

@@ -24,10 +24,6 @@ constexpr long kTypeMismatch = 13;
 // A serial of more digits than this is no serial (and would not stay exact).
 constexpr std::size_t kMaxSerialDigits = 15;
 
-void Message(frmKep& form, const std::string& text, forms::MsgIcon icon) {
-  form.desktop().MsgBox(text, forms::MsgButtons::OkOnly, icon, kTitle);
-}
-
 // A regular statement: every data cell opens, then the mode column closes in
 // every row. The heading rows and the row numbers stay locked.
 void OpenRegularChallanGrid(Sheet& grid) {
@@ -107,7 +103,7 @@ void AppendChallans(frmKep& form, double count, LockPass perRow) {
     // stops the command with the grid as it was.
     const SerialScan scan = ScanChallanSerials(grid);
     if (scan.badRow != 0) {
-      Message(form,
+      ShowMessage(form,
               "The serial number of challan record number " + std::to_string(scan.badRow - 2) + " (\"" +
                   grid.Text(scan.badRow, c::ChallanSerialNo) +
                   "\") is not a whole number. Please correct it before inserting rows.",
@@ -128,7 +124,7 @@ void cmdInsert1_Click(frmKep& form) {
   try {
     const double count = ShowAddRowsDialog(form);
     if (count > kMaxChallans || form.sprChallan.MaxRows() + count > kMaxChallans + 2) {
-      Message(form, "Maximum number of challans can be only 20000", forms::MsgIcon::Information);
+      ShowMessage(form, "Maximum number of challans can be only 20000", forms::MsgIcon::Information);
       return;
     }
     AppendChallans(form, count);
@@ -143,15 +139,15 @@ void cmdDelete1_Click(frmKep& form) {
     Sheet& grid = form.sprChallan;
     if (n == 0) return;
     if (n + 2 > grid.MaxRows()) {
-      Message(form, "Row to be deleted should be less than the number of rows", forms::MsgIcon::Critical);
+      ShowMessage(form, "Row to be deleted should be less than the number of rows", forms::MsgIcon::Critical);
       return;
     }
     if (n <= form.state.gdblImportedChallans) {
-      Message(form, "You cannot delete the challan details which has been imported", forms::MsgIcon::Critical);
+      ShowMessage(form, "You cannot delete the challan details which has been imported", forms::MsgIcon::Critical);
       return;
     }
     if (n + 2 != grid.MaxRows()) {
-      Message(form, "Only last challan can be deleted.", forms::MsgIcon::Critical);
+      ShowMessage(form, "Only last challan can be deleted.", forms::MsgIcon::Critical);
       return;
     }
     const int row = grid.MaxRows();
@@ -161,7 +157,7 @@ void cmdDelete1_Click(frmKep& form) {
          {&form.sprAnnexure24Q, &form.sprAnnexure26Q, &form.sprAnnexure27Q, &form.sprAnnexure27EQ}) {
       for (int r = Sheet::kFirstDataRow; r <= deductees->MaxRows(); ++r) {
         if (deductees->TextView(r, col::deductee::ChallanSerialNo) != serial) continue;
-        Message(form,
+        ShowMessage(form,
                 "Deductee record number " + std::to_string(r - 2) +
                     " belongs to this challan. Delete all related deductees before deleting the challan",
                 forms::MsgIcon::Information);

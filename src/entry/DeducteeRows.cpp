@@ -29,10 +29,6 @@ constexpr int kBaseCol = 30;
 constexpr int kFirstYearOfNewColumns = 2013;
 constexpr int kRowNumberCol = 0;
 
-void Message(frmKep& form, const std::string& text, forms::MsgIcon icon) {
-  form.desktop().MsgBox(text, forms::MsgButtons::OkOnly, icon, kTitle);
-}
-
 using RowMode = void (*)(frmKep&, int, int);
 
 struct FormRows {
@@ -121,7 +117,7 @@ void AppendDeductees(frmKep& form, double count) {
 void cmdInsert2_Click(frmKep& form) {
   try {
     if (form.sprChallan.MaxRows() < Sheet::kFirstDataRow) {
-      Message(form, "Please insert the challan details before inserting Annexure I details",
+      ShowMessage(form, "Please insert the challan details before inserting Annexure I details",
               forms::MsgIcon::Information);
       return;
     }
@@ -145,19 +141,19 @@ void cmdDelete2_Click(frmKep& form) {
     if (!grid) return;
     const std::optional<long long> n = WholeRowNumber(typed);
     if (!n) {
-      Message(form, kWholeRowNumberOnly, forms::MsgIcon::Critical);
+      ShowMessage(form, kWholeRowNumberOnly, forms::MsgIcon::Critical);
       return;
     }
     if (*n > grid->DataRowCount()) {
-      Message(form, "Row to be deleted should be less than the number of rows", forms::MsgIcon::Critical);
+      ShowMessage(form, "Row to be deleted should be less than the number of rows", forms::MsgIcon::Critical);
       return;
     }
     if (*n == 0) {
-      Message(form, "No rows to be deleted", forms::MsgIcon::Information);
+      ShowMessage(form, "No rows to be deleted", forms::MsgIcon::Information);
       return;
     }
     if (*n <= form.state.gdblImportedDeductees) {
-      Message(form, "You cannot delete the deductee details which has been imported", forms::MsgIcon::Critical);
+      ShowMessage(form, "You cannot delete the deductee details which has been imported", forms::MsgIcon::Critical);
       return;
     }
     const int row = static_cast<int>(*n) + 2;

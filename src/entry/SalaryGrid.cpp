@@ -27,7 +27,6 @@ constexpr const char* kFrom2013Tip = "Field is applicable only from FY 2013-14 o
 
 bool IsCorrection(const frmKep& form) { return form.txtRevisedRet.Text() != "No"; }
 
-bool IsDataRow(const Sheet& grid, int row) { return row >= Sheet::kFirstDataRow && row <= grid.MaxRows(); }
 
 void LockRow(Sheet& grid, int row, bool locked) {
   for (int col = 1; col <= grid.MaxCols(); ++col) grid.SetLock(row, col, locked);
@@ -112,7 +111,7 @@ std::optional<std::int64_t> funSumSalaryCells(const Sheet& grid, int row, int co
 
 void sprSalary_Change(frmKep& form, int col, int row) {
   try {
-    if (!IsDataRow(form.sprSalary, row)) return;
+    if (!form.sprSalary.IsDataRow(row)) return;
     if (IsCorrection(form) && col == s::SalaryUpdateMode) ApplyModeRules(form, row);
     if (col == s::SalaryCurrentEmployer || col == s::SalaryPreviousEmployers)
       WriteTotal(form, row, s::TotalSalary, s::SalaryCurrentEmployer, s::SalaryPreviousEmployers);

@@ -26,10 +26,6 @@ constexpr int kBaseRow = 1;
 constexpr int kFirstYearOfNewColumns = 2013;
 constexpr int kRegular = 1;
 
-void Message(frmKep& form, const std::string& text, forms::MsgIcon icon) {
-  form.desktop().MsgBox(text, forms::MsgButtons::OkOnly, icon, kTitle);
-}
-
 // The salary base of a consolidated correction, when it is a whole number.
 std::optional<long long> SalaryBase(const Sheet& grid) {
   return SerialNumber(grid.TextView(kBaseRow, s::SalaryBaseCount));
@@ -84,7 +80,7 @@ void AppendSalaries(frmKep& form, long long count, std::optional<long long> base
 void cmdInsert3_Click(frmKep& form) {
   try {
     if (form.txtFormNo.Text() != "24Q") {
-      Message(form, "Only Form 24Q can have salary details", forms::MsgIcon::Information);
+      ShowMessage(form, "Only Form 24Q can have salary details", forms::MsgIcon::Information);
       return;
     }
     Sheet& grid = form.sprSalary;
@@ -95,7 +91,7 @@ void cmdInsert3_Click(frmKep& form) {
       if (form.state.gblnConsImported && count > 0) {
         base = SalaryBase(grid);
         if (!base) {
-          Message(form, kBadSalaryBase, forms::MsgIcon::Critical);
+          ShowMessage(form, kBadSalaryBase, forms::MsgIcon::Critical);
           return;
         }
       }
@@ -114,36 +110,36 @@ void cmdDelete3_Click(frmKep& form) {
     const KepState& st = form.state;
     const std::optional<long long> n = WholeRowNumber(typed);
     if (!n) {
-      Message(form, kWholeRowNumberOnly, forms::MsgIcon::Critical);
+      ShowMessage(form, kWholeRowNumberOnly, forms::MsgIcon::Critical);
       return;
     }
     if (*n > grid.MaxRows()) {
-      Message(form, "Row to be deleted should be less than the number of rows", forms::MsgIcon::Critical);
+      ShowMessage(form, "Row to be deleted should be less than the number of rows", forms::MsgIcon::Critical);
       return;
     }
     if (*n == 0) {
-      Message(form, "No rows to be deleted", forms::MsgIcon::Information);
+      ShowMessage(form, "No rows to be deleted", forms::MsgIcon::Information);
       return;
     }
     // The number typed is a grid row; a correction tests its record number.
     const long long tested = st.gintStatementMode != kRegular ? *n - 2 : *n;
     if (tested <= st.gdblImportedSalaries) {
-      Message(form, "You cannot delete the salary details which has been imported", forms::MsgIcon::Critical);
+      ShowMessage(form, "You cannot delete the salary details which has been imported", forms::MsgIcon::Critical);
       return;
     }
     if (grid.MaxRows() < Sheet::kFirstDataRow) {
-      Message(form, "No rows to be deleted", forms::MsgIcon::Information);
+      ShowMessage(form, "No rows to be deleted", forms::MsgIcon::Information);
       return;
     }
     if (st.gintStatementMode == kRegular && *n < Sheet::kFirstDataRow) {
-      Message(form, "Row cannot be deleted ", forms::MsgIcon::Critical);
+      ShowMessage(form, "Row cannot be deleted ", forms::MsgIcon::Critical);
       return;
     }
     std::optional<long long> base;
     if (st.gblnConsImported) {
       base = SalaryBase(grid);
       if (!base) {
-        Message(form, kBadSalaryBase, forms::MsgIcon::Critical);
+        ShowMessage(form, kBadSalaryBase, forms::MsgIcon::Critical);
         return;
       }
     }

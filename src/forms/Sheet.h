@@ -87,6 +87,8 @@ class Sheet : public Control {
   void SetMaxRows(int rows);
   void SetMaxCols(int cols);
   int DataRowCount() const { return MaxRows() - 2; }
+  // True for a row from the first data row to the last.
+  bool IsDataRow(int row) const { return row >= kFirstDataRow && row <= MaxRows(); }
 
   // Inserts `count` empty rows before `row` (1 <= row <= MaxRows()+1); MaxRows
   // grows by `count`. The new cells take their columns' defaults.

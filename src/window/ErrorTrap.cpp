@@ -29,4 +29,8 @@ void ShowBareTrap(frmKep& form, const std::exception& e, const std::string& titl
                         forms::MsgIcon::Critical, title);
 }
 
+void ShowMessage(frmKep& form, const std::string& text, forms::MsgIcon icon) {
+  form.desktop().MsgBox(text, forms::MsgButtons::OkOnly, icon, kTitle);
+}
+
 }  // namespace kep

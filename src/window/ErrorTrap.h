@@ -23,4 +23,8 @@ void ShowTrap(frmKep& form, const std::exception& e, const std::string& prefix =
 // also restores the default mouse pointer.
 void ShowBareTrap(frmKep& form, const std::exception& e, const std::string& title = "Kep");
 
+// A refusal or notice of the row commands: the text with OK only, the given
+// icon and the title "Kep".
+void ShowMessage(frmKep& form, const std::string& text, forms::MsgIcon icon);
+
 }  // namespace kep
