@@ -1,0 +1,43 @@
+#include "model/FileVersion.h"
+
+#include <algorithm>
+#include <string>
+
+#include "forms/Text.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
+
+namespace kep::basGlobalFunctions {
+
+namespace {
+constexpr int kMinFileHeaderCarets = 16;
+constexpr int kMinSavedHeaderCarets = 72;
+constexpr int kRegularMode = 1;
+}  // namespace
+
+int funCountCarets(std::string_view line) {
+  const std::string trimmed = forms::Trim(line);
+  return static_cast<int>(std::count(trimmed.begin(), trimmed.end(), '^'));
+}
+
+bool funCheckFileVersion(frmKep& form, std::string_view line, std::string_view recordKind) {
+  KepState& s = form.state;
+  const int carets = funCountCarets(line);
+  if (recordKind == "BH") {
+    if (carets < kMinSavedHeaderCarets) {
+      ShowMessage(form, std::string("Selected file is not compatible for Kep version ") + kVersion,
+                  forms::MsgIcon::Critical);
+      return false;
+    }
+    if (s.gintStatementMode != kRegularMode) s.gblnOldFormat = true;
+    return true;
+  }
+  if (recordKind == "FH") {
+    if (carets >= kMinFileHeaderCarets) return true;
+    s.gblnOldFormat = true;
+    return false;
+  }
+  return false;
+}
+
+}  // namespace kep::basGlobalFunctions

@@ -1,0 +1,58 @@
+// The caret-count layout test of header lines, in both record kinds.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScriptedDesktop.h"
+#include "model/FileVersion.h"
+#include "window/frmKep.h"
+
+using namespace kep;
+
+namespace {
+
+struct Window : ::testing::Test {
+  test::ScriptedDesktop desktop;
+  frmKep form{desktop};
+};
+
+std::string Carets(int n) { return "0" + std::string(n, '^') + "x"; }
+
+}  // namespace
+
+using FileVersion = Window;
+
+TEST_F(FileVersion, SavedHeaderNeedsSeventyTwoCarets) {
+  struct Case {
+    int carets;
+    int mode;
+    bool passes;
+    bool oldFormat;
+  };
+  for (const Case& c : {Case{71, 1, false, false}, Case{72, 1, true, false}, Case{73, 1, true, false},
+                        Case{71, 2, false, false}, Case{72, 2, true, true}, Case{64, 0, false, false}}) {
+    SCOPED_TRACE(c.carets);
+    form.state.gblnOldFormat = false;
+    form.state.gintStatementMode = c.mode;
+    if (!c.passes) desktop.ExpectMessage("Selected file is not compatible for Kep version 3.8");
+    EXPECT_EQ(basGlobalFunctions::funCheckFileVersion(form, "  " + Carets(c.carets) + "  ", "BH"), c.passes);
+    EXPECT_EQ(form.state.gblnOldFormat, c.oldFormat);
+  }
+  EXPECT_EQ(desktop.Messages().at(0).icon, forms::MsgIcon::Critical);
+  EXPECT_EQ(desktop.Messages().at(0).title, "Kep");
+}
+
+TEST_F(FileVersion, FileHeaderNeedsSixteenCaretsAndRefusesSilently) {
+  EXPECT_TRUE(basGlobalFunctions::funCheckFileVersion(form, Carets(16), "FH"));
+  EXPECT_FALSE(form.state.gblnOldFormat);
+  EXPECT_FALSE(basGlobalFunctions::funCheckFileVersion(form, Carets(15), "FH"));
+  EXPECT_TRUE(form.state.gblnOldFormat);
+  EXPECT_FALSE(basGlobalFunctions::funCheckFileVersion(form, Carets(80), "CD"));
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(FileVersion, BlanksAroundTheLineDoNotCountButCaretsInsideDo) {
+  EXPECT_EQ(basGlobalFunctions::funCountCarets("   a^b^^c   "), 3);
+  EXPECT_EQ(basGlobalFunctions::funCountCarets(""), 0);
+}
