@@ -16,7 +16,7 @@ namespace kep {
 namespace {
 
 namespace ch = col::challan;
-namespace dd = col::ann24q;
+namespace dd = col::deductee;
 using writer::Cell;
 using writer::FormatPaise;
 using writer::ReadAmount;
@@ -33,6 +33,12 @@ constexpr std::string KepState::*kChallanBuffers[] = {
     &KepState::gstrCDMinorHead,
 };
 
+// An amount read zero-led: an empty cell is 0 (a hidden copy of an imported
+// value is empty in rows that were not imported).
+std::int64_t AmountOrZero(const forms::Sheet& g, int r, int c) {
+  return g.TextView(r, c).empty() ? 0 : ReadAmount(g, r, c);
+}
+
 // The amounts of a challan's deductee rows, in paise.
 struct DeducteeTotals {
   std::int64_t deposited = 0;
@@ -41,36 +47,33 @@ struct DeducteeTotals {
   std::int64_t surcharge = 0;
   std::int64_t cess = 0;
 
-  // Adds (sign +1) or takes away (sign -1) one row's amounts.
-  void Add(const forms::Sheet& g, int r, int sign) {
+  // Adds (sign +1) or takes away (sign -1) one row's amounts; the components
+  // marked zero-led read an empty cell as 0, every other amount must be there.
+  void Add(const forms::Sheet& g, int r, int sign, bool zeroTds, bool zeroSurcharge, bool zeroCess) {
+    auto read = [&](int c, bool zeroLed) { return zeroLed ? AmountOrZero(g, r, c) : ReadAmount(g, r, c); };
     deposited += sign * ReadAmount(g, r, dd::TotalTaxDeposited);
     deducted += sign * ReadAmount(g, r, dd::TotalTaxDeducted);
-    tds += sign * ReadAmount(g, r, dd::TdsAmount);
-    surcharge += sign * ReadAmount(g, r, dd::SurchargeAmount);
-    cess += sign * ReadAmount(g, r, dd::CessAmount);
+    tds += sign * read(dd::TdsAmount, zeroTds);
+    surcharge += sign * read(dd::SurchargeAmount, zeroSurcharge);
+    cess += sign * read(dd::CessAmount, zeroCess);
   }
 };
-
-// A hidden copy of an imported value: empty in rows that were not imported,
-// which counts as 0.
-std::int64_t HiddenAmount(const forms::Sheet& g, int r, int c) {
-  return g.TextView(r, c).empty() ? 0 : ReadAmount(g, r, c);
-}
 
 // In a correction's C3 batch a challan's totals are the net change of its
 // deductee rows: added rows count, deleted rows count against, updated rows
 // count by their difference from the values as imported.
-void AddChange(DeducteeTotals& t, const forms::Sheet& g, int r) {
+void AddChange(DeducteeTotals& t, const writer::ChallanForm& f, const forms::Sheet& g, int r) {
   const std::string_view mode = g.TextView(r, dd::DeducteeUpdateMode);
   if (mode.empty()) return;
+  auto current = [&](int c) { return f.zeroLed ? AmountOrZero(g, r, c) : ReadAmount(g, r, c); };
   switch (mode.front()) {
-    case 'A': t.Add(g, r, +1); break;
-    case 'D': t.Add(g, r, -1); break;
+    case 'A': t.Add(g, r, +1, false, f.zeroLed, false); break;
+    case 'D': t.Add(g, r, -1, false, false, false); break;
     case 'U':
-      t.deposited += ReadAmount(g, r, dd::TotalTaxDeposited) - HiddenAmount(g, r, dd::HiddenTotalTaxDeposited);
-      t.tds += ReadAmount(g, r, dd::TdsAmount) - HiddenAmount(g, r, dd::HiddenTds);
-      t.surcharge += ReadAmount(g, r, dd::SurchargeAmount) - HiddenAmount(g, r, dd::HiddenSurcharge);
-      t.cess += ReadAmount(g, r, dd::CessAmount) - HiddenAmount(g, r, dd::HiddenEducationCess);
+      t.deposited += current(dd::TotalTaxDeposited) - AmountOrZero(g, r, f.hiddenDeposited);
+      t.tds += current(dd::TdsAmount) - AmountOrZero(g, r, f.hiddenTds);
+      t.surcharge += current(dd::SurchargeAmount) - AmountOrZero(g, r, f.hiddenSurcharge);
+      t.cess += current(dd::CessAmount) - AmountOrZero(g, r, f.hiddenCess);
       t.deducted = t.tds + t.surcharge + t.cess;
       break;
     default: break;  // "PAN Update" rows go to their own batch
@@ -114,18 +117,18 @@ std::optional<std::string> funExceededChallanNo(frmKep& form, const std::string&
 
 }  // namespace basGlobalFunctions
 
-namespace basCreateFile {
+namespace writer {
 
-bool funWriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const StatementIndex& index, int row,
-                           const std::string& updationFlag, const std::string& deducteeCount,
-                           const std::string& batchKind) {
+bool WriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const StatementIndex& index,
+                        const ChallanForm& challanForm, int row, const std::string& updationFlag,
+                        const std::string& deducteeCount, const std::string& batchKind) {
   KepState& s = form.state;
   try {
     basGlobalFunctions::prcClearChallanFields(form);
     s.gdblLineNo += 1;
     const bool c2 = batchKind == "C2", c3 = batchKind == "C3", c5 = batchKind == "C5", c9 = batchKind == "C9";
     forms::Sheet& grid = form.sprChallan;
-    const forms::Sheet& deductees = form.sprAnnexure24Q;
+    const forms::Sheet& deductees = form.*challanForm.deductees;
     grid.SetPosition(row, ch::ChallanSerialNo);
     s.gstrCDChallanRecNo = grid.TextView(row, ch::ChallanSerialNo);
 
@@ -133,9 +136,9 @@ bool funWriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statem
     if (!c2 && !c5) {
       for (int d : index.DeducteeRowsOf(row)) {
         if (c3)
-          AddChange(totals, deductees, d);
+          AddChange(totals, challanForm, deductees, d);
         else
-          totals.Add(deductees, d, +1);
+          totals.Add(deductees, d, +1, challanForm.zeroLed, challanForm.zeroLed, challanForm.zeroLed);
       }
       // The deposit test: a matched challan whose deductee deposits exceed
       // its pending amount is listed once.
@@ -248,7 +251,7 @@ bool funWriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statem
     v[40] = {s.gstrCDMinorHead, Cell(grid, row, ch::MinorHead)};
     thread_local writer::Record record;  // reused: its field texts keep their storage
     record.Start(writer::RecordKind::ChallanDetail);
-    writer::Compose<4>(record, writer::ChallanDetailLayout(), layout, year, v);
+    writer::Compose<4>(record, challanForm.layout, layout, year, v);
     gobjOutFile.Write(record);
     return true;
   } catch (const std::exception& e) {
@@ -256,6 +259,21 @@ bool funWriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statem
     ShowTrap(form, e);
     return false;
   }
+}
+
+}  // namespace writer
+
+namespace basCreateFile {
+
+bool funWriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const StatementIndex& index, int row,
+                           const std::string& updationFlag, const std::string& deducteeCount,
+                           const std::string& batchKind) {
+  namespace d24 = col::ann24q;
+  const writer::ChallanForm form24Q{&frmKep::sprAnnexure24Q,     d24::HiddenTotalTaxDeposited,
+                                    d24::HiddenTds,              d24::HiddenSurcharge,
+                                    d24::HiddenEducationCess,    writer::ChallanDetailLayout(),
+                                    /*zeroLed=*/false};
+  return writer::WriteChallanDetail(form, gobjOutFile, index, form24Q, row, updationFlag, deducteeCount, batchKind);
 }
 
 }  // namespace basCreateFile

@@ -7,6 +7,7 @@
 // showing its trap's message; the output is then closed.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "writer/Record.h"
@@ -44,6 +45,32 @@ std::optional<std::string> funExceededChallanNo(frmKep& form, const std::string&
 void prcClearDeducteeFields(frmKep& form);
 
 }  // namespace basGlobalFunctions
+
+namespace writer {
+
+// What the challan record reads of a form: its deductee grid, where that grid
+// keeps the amounts as filed, the form's challan layouts, and whether empty
+// deductee amounts read as 0 where a sum allows it (TDS, surcharge and cess of
+// a counted row; the surcharge of an added row; every amount of an updated
+// row) instead of failing the write.
+struct ChallanForm {
+  forms::Sheet frmKep::*deductees;
+  int hiddenDeposited;
+  int hiddenTds;
+  int hiddenSurcharge;
+  int hiddenCess;
+  std::span<const FieldRule<4>> layout;
+  bool zeroLed;
+};
+
+// The challan record of `row` for the form described; batchKind "R", "C2",
+// "C3", "C5" or "C9". The deductee rows come from `index`, read from
+// sprChallan and the form's deductee grid.
+bool WriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const StatementIndex& index,
+                        const ChallanForm& challanForm, int row, const std::string& updationFlag,
+                        const std::string& deducteeCount, const std::string& batchKind);
+
+}  // namespace writer
 
 namespace basCreateFile {
 

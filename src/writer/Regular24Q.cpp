@@ -1,8 +1,6 @@
 // The regular Form 24Q statement: file header, one batch, each challan with
 // its deductees in grid order, and in Q4 each salary row with its sections.
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <exception>
 
@@ -22,28 +20,6 @@ bool Refuse(frmKep& form, const std::string& message) {
   return false;
 }
 
-bool IsBlankRow(const forms::Sheet& grid, int row) {
-  for (int c = 1; c <= grid.MaxCols(); ++c)
-    if (!grid.TextView(row, c).empty()) return false;
-  return true;
-}
-
-// A deductee row that belongs to no challan of the file would be lost from
-// it: the first such row, or 0. Rows with nothing typed in them are not
-// deductee records.
-int FirstOrphanDeductee(const forms::Sheet& challans, int lastChallanRow, const forms::Sheet& deductees,
-                        const writer::StatementIndex& index) {
-  // Rows past the grid's end read as empty: an empty serial is then written.
-  const bool emptyWritten = lastChallanRow > challans.MaxRows() && lastChallanRow >= forms::Sheet::kFirstDataRow;
-  for (int d = forms::Sheet::kFirstDataRow; d <= deductees.MaxRows(); ++d) {
-    const int challanRow = index.ChallanRowOf(d);
-    const bool written = (challanRow != 0 && challanRow <= lastChallanRow) ||
-                         (emptyWritten && deductees.TextView(d, col::deductee::ChallanSerialNo).empty());
-    if (!written && !IsBlankRow(deductees, d)) return d;
-  }
-  return 0;
-}
-
 }  // namespace
 
 bool funCreateRegularFile(frmKep& form, const std::string& path) {
@@ -61,16 +37,8 @@ bool funCreateRegularFile(frmKep& form, const std::string& path) {
     const int lastSalaryRow = salaries ? salary.MaxRows() - static_cast<int>(std::lround(s.gdblSalaryBlankRows)) : 2;
 
     const writer::StatementIndex index(challans, deductees);
-    if (const int d = FirstOrphanDeductee(challans, lastChallanRow, deductees, index)) {
-      const std::string serial = deductees.Text(d, col::deductee::ChallanSerialNo);
-      return Refuse(form, serial.empty()
-                              ? fmt::format("Deductee record {} has no Challan Serial No. Please select the challan "
-                                            "it belongs to.",
-                                            d - 2)
-                              : fmt::format("Deductee record {} refers to Challan Serial No. {}, which is not among "
-                                            "the challans of the statement. Please select the challan it belongs to.",
-                                            d - 2, serial));
-    }
+    if (const int d = writer::FirstOrphanDeductee(challans, lastChallanRow, deductees, index))
+      return Refuse(form, writer::OrphanDeducteeMessage(deductees, d));
     std::int64_t depositTotal = 0, grossTotal = 0;
     for (int r = forms::Sheet::kFirstDataRow; r <= lastChallanRow; ++r)
       depositTotal += writer::ReadAmount(challans, r, col::challan::TotalTaxDeposited);

@@ -1,5 +1,7 @@
 #include "writer/UploadFile.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 
 #include "forms/Sheet.h"
@@ -145,6 +147,39 @@ int StatementIndex::ChallanRowOf(int row) const {
 std::span<const int> StatementIndex::DeducteeRowsOf(int challanRow) const {
   if (challanRow < forms::Sheet::kFirstDataRow || std::size_t(challanRow - 3) >= keyOfChallanRow_.size()) return {};
   return Group(keyOfChallanRow_[std::size_t(challanRow - 3)]);
+}
+
+namespace {
+
+bool IsBlankRow(const forms::Sheet& grid, int row) {
+  for (int c = 1; c <= grid.MaxCols(); ++c)
+    if (!grid.TextView(row, c).empty()) return false;
+  return true;
+}
+
+}  // namespace
+
+int FirstOrphanDeductee(const forms::Sheet& challans, int lastChallanRow, const forms::Sheet& deductees,
+                        const StatementIndex& index) {
+  // Rows past the grid's end read as empty: an empty serial is then written.
+  const bool emptyWritten = lastChallanRow > challans.MaxRows() && lastChallanRow >= forms::Sheet::kFirstDataRow;
+  for (int d = forms::Sheet::kFirstDataRow; d <= deductees.MaxRows(); ++d) {
+    const int challanRow = index.ChallanRowOf(d);
+    const bool written = (challanRow != 0 && challanRow <= lastChallanRow) ||
+                         (emptyWritten && deductees.TextView(d, col::deductee::ChallanSerialNo).empty());
+    if (!written && !IsBlankRow(deductees, d)) return d;
+  }
+  return 0;
+}
+
+std::string OrphanDeducteeMessage(const forms::Sheet& deductees, int row) {
+  const std::string serial = deductees.Text(row, col::deductee::ChallanSerialNo);
+  return serial.empty() ? fmt::format("Deductee record {} has no Challan Serial No. Please select the challan it "
+                                      "belongs to.",
+                                      row - 2)
+                        : fmt::format("Deductee record {} refers to Challan Serial No. {}, which is not among the "
+                                      "challans of the statement. Please select the challan it belongs to.",
+                                      row - 2, serial);
 }
 
 }  // namespace kep::writer

@@ -88,4 +88,11 @@ class StatementIndex {
   std::span<const int> Group(int key) const;
 };
 
+// A deductee row that no challan row up to `lastChallanRow` takes would be
+// lost from the file: the first such row with anything typed in it, or 0.
+int FirstOrphanDeductee(const forms::Sheet& challans, int lastChallanRow, const forms::Sheet& deductees,
+                        const StatementIndex& index);
+// What the user is told of that row.
+std::string OrphanDeducteeMessage(const forms::Sheet& deductees, int row);
+
 }  // namespace kep::writer
