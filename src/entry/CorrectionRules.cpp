@@ -1,6 +1,7 @@
-// The column lists and the booked-challan rules are complete; the deductee
-// edit rules that read the other lists come with the deductee grids'
-// correction rules.
+// The shared correction rules: the column lists, the PAN structure test, the
+// rules of rows deducted at a higher rate, of booked challans and of the
+// once-only PAN update. The deductee row modes and the numbering of added
+// rows are in DeducteeCorrection.cpp.
 
 #include "entry/CorrectionRules.h"
 
@@ -33,7 +34,96 @@ void prcInitHigherRateColumns(frmKep& form) {
                              col::ann27q::GrossingUp};
 }
 
-void prcApplyHigherRateLocks(frmKep&, bool, int, forms::Sheet&, int, const std::vector<int>&) {}
+namespace {
+
+constexpr std::string_view kUpdate = "Update";
+constexpr std::string_view kHigherRateRemark = "C";
+constexpr int kModeCol = col::deductee::DeducteeUpdateMode;
+constexpr int kFirstYearOfNewColumns = 2013;
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool funIsValidPAN(std::string_view pan) {
+  if (pan.size() != 10) return false;
+  for (int i = 0; i < 5; ++i)
+    if (!IsUpper(pan[i])) return false;
+  for (int i = 5; i < 9; ++i)
+    if (!IsDigit(pan[i])) return false;
+  if (!IsUpper(pan[9])) return false;
+  // The fourth letter tells the holder's status.
+  return std::string_view("ABCEFGHJLPT").find(pan[3]) != std::string_view::npos;
+}
+
+bool funIsHigherRateUpdateRow(frmKep&, int remarkCol, int row, forms::Sheet& grid, int panCol) {
+  return grid.TextView(row, kModeCol) == kUpdate && grid.TextView(row, remarkCol) == kHigherRateRemark &&
+         !funIsValidPAN(grid.TextView(row, panCol));
+}
+
+void prcMsgHigherRateUpdate(frmKep& form) {
+  form.desktop().MsgBox(
+      "For tax deducted/collected at higher rate, update is allowed only for PAN, Date of Payment and Amount of "
+      "Payment",
+      forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
+}
+
+void prcLockHigherRateColumns(frmKep& form, bool locked, int row) {
+  KepState& s = form.state;
+  forms::Sheet* grid = nullptr;
+  const std::vector<int>* cols = nullptr;
+  if (s.gstrFormNo == "24Q") {
+    grid = &form.sprAnnexure24Q;
+    cols = &s.gintHigherRateCols24Q;
+  } else if (s.gstrFormNo == "26Q") {
+    grid = &form.sprAnnexure26Q;
+    cols = &s.gintHigherRateCols26Q;
+  } else if (s.gstrFormNo == "27Q") {
+    grid = &form.sprAnnexure27Q;
+    cols = &s.gintHigherRateCols27Q;
+  } else {
+    return;
+  }
+  for (int c : *cols) grid->SetLock(row, c, locked);
+  // The year rules keep the 26Q book entry closed from 2013-14.
+  if (s.gstrFormNo == "26Q" && model::ChosenStartYear(form) >= kFirstYearOfNewColumns)
+    grid->SetLock(row, col::ann26q::BookEntryOrCash, true);
+}
+
+void prcApplyHigherRateLocks(frmKep&, bool lock, int remarkCol, forms::Sheet& grid, int panCol,
+                             const std::vector<int>& columns) {
+  for (int row = forms::Sheet::kFirstDataRow, last = grid.MaxRows(); row <= last; ++row) {
+    if (grid.TextView(row, kModeCol) != kUpdate) continue;
+    if (lock && (grid.TextView(row, remarkCol) != kHigherRateRemark || funIsValidPAN(grid.TextView(row, panCol))))
+      continue;
+    for (int c : columns) grid.SetLock(row, c, lock);
+  }
+}
+
+void prcLockHigherRateRemark(frmKep&, int remarkCol, int row, forms::Sheet& grid) {
+  if (grid.TextView(row, kModeCol) == kUpdate && grid.TextView(row, remarkCol) == kHigherRateRemark)
+    grid.SetLock(row, remarkCol, true);
+}
+
+void prcMsgHigherRateRemark(frmKep& form, forms::Sheet& grid, int row, int modeCol, int remarkCol) {
+  if (row < forms::Sheet::kFirstDataRow) return;
+  if (grid.TextView(row, modeCol) != kUpdate || grid.TextView(row, remarkCol) != kHigherRateRemark) return;
+  form.desktop().MsgBox("Update not allowed for Remarks in case of Tax deducted/collected at higher rate.",
+                        forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
+}
+
+bool funRefuseHigherRateDelete(frmKep& form, int remarkCol, int row, forms::Sheet& grid) {
+  if (grid.TextView(row, kModeCol) != "Delete" || grid.TextView(row, remarkCol) != kHigherRateRemark) return false;
+  form.desktop().MsgBox(" Annexure I : Row Number " + std::to_string(row - 2) +
+                            " can not be deleted in case of Tax deducted/collected at higher rate.",
+                        forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, "Kep 3.8");
+  return true;
+}
+
+void prcLockUpdateRowKey(frmKep&, int row, forms::Sheet& grid) {
+  if (grid.TextView(row, kModeCol) == kUpdate) grid.SetLock(row, col::deductee::ChallanSerialNo, true);
+}
 
 void prcInitChallanLockColumns(frmKep& form) {
   using namespace col::challan;
@@ -135,13 +225,3 @@ bool prcCheckPanUpdateOnce(frmKep& form, forms::Sheet& grid, int row, int modeCo
 }
 
 }  // namespace kep::basGlobalFunctions
-
-namespace kep {
-
-void prcApplyDeducteeRowMode24Q(frmKep&, int, int) {}
-void prcApplyDeducteeRowMode26Q(frmKep&, int, int) {}
-void prcApplyDeducteeRowMode27Q(frmKep&, int, int) {}
-void prcApplyDeducteeRowMode27EQ(frmKep&, int, int) {}
-void funArrangeSerialNo(frmKep&, forms::Sheet&) {}
-
-}  // namespace kep

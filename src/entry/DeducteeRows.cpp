@@ -29,21 +29,16 @@ constexpr int kBaseCol = 30;
 constexpr int kFirstYearOfNewColumns = 2013;
 constexpr int kRowNumberCol = 0;
 
-using RowMode = void (*)(frmKep&, int, int);
-
 struct FormRows {
   const char* formNo;
-  RowMode rowMode;
   std::initializer_list<int> openedFrom2013;
 };
 
 const FormRows kForms[] = {
-    {"24Q", prcApplyDeducteeRowMode24Q, {d::SectionCode}},
-    {"26Q", prcApplyDeducteeRowMode26Q, {d::SectionCode}},
-    {"27Q",
-     prcApplyDeducteeRowMode27Q,
-     {d::SectionCode, col::ann27q::TdsRateBasis, col::ann27q::RemittanceNature, col::ann27q::DeducteeCountry}},
-    {"27EQ", prcApplyDeducteeRowMode27EQ, {d::SectionCode}},
+    {"24Q", {d::SectionCode}},
+    {"26Q", {d::SectionCode}},
+    {"27Q", {d::SectionCode, col::ann27q::TdsRateBasis, col::ann27q::RemittanceNature, col::ann27q::DeducteeCountry}},
+    {"27EQ", {d::SectionCode}},
 };
 
 const FormRows* RowsOf(const std::string& formNo) {
@@ -102,7 +97,9 @@ void AppendDeductees(frmKep& form, double count) {
         grid->SetLock(row, d::DeducteeUpdateMode, false);
         grid->SetComboList(row, d::DeducteeUpdateMode, "Add");
         grid->SetComboIndex(row, d::DeducteeUpdateMode, 0);
-        rows->rowMode(form, d::DeducteeUpdateMode, row);
+        // The locks of an added row; the lock pass that the 26Q and 27EQ
+        // rules run for each row runs once, after the last row.
+        prcApplyDeducteeRowMode(form, rows->formNo, d::DeducteeUpdateMode, row, LockPass::Skip);
       }
       if (newColumns) {
         for (int col : rows->openedFrom2013) {
@@ -159,12 +156,8 @@ void cmdDelete2_Click(frmKep& form) {
     const int row = static_cast<int>(*n) + 2;
     grid->DeleteRows(row, 1);
     NumberRows(*grid, Sheet::kFirstDataRow);
-    // The serial numbering reads the addressed cell: address the last row's
-    // mode cell, so the added rows are closed up at once.
-    if (form.state.gintStatementMode == 2) {
-      grid->SetPosition(grid->MaxRows(), d::DeducteeUpdateMode);
-      funArrangeSerialNo(form, *grid);
-    }
+    // The remaining added rows close up at once, whatever cell is addressed.
+    if (form.state.gintStatementMode == 2) prcNumberAddedDeductees(form, *grid);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }

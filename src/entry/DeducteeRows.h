@@ -26,7 +26,7 @@ std::optional<long long> WholeRowNumber(double n);
 long long RowsToAppend(double count);
 
 // Appends `count` rows (its whole part) to the grid of the form in txtFormNo,
-// as Insert Row does after its dialog, then runs the lock pass.
+// as Insert Row does after its dialog (the caller runs the lock pass).
 void AppendDeductees(frmKep& form, double count);
 
 void cmdInsert2_Click(frmKep& form);
