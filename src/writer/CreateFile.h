@@ -7,9 +7,30 @@
 
 #include <string>
 
+#include "writer/Records.h"
+
 namespace kep {
 
 class frmKep;
+
+namespace writer {
+
+// A form's regular statement: its deductee grid and record writers. The
+// file holds the file header, one batch, each challan row (down to the last
+// one the checks did not count as empty) with its deductee rows in grid
+// order, and, where the form has them, the salary rows with their sections.
+struct RegularStatement {
+  forms::Sheet frmKep::*deductees;
+  bool (*challan)(frmKep& form, RecordWriter& out, const StatementIndex& index, int row,
+                  const std::string& updationFlag, const std::string& deducteeCount, const std::string& batchKind);
+  bool (*deductee)(frmKep& form, RecordWriter& out, const StatementIndex& index, int row,
+                   const std::string& correctionType);
+  bool salaries;
+};
+
+bool WriteRegularStatement(frmKep& form, const std::string& path, const RegularStatement& statement);
+
+}  // namespace writer
 
 namespace basCreateFile {
 

@@ -262,15 +262,29 @@ bool funWriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const std::str
                          const std::string& updationFlag, const std::string& correctionType,
                          const std::string& salaryCount, const std::string& grossTotal,
                          const std::string& depositTotal) {
+  static const writer::BatchHeaderRules kRules{writer::BatchHeaderLayout()};
+  return writer::WriteBatchHeader(form, gobjOutFile, kRules, challanCount, updationFlag, correctionType, salaryCount,
+                                  grossTotal, depositTotal);
+}
+
+}  // namespace basCreateFile
+
+namespace writer {
+
+bool WriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const BatchHeaderRules& rules,
+                      const std::string& challanCount, const std::string& updationFlag,
+                      const std::string& correctionType, const std::string& salaryCount,
+                      const std::string& grossTotal, const std::string& depositTotal) {
   KepState& s = form.state;
   try {
-    basGlobalFunctions::prcClearBatchHeaderFields(form);
+    ::kep::basGlobalFunctions::prcClearBatchHeaderFields(form);
     s.gdblLineNo += 1;
     s.gdblBatchNo += 1;
-    basGlobalFunctions::prcGetBatchHeaderFields(form);
+    ::kep::basGlobalFunctions::prcGetBatchHeaderFields(form);
     if (correctionType != "C5") s.gstrTAN = forms::Trim(form.txtTaxDedAccNo.Text());
     const int year = writer::YearNumber(s.gstrFinYear);
     if (year < 2010) s.gstrMobile.clear();
+    if (rules.reducedKeepsTanReg && updationFlag != "1" && s.gblnConsImported) s.gstrTANRegNo.clear();
 
     writer::BatchLayout layout;
     std::string indicator = updationFlag;
@@ -281,7 +295,8 @@ bool funWriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const std::str
       if (!correctionType.empty()) s.gstrRegSmt.clear();
     } else if (IsCorrectionBatch(correctionType) && (updationFlag == "0" || updationFlag.empty())) {
       layout = writer::kBatchReduced;
-      for (std::string KepState::*buffer : kReducedBlanks) (s.*buffer).clear();
+      for (std::string KepState::*buffer : kReducedBlanks)
+        if (!(rules.reducedKeepsTanReg && buffer == &KepState::gstrTANRegNo)) (s.*buffer).clear();
     } else {
       throw forms::RuntimeError(5, fmt::format("Invalid procedure call: no batch header has updation flag \"{}\" "
                                                "with batch type \"{}\"",
@@ -303,7 +318,7 @@ bool funWriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const std::str
     v[51] = {"N"};
     writer::Record record;
     record.Start(writer::RecordKind::BatchHeader);
-    writer::Compose<2>(record, writer::BatchHeaderLayout(), layout, year, v);
+    writer::Compose<2>(record, rules.layout, layout, year, v);
     gobjOutFile.Write(record);
     return true;
   } catch (const std::exception& e) {
@@ -313,6 +328,6 @@ bool funWriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const std::str
   }
 }
 
-}  // namespace basCreateFile
+}  // namespace writer
 
 }  // namespace kep

@@ -5,10 +5,26 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "writer/Record.h"
 
 namespace kep::writer {
+
+// A layout written as its differences from another: `base` with each rule of
+// `changes` put in place of the base's rule of the same field (or added).
+template <std::size_t Layouts>
+std::vector<FieldRule<Layouts>> Amend(std::span<const FieldRule<Layouts>> base,
+                                      std::span<const FieldRule<Layouts>> changes) {
+  std::vector<FieldRule<Layouts>> rules(base.begin(), base.end());
+  for (const auto& change : changes) {
+    bool replaced = false;
+    for (auto& rule : rules)
+      if (rule.field == change.field) rule = change, replaced = true;
+    if (!replaced) rules.push_back(change);
+  }
+  return rules;
+}
 
 // File header: one layout (regular and correction differ only in values).
 std::span<const FieldRule<1>> FileHeaderLayout();

@@ -48,6 +48,20 @@ void prcClearDeducteeFields(frmKep& form);
 
 namespace writer {
 
+// What a form's batch header does apart from the others: its layout, and
+// whether a reduced line keeps the TAN registration number (emptied there
+// only when the statement came from a consolidated file).
+struct BatchHeaderRules {
+  std::span<const FieldRule<2>> layout;
+  bool reducedKeepsTanReg = false;
+};
+
+// The batch header of any form by its rules; the arguments as
+// basCreateFile::funWriteBatchHeader takes them.
+bool WriteBatchHeader(frmKep& form, RecordWriter& out, const BatchHeaderRules& rules, const std::string& challanCount,
+                      const std::string& updationFlag, const std::string& correctionType,
+                      const std::string& salaryCount, const std::string& grossTotal, const std::string& depositTotal);
+
 // What the challan record reads of a form: its deductee grid, where that grid
 // keeps the amounts as filed, the form's challan layouts, and whether empty
 // deductee amounts read as 0 where a sum allows it (TDS, surcharge and cess of

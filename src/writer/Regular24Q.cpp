@@ -1,5 +1,6 @@
-// The regular Form 24Q statement: file header, one batch, each challan with
-// its deductees in grid order, and in Q4 each salary row with its sections.
+// The regular statement of any form: file header, one batch, each challan
+// with its deductees in grid order, and for Form 24Q in Q4 each salary row
+// with its sections.
 
 #include <cmath>
 #include <exception>
@@ -11,7 +12,13 @@
 #include "writer/CreateFile.h"
 #include "writer/Records.h"
 
-namespace kep::basCreateFile {
+namespace kep {
+
+using basCreateFile::funWriteBatchHeader;
+using basCreateFile::funWriteFileHeader;
+using basCreateFile::funWriteSalaryDetail;
+using basCreateFile::funWriteSalarySections;
+using writer::RecordWriter;
 
 namespace {
 
@@ -22,16 +29,28 @@ bool Refuse(frmKep& form, const std::string& message) {
 
 }  // namespace
 
+namespace basCreateFile {
+
 bool funCreateRegularFile(frmKep& form, const std::string& path) {
+  static constexpr writer::RegularStatement kForm24Q{&frmKep::sprAnnexure24Q, &funWriteChallanDetail,
+                                                      &funWriteDeducteeDetail, true};
+  return writer::WriteRegularStatement(form, path, kForm24Q);
+}
+
+}  // namespace basCreateFile
+
+namespace writer {
+
+bool WriteRegularStatement(frmKep& form, const std::string& path, const RegularStatement& statement) {
   KepState& s = form.state;
   try {
     s.gstrExceedChallans.clear();
     const std::string formNo = form.txtFormNo.Text();
-    const bool salaries = formNo == "24Q" && form.cboQuarter.Text() == "Q4";
+    const bool salaries = statement.salaries && formNo == "24Q" && form.cboQuarter.Text() == "Q4";
     s.gstrOutputFilePath = path + ".txt";
 
     const forms::Sheet& challans = form.sprChallan;
-    const forms::Sheet& deductees = form.sprAnnexure24Q;
+    const forms::Sheet& deductees = form.*statement.deductees;
     const forms::Sheet& salary = form.sprSalary;
     const int lastChallanRow = challans.MaxRows() - static_cast<int>(std::lround(s.gdblChallanBlankRows));
     const int lastSalaryRow = salaries ? salary.MaxRows() - static_cast<int>(std::lround(s.gdblSalaryBlankRows)) : 2;
@@ -56,10 +75,10 @@ bool funCreateRegularFile(frmKep& form, const std::string& path) {
       return Refuse(form, "Error in writing Batch Header");
     for (int r = forms::Sheet::kFirstDataRow; r <= lastChallanRow; ++r) {
       const auto rows = index.DeducteeRowsOf(r);
-      if (!funWriteChallanDetail(form, out, index, r, "", std::to_string(rows.size()), "R"))
+      if (!statement.challan(form, out, index, r, "", std::to_string(rows.size()), "R"))
         return Refuse(form, "Error in writing Challan Detail");
       for (int d : rows)
-        if (!funWriteDeducteeDetail(form, out, index, d, "R")) return Refuse(form, "Error in writing Deductee Detail");
+        if (!statement.deductee(form, out, index, d, "R")) return Refuse(form, "Error in writing Deductee Detail");
     }
     for (int r = forms::Sheet::kFirstDataRow; r <= lastSalaryRow; ++r) {
       if (!funWriteSalaryDetail(form, out, r)) return Refuse(form, "Error in writing Salary Details");
@@ -73,4 +92,6 @@ bool funCreateRegularFile(frmKep& form, const std::string& path) {
   }
 }
 
-}  // namespace kep::basCreateFile
+}  // namespace writer
+
+}  // namespace kep
