@@ -70,8 +70,12 @@ bool WriteRegularStatement(frmKep& form, const std::string& path, const RegularS
     RecordWriter& out = file.Writer();
 
     if (!funWriteFileHeader(form, out, "R", 1)) return Refuse(form, "Error in writing File Header");
-    if (!funWriteBatchHeader(form, out, std::to_string(lastChallanRow - 2), "1", "", std::to_string(lastSalaryRow - 2),
-                             writer::FormatPaise(grossTotal), writer::FormatPaise(depositTotal)))
+    // A form without salary rows leaves the salary count and the gross total
+    // of its batch header empty.
+    const std::string salaryCount = statement.salaries ? std::to_string(lastSalaryRow - 2) : std::string();
+    const std::string grossText = statement.salaries ? writer::FormatPaise(grossTotal) : std::string();
+    if (!funWriteBatchHeader(form, out, std::to_string(lastChallanRow - 2), "1", "", salaryCount, grossText,
+                             writer::FormatPaise(depositTotal)))
       return Refuse(form, "Error in writing Batch Header");
     for (int r = forms::Sheet::kFirstDataRow; r <= lastChallanRow; ++r) {
       const auto rows = index.DeducteeRowsOf(r);

@@ -1,6 +1,6 @@
 #pragma once
-// The window the writer tests start from: a Form 24Q regular statement on a
-// fixed day, the particulars filled, and helpers that run a record writer into
+// The window the writer tests start from: a regular statement (Form 24Q unless
+// named) on a fixed day, the particulars filled, and helpers that run a record writer into
 // memory. Expected lines in the tests are written by hand from the record
 // layouts, never produced by the writers.
 
@@ -17,8 +17,9 @@
 namespace kep::test {
 
 struct WriterWindow : YearWindow {
-  explicit WriterWindow(const std::string& year = "2013-2014", const std::string& quarter = "Q4")
-      : YearWindow("24Q") {
+  explicit WriterWindow(const std::string& year = "2013-2014", const std::string& quarter = "Q4",
+                        const std::string& formNo = "24Q")
+      : YearWindow(formNo) {
     desktop.SetToday(std::chrono::year_month_day{std::chrono::year{2015}, std::chrono::month{5}, std::chrono::day{7}});
     ChooseYear(year);
     ChooseQuarter(quarter);
