@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "writer/CreateFile.h"
 #include "writer_window.h"
 
 namespace kep::test {

@@ -1,0 +1,136 @@
+// Writing the Form 26Q statement file of 2013-14, Q4, on 20,000 challans and
+// 100,000 deductee rows: the regular file, and beside it the same bytes
+// written with one buffered write to a temporary file that is then renamed.
+// Reports the peak memory of the write over the statement's.
+//
+// Run: kep_bench --benchmark_filter=Writer26Q   (Release build)
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "Memory.h"
+#include "QuietDesktop.h"
+#include "Statement.h"
+#include "model/Columns.h"
+#include "window/frmKep.h"
+#include "writer/CreateFile.h"
+
+namespace {
+
+constexpr int kChallans = 20'000;
+constexpr int kDeductees = 100'000;
+
+struct Statement {
+  bench::QuietDesktop desktop;
+  kep::frmKep form{desktop};
+};
+
+std::unique_ptr<Statement> MakeStatement() {
+  namespace cc = kep::col::challan;
+  namespace a = kep::col::ann26q;
+  auto st = std::make_unique<Statement>();
+  kep::frmKep& form = st->form;
+  bench::OpenStatement(form, "26Q", "2013-2014", "Q4");
+  form.cboDedType.SetText("Company");
+  form.txtTaxDedAccNo.SetText("DELA12345B");
+  form.txtName.SetText("ACME TRADERS");
+
+  forms::Sheet& c = form.sprChallan;
+  c.SetRedraw(false);
+  c.SetMaxRows(2 + kChallans);
+  for (int i = 0; i < kChallans; ++i) {
+    const int r = 3 + i;
+    c.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
+    for (int col : {cc::TdsAmount, cc::SurchargeAmount, cc::CessAmount, cc::InterestAmount, cc::FeeAmount,
+                    cc::OtherAmount, cc::InterestToAllocate, cc::OthersToAllocate})
+      c.SetText(r, col, col == cc::TdsAmount ? "2500.00" : "0.00");
+    c.SetText(r, cc::TotalTaxDeposited, "2500.00");
+    c.SetText(r, cc::BsrCode, "0510032");
+    c.SetText(r, cc::DateOfDeposit, "07/06/2013");
+    c.SetText(r, cc::TransferVoucherNo, "00012");
+    c.SetText(r, cc::BookEntry, "No");
+    c.SetText(r, cc::MinorHead, "200");
+  }
+  forms::Sheet& d = form.sprAnnexure26Q;
+  d.SetRedraw(false);
+  d.SetMaxRows(2 + kDeductees);
+  for (int i = 0; i < kDeductees; ++i) {
+    const int r = 3 + i;
+    d.SetText(r, a::ChallanSerialNo, std::to_string(i % kChallans + 1));
+    d.SetText(r, a::SectionCode, "194C");
+    d.SetText(r, a::DeducteeSerialNo, std::to_string(i / kChallans + 1));
+    d.SetText(r, a::DeducteeRefNo, std::to_string(100000 + i));
+    d.SetText(r, a::DeducteePan, "ABCPK1234L");
+    d.SetText(r, a::DeducteeName, "CONTRACTOR NUMBER " + std::to_string(i));
+    d.SetText(r, a::DateOfPayment, "30/04/2013");
+    d.SetText(r, a::AmountPaid, "25000.00");
+    d.SetText(r, a::TdsAmount, "500.00");
+    d.SetText(r, a::SurchargeAmount, "0.00");
+    d.SetText(r, a::CessAmount, "0.00");
+    d.SetText(r, a::TotalTaxDeducted, "500.00");
+    d.SetText(r, a::TotalTaxDeposited, "500.00");
+    d.SetText(r, a::DateOfDeduction, "30/04/2013");
+    d.SetText(r, a::ReasonCode, i % 7 == 0 ? "B - In case of 15G/15H" : "");
+    d.SetText(r, a::DeducteeCode, "02");
+    d.SetText(r, a::RateOfDeduction, "2.00");
+    d.SetText(r, a::BookEntryOrCash, "No");
+  }
+  return st;
+}
+
+std::string Base(const char* kind) {
+  return (std::filesystem::temp_directory_path() / (std::string("kep_bench_26q_") + kind)).string();
+}
+
+// Writes a statement as Create File would, `runs` times.
+void Write(benchmark::State& state, Statement& st, const std::string& base) {
+  const double before = bench::ProcMB("VmRSS:");
+  bench::ResetPeak();
+  for (auto _ : state) {
+    st.form.state.gdblLineNo = st.form.state.gdblBatchNo = 0;
+    st.form.state.gdblChallanBlankRows = 0;
+    if (!kep::basCreateFile::funCreateStatementFile(st.form, base)) state.SkipWithError("not written");
+  }
+  state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;
+  state.counters["file_MB"] = double(std::filesystem::file_size(base + ".txt")) / (1 << 20);
+}
+
+// The bytes of a file written with one buffered write to a temporary file,
+// then renamed.
+void RawWrite(benchmark::State& state, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = bytes.str();
+  const std::string copy = path + "_copy.txt";
+  for (auto _ : state) {
+    {
+      std::ofstream out(copy + ".out", std::ios::binary);
+      out.write(text.data(), std::streamsize(text.size()));
+    }
+    std::filesystem::rename(copy + ".out", copy);
+  }
+  std::filesystem::remove(copy);
+}
+
+void BM_Writer26QRegular(benchmark::State& state) {
+  auto st = MakeStatement();
+  Write(state, *st, Base("regular"));
+}
+BENCHMARK(BM_Writer26QRegular)->Unit(benchmark::kMillisecond);
+
+void BM_Writer26QRegularOneBufferedWrite(benchmark::State& state) {
+  if (!std::filesystem::exists(Base("regular") + ".txt")) {
+    auto st = MakeStatement();
+    kep::basCreateFile::funCreateStatementFile(st->form, Base("regular"));
+  }
+  RawWrite(state, Base("regular") + ".txt");
+}
+BENCHMARK(BM_Writer26QRegularOneBufferedWrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
