@@ -25,7 +25,7 @@ struct RegularStatement {
                   const std::string& updationFlag, const std::string& deducteeCount, const std::string& batchKind);
   bool (*deductee)(frmKep& form, RecordWriter& out, const StatementIndex& index, int row,
                    const std::string& correctionType);
-  bool salaries;
+  bool salaries;  // the form has salary records (their count and gross total in the batch header)
 };
 
 bool WriteRegularStatement(frmKep& form, const std::string& path, const RegularStatement& statement);

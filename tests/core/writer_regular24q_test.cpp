@@ -357,7 +357,6 @@ TEST_F(Failures, DispatchByFormAndKind) {
       {"24Q", "no", "Form 24Q correction statement files cannot be written yet."},
       {"24Q", "", "Form 24Q correction statement files cannot be written yet."},
       {"27Q", "Yes", "Form 27Q correction statement files cannot be written yet."},
-      {"27EQ", "No", "Form 27EQ regular statement files cannot be written yet."},
       {"Select", "No", "No statement file was written: please select Form No. 24Q, 26Q, 27Q or 27EQ."},
   };
   for (const Case& c : cases) {

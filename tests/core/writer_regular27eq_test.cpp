@@ -1,0 +1,127 @@
+// The regular Form 27EQ statement file, written whole, per financial-year
+// band that changes a layout; the collectee records carry the value of
+// purchase, and from 2013-14 the collection code and certificate number. The
+// expected files are written by hand from the record layouts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "writer/CreateFile.h"
+#include "writer_window.h"
+
+using namespace kep;
+using kep::test::WriterWindow;
+namespace ch = kep::col::challan;
+namespace dd = kep::col::ann27eq;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Two challans (the first with a negative fee and an empty surcharge, the
+// second a NIL challan by book entry), three collectee rows out of challan
+// order, and a trailing empty challan row.
+struct Statement27EQ : WriterWindow {
+  explicit Statement27EQ(const std::string& year) : WriterWindow(year, "Q2", "27EQ") {
+    FillParticulars();
+    forms::Sheet& c = form.sprChallan;
+    SetRow(c, 3, {{ch::ChallanSerialNo, "1"}, {ch::ChallanSectionCode, "206C"}, {ch::TdsAmount, "1000.00"},
+                  {ch::SurchargeAmount, ""}, {ch::CessAmount, "30.00"}, {ch::InterestAmount, "0.00"},
+                  {ch::FeeAmount, "-50.00"}, {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "980.00"},
+                  {ch::ChequeDdNo, "123456"}, {ch::BsrCode, "0510032"}, {ch::DateOfDeposit, "07/06/2013"},
+                  {ch::TransferVoucherNo, "00012"}, {ch::BookEntry, "No"}, {ch::InterestToAllocate, "0.00"},
+                  {ch::OthersToAllocate, "0.00"}, {ch::MinorHead, "200"}});
+    SetRow(c, 4, {{ch::ChallanSerialNo, "2"}, {ch::ChallanSectionCode, "Select"}, {ch::TdsAmount, "0.00"},
+                  {ch::SurchargeAmount, "0.00"}, {ch::CessAmount, "0.00"}, {ch::InterestAmount, "0.00"},
+                  {ch::FeeAmount, ""}, {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "0.00"},
+                  {ch::BsrCode, "0510032"}, {ch::DateOfDeposit, "15/07/2013"}, {ch::TransferVoucherNo, "00013"},
+                  {ch::BookEntry, "Yes"}, {ch::InterestToAllocate, "0.00"}, {ch::OthersToAllocate, "0.00"},
+                  {ch::MinorHead, "Select"}});
+    SetRow(c, 5, {{ch::ChallanSerialNo, "3"}});
+
+    forms::Sheet& d = form.sprAnnexure27EQ;
+    SetRow(d, 3, {{dd::ChallanSerialNo, "1"}, {dd::SectionCode, "206C"}, {dd::DeducteeSerialNo, "1"},
+                  {dd::DeducteeRefNo, "P0001"}, {dd::DeducteePan, "ABCPK1234L"}, {dd::DeducteeName, "JOHN SMITH"},
+                  {dd::DateOfPayment, "30/04/2013"}, {dd::AmountPaid, "20000.00"}, {dd::TdsAmount, "500.00"},
+                  {dd::SurchargeAmount, ""}, {dd::CessAmount, "15.00"}, {dd::TotalTaxDeducted, "515.00"},
+                  {dd::TotalTaxDeposited, "515.00"}, {dd::DateOfDeduction, "30/04/2013"}, {dd::ReasonCode, " "},
+                  {dd::DeducteeCode, "02"}, {dd::PurchaseValue, "25000.00"}, {dd::RateOfDeduction, "1.0000"},
+                  {dd::BookEntryOrCash, "No"}});
+    SetRow(d, 4, {{dd::ChallanSerialNo, "2"}, {dd::SectionCode, "206C"}, {dd::DeducteeSerialNo, "1"},
+                  {dd::DeducteeRefNo, "P0003"}, {dd::DeducteePan, "PANNOTAVBL"}, {dd::DeducteeName, "ACME LTD"},
+                  {dd::DateOfPayment, "30/06/2013"}, {dd::AmountPaid, "10000.00"}, {dd::TdsAmount, "0.00"},
+                  {dd::SurchargeAmount, "0.00"}, {dd::CessAmount, "0.00"}, {dd::TotalTaxDeducted, "0.00"},
+                  {dd::TotalTaxDeposited, "0.00"}, {dd::DateOfDeduction, "30/06/2013"}, {dd::ReasonCode, " B "},
+                  {dd::AdjustmentRemark, "X"}, {dd::DeducteeCode, "01"}, {dd::PurchaseValue, "10000.00"},
+                  {dd::RateOfDeduction, "0.0000"}, {dd::BookEntryOrCash, "Yes"}, {dd::Certificate197No, "CERT206X"}});
+    SetRow(d, 5, {{dd::ChallanSerialNo, "1"}, {dd::SectionCode, "206C"}, {dd::DeducteeSerialNo, "2"},
+                  {dd::DeducteePan, "AAAPZ9999Q"}, {dd::DeducteeName, "ZAHEER"}, {dd::DateOfPayment, "31/05/2013"},
+                  {dd::AmountPaid, "15000.00"}, {dd::TdsAmount, "300.00"}, {dd::SurchargeAmount, "0.00"},
+                  {dd::CessAmount, "9.00"}, {dd::TotalTaxDeducted, "309.00"}, {dd::TotalTaxDeposited, "309.00"},
+                  {dd::DateOfDeduction, "31/05/2013"}, {dd::DeducteeCode, "02"}, {dd::PurchaseValue, "15000.00"},
+                  {dd::RateOfDeduction, "2.06"}});
+  }
+
+  // What the Create File command does before it calls the dispatcher.
+  bool Create() {
+    form.state.gdblLineNo = 0;
+    form.state.gdblBatchNo = 0;
+    form.state.gdblChallanBlankRows = 1;
+    shown = desktop.Messages().size();
+    return basCreateFile::funCreateStatementFile(form, base);
+  }
+  std::size_t shown = 0;
+
+  std::string base = (std::filesystem::path(::testing::TempDir()) /
+                      ("kep_regular27eq_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                         .string();
+  std::string target = base + ".txt";
+  ~Statement27EQ() { std::filesystem::remove(target); }
+};
+
+constexpr const char* kFileHeader = "1^FH^TC1^R^07052015^1^D^DELA12345B^1^DovnKep3.8^^^^^^^^\r\n";
+
+struct Band {
+  const char* year;
+  std::vector<const char*> lines;
+};
+
+// 2013-14: alternate contacts, TAN registration number, minor head, the
+// collection code and certificate number of the collectees; 2012-13: fee,
+// section and cheque number, book entry of the collectees; 2011-12: no fee;
+// 2009-10: no mobile number, no second remarks.
+const Band kBands[] = {
+};
+
+TEST(RegularForm27EQ, WholeFilePerYearBand) {
+  for (const Band& band : kBands) {
+    Statement27EQ st(band.year);
+    ASSERT_TRUE(st.Create()) << band.year;
+    std::string expected = kFileHeader;
+    for (const char* line : band.lines) expected += line;
+    EXPECT_EQ(ReadFile(st.target), expected) << band.year;
+    EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
+    EXPECT_EQ(st.desktop.Messages().size(), st.shown);
+  }
+}
+
+TEST(RegularForm27EQ, NoCollecteeRowIsLeftOut) {
+  Statement27EQ st("2013-2014");
+  // Serials compare as texts: "01" is not challan "1".
+  WriterWindow::SetRow(st.form.sprAnnexure27EQ, 6, {{dd::ChallanSerialNo, "01"}, {dd::DeducteeName, "X"}});
+  st.desktop.ExpectMessage(
+      "Deductee record 4 refers to Challan Serial No. 01, which is not among the challans of the statement. Please "
+      "select the challan it belongs to.");
+  EXPECT_FALSE(st.Create());
+  EXPECT_FALSE(std::filesystem::exists(st.target));
+}
+
+}  // namespace

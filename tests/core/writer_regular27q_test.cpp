@@ -1,0 +1,177 @@
+// The regular Form 27Q statement file, written whole, per financial-year band
+// that changes a layout: the non-resident fields (rate basis, nature of
+// remittance, form 15CA, country) from 2013-14, a negative fee, empty amounts
+// that the record tables read as 0. The expected files are written by hand
+// from the record layouts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "writer/CreateFile.h"
+#include "writer_window.h"
+
+using namespace kep;
+using kep::test::WriterWindow;
+namespace ch = kep::col::challan;
+namespace dd = kep::col::ann27q;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Two challans (the first with a negative fee and an empty surcharge, the
+// second a NIL challan by book entry with an empty fee), three deductee rows
+// out of challan order, and a trailing empty challan row as the checks count
+// it.
+struct Statement27Q : WriterWindow {
+  explicit Statement27Q(const std::string& year) : WriterWindow(year, "Q2", "27Q") {
+    FillParticulars();
+    forms::Sheet& c = form.sprChallan;
+    SetRow(c, 3, {{ch::ChallanSerialNo, "1"}, {ch::ChallanSectionCode, "195"}, {ch::TdsAmount, "1000.00"},
+                  {ch::SurchargeAmount, ""}, {ch::CessAmount, "30.00"}, {ch::InterestAmount, "0.00"},
+                  {ch::FeeAmount, "-50.00"}, {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "980.00"},
+                  {ch::ChequeDdNo, "123456"}, {ch::BsrCode, "0510032"}, {ch::DateOfDeposit, "07/06/2013"},
+                  {ch::TransferVoucherNo, "00012"}, {ch::BookEntry, "No"}, {ch::InterestToAllocate, "0.00"},
+                  {ch::OthersToAllocate, "0.00"}, {ch::MinorHead, "200"}});
+    SetRow(c, 4, {{ch::ChallanSerialNo, "2"}, {ch::ChallanSectionCode, "Select"}, {ch::TdsAmount, "0.00"},
+                  {ch::SurchargeAmount, "0.00"}, {ch::CessAmount, "0.00"}, {ch::InterestAmount, "0.00"},
+                  {ch::FeeAmount, ""}, {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "0.00"},
+                  {ch::BsrCode, "0510032"}, {ch::DateOfDeposit, "15/07/2013"}, {ch::TransferVoucherNo, "00013"},
+                  {ch::BookEntry, "Yes"}, {ch::InterestToAllocate, "0.00"}, {ch::OthersToAllocate, "0.00"},
+                  {ch::MinorHead, "Select"}});
+    SetRow(c, 5, {{ch::ChallanSerialNo, "3"}});
+
+    forms::Sheet& d = form.sprAnnexure27Q;
+    SetRow(d, 3, {{dd::ChallanSerialNo, "1"}, {dd::SectionCode, "195"}, {dd::DeducteeSerialNo, "1"},
+                  {dd::DeducteeRefNo, "NR0001"}, {dd::DeducteePan, "ABCPK1234L"}, {dd::DeducteeName, "JOHN SMITH"},
+                  {dd::DateOfPayment, "30/04/2013"}, {dd::AmountPaid, "20000.00"}, {dd::TdsAmount, "500.00"},
+                  {dd::SurchargeAmount, ""}, {dd::CessAmount, "15.00"}, {dd::TotalTaxDeducted, "515.00"},
+                  {dd::TotalTaxDeposited, "515.00"}, {dd::DateOfDeduction, "30/04/2013"}, {dd::ReasonCode, " "},
+                  {dd::DeducteeCode, "02"}, {dd::RateOfDeduction, "20.6000"}, {dd::BookEntryOrCash, "No"},
+                  {dd::TdsRateBasis, "B"}, {dd::RemittanceNature, "DIRECTORS FEES "}, {dd::Form15CaAckNo, "ACK123"},
+                  {dd::DeducteeCountry, "UNITED STATES OF AMERICA"}, {dd::GrossingUp, "No"}});
+    SetRow(d, 4, {{dd::ChallanSerialNo, "2"}, {dd::SectionCode, "195"}, {dd::DeducteeSerialNo, "1"},
+                  {dd::DeducteeRefNo, "NR0003"}, {dd::DeducteePan, "PANNOTAVBL"}, {dd::DeducteeName, "ACME GMBH"},
+                  {dd::DateOfPayment, "30/06/2013"}, {dd::AmountPaid, "10000.00"}, {dd::TdsAmount, "0.00"},
+                  {dd::SurchargeAmount, "0.00"}, {dd::CessAmount, "0.00"}, {dd::TotalTaxDeducted, "0.00"},
+                  {dd::TotalTaxDeposited, "0.00"}, {dd::DateOfDeduction, "30/06/2013"}, {dd::ReasonCode, " B "},
+                  {dd::AdjustmentRemark, "X"}, {dd::DeducteeCode, "01"}, {dd::RateOfDeduction, "0.0000"},
+                  {dd::BookEntryOrCash, "Yes"}, {dd::Certificate197No, "CERT197X"}, {dd::TdsRateBasis, "A"},
+                  {dd::RemittanceNature, "OTHER INCOME / OTHER (NOT IN THE NATURE OF INCOME)"},
+                  {dd::DeducteeCountry, " GUAM "}});
+    SetRow(d, 5, {{dd::ChallanSerialNo, "1"}, {dd::SectionCode, "195"}, {dd::DeducteeSerialNo, "2"},
+                  {dd::DeducteePan, "AAAPZ9999Q"}, {dd::DeducteeName, "ZAHEER"}, {dd::DateOfPayment, "31/05/2013"},
+                  {dd::AmountPaid, "15000.00"}, {dd::TdsAmount, "300.00"}, {dd::SurchargeAmount, "0.00"},
+                  {dd::CessAmount, "9.00"}, {dd::TotalTaxDeducted, "309.00"}, {dd::TotalTaxDeposited, "309.00"},
+                  {dd::DateOfDeduction, "31/05/2013"}, {dd::DeducteeCode, "02"}, {dd::RateOfDeduction, "2.06"},
+                  {dd::TdsRateBasis, "Select"}, {dd::RemittanceNature, "Select"}, {dd::DeducteeCountry, "Select"},
+                  {dd::GrossingUp, "Yes"}});
+  }
+
+  // What the Create File command does before it calls the dispatcher.
+  bool Create() {
+    form.state.gdblLineNo = 0;
+    form.state.gdblBatchNo = 0;
+    form.state.gdblChallanBlankRows = 1;
+    shown = desktop.Messages().size();
+    return basCreateFile::funCreateStatementFile(form, base);
+  }
+  std::size_t shown = 0;
+
+  std::string base = (std::filesystem::path(::testing::TempDir()) /
+                      ("kep_regular27q_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                         .string();
+  std::string target = base + ".txt";
+  ~Statement27Q() { std::filesystem::remove(target); }
+};
+
+constexpr const char* kFileHeader = "1^FH^NS1^R^07052015^1^D^DELA12345B^1^DovnKep3.8^^^^^^^^\r\n";
+
+struct Band {
+  const char* year;
+  std::vector<const char*> lines;
+};
+
+// 2013-14: alternate contacts, TAN registration number, minor head and the
+// non-resident fields; 2012-13: fee, section and cheque number, book entry of
+// the deductees; 2011-12: no fee; 2009-10: no mobile number, no second
+// remarks.
+const Band kBands[] = {
+    {"2013-2014", {
+     "2^BH^1^2^27Q^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201415^201314^Q2^ACME  TRADERS^HEAD OFFICE^12^PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^980.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^TANREG1^PAOREG1^DDOREG1^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^\r\n",
+     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^^1000.00^^30.00^0.00^0.00^980.00^^824.00^800.00^0.00^24.00^824.00^0.00^0.00^^N^^-50.00^200^\r\n",
+     "4^DD^1^1^1^O^^2^^ABCPK1234L^^NR0001^JOHN SMITH^500.00^^15.00^515.00^^515.00^^^20000.00^30042013^30042013^^20.6000^N^^^^^^195^^B^15^ACK123^267^\r\n",
+     "5^DD^1^1^2^O^^2^^AAAPZ9999Q^^^ZAHEER^300.00^0.00^9.00^309.00^^309.00^^^15000.00^31052013^31052013^^2.06^Y^^^^^^195^^^^^^\r\n",
+     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^0.00^0.00^^Y^^^^\r\n",
+     "7^DD^1^2^1^O^^1^^PANNOTAVBL^^NR0003^ACME GMBH^0.00^0.00^0.00^0.00^^0.00^^^10000.00^30062013^30062013^^0.0000^^^^B^X^^195^CERT197X^A^99^^100^\r\n",
+    }},
+    {"2012-2013", {
+     "2^BH^1^2^27Q^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201314^201213^Q2^ACME  TRADERS^HEAD OFFICE^12^PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^980.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^^PAOREG1^DDOREG1^^^^^^^^\r\n",
+     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^195^1000.00^^30.00^0.00^0.00^980.00^^824.00^800.00^0.00^24.00^824.00^0.00^0.00^123456^N^^-50.00^^\r\n",
+     "4^DD^1^1^1^O^^2^^ABCPK1234L^^NR0001^JOHN SMITH^500.00^^15.00^515.00^^515.00^^^20000.00^30042013^30042013^^20.6000^N^N^^^^^^^^^^^\r\n",
+     "5^DD^1^1^2^O^^2^^AAAPZ9999Q^^^ZAHEER^300.00^0.00^9.00^309.00^^309.00^^^15000.00^31052013^31052013^^2.06^Y^^^^^^^^^^^^\r\n",
+     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^0.00^0.00^^Y^^^^\r\n",
+     "7^DD^1^2^1^O^^1^^PANNOTAVBL^^NR0003^ACME GMBH^0.00^0.00^0.00^0.00^^0.00^^^10000.00^30062013^30062013^^0.0000^^Y^^B^X^^^^^^^^\r\n",
+    }},
+    {"2011-2012", {
+     "2^BH^1^2^27Q^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201213^201112^Q2^ACME  TRADERS^HEAD OFFICE^12^PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^980.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^^PAOREG1^DDOREG1^^^^^^^^\r\n",
+     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^195^1000.00^^30.00^0.00^0.00^980.00^^824.00^800.00^0.00^24.00^824.00^0.00^0.00^123456^N^^^^\r\n",
+     "4^DD^1^1^1^O^^2^^ABCPK1234L^^NR0001^JOHN SMITH^500.00^^15.00^515.00^^515.00^^^20000.00^30042013^30042013^^20.6000^N^N^^^^^^^^^^^\r\n",
+     "5^DD^1^1^2^O^^2^^AAAPZ9999Q^^^ZAHEER^300.00^0.00^9.00^309.00^^309.00^^^15000.00^31052013^31052013^^2.06^Y^^^^^^^^^^^^\r\n",
+     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^0.00^0.00^^Y^^^^\r\n",
+     "7^DD^1^2^1^O^^1^^PANNOTAVBL^^NR0003^ACME GMBH^0.00^0.00^0.00^0.00^^0.00^^^10000.00^30062013^30062013^^0.0000^^Y^^B^X^^^^^^^^\r\n",
+    }},
+    {"2009-2010", {
+     "2^BH^1^2^27Q^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201011^200910^Q2^ACME  TRADERS^HEAD OFFICE^12^PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^LAJPAT^DELHI^99^110024^r@b.in^^011^29876543^Y^980.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^^PAOREG1^DDOREG1^^^^^^^^\r\n",
+     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^195^1000.00^^30.00^0.00^0.00^980.00^^824.00^800.00^0.00^24.00^824.00^0.00^0.00^123456^N^^^^\r\n",
+     "4^DD^1^1^1^O^^2^^ABCPK1234L^^NR0001^JOHN SMITH^500.00^^15.00^515.00^^515.00^^^20000.00^30042013^30042013^^20.6000^N^N^^^^^^^^^^^\r\n",
+     "5^DD^1^1^2^O^^2^^AAAPZ9999Q^^^ZAHEER^300.00^0.00^9.00^309.00^^309.00^^^15000.00^31052013^31052013^^2.06^Y^^^^^^^^^^^^\r\n",
+     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^0.00^0.00^^Y^^^^\r\n",
+     "7^DD^1^2^1^O^^1^^PANNOTAVBL^^NR0003^ACME GMBH^0.00^0.00^0.00^0.00^^0.00^^^10000.00^30062013^30062013^^0.0000^^Y^^B^^^^^^^^^\r\n",
+    }},
+};
+
+TEST(RegularForm27Q, WholeFilePerYearBand) {
+  for (const Band& band : kBands) {
+    Statement27Q st(band.year);
+    ASSERT_TRUE(st.Create()) << band.year;
+    std::string expected = kFileHeader;
+    for (const char* line : band.lines) expected += line;
+    EXPECT_EQ(ReadFile(st.target), expected) << band.year;
+    EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
+    EXPECT_EQ(st.desktop.Messages().size(), st.shown);
+  }
+}
+
+TEST(RegularForm27Q, NoDeducteeRowIsLeftOut) {
+  Statement27Q st("2013-2014");
+  WriterWindow::SetRow(st.form.sprAnnexure27Q, 6, {{dd::ChallanSerialNo, "3"}, {dd::DeducteeName, "X"}});
+  st.desktop.ExpectMessage(
+      "Deductee record 4 refers to Challan Serial No. 3, which is not among the challans of the statement. Please "
+      "select the challan it belongs to.");
+  EXPECT_FALSE(st.Create());
+  EXPECT_FALSE(std::filesystem::exists(st.target));
+}
+
+// Amounts the record tables read strictly fail the write, naming the cell;
+// the file is not left half written.
+TEST(RegularForm27Q, AStrictAmountLeftEmptyFailsItsRecord) {
+  Statement27Q st("2013-2014");
+  st.form.sprAnnexure27Q.SetText(5, dd::TotalTaxDeposited, "");
+  st.desktop.ExpectMessage(
+      "MSG00000 : 13 : Type mismatch: the deductee grid, record 3, column 23 holds \"\", which is not an amount");
+  st.desktop.ExpectMessage("Error in writing Challan Detail");
+  EXPECT_FALSE(st.Create());
+  EXPECT_FALSE(std::filesystem::exists(st.target));
+  EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
+}
+
+}  // namespace
