@@ -3,6 +3,7 @@
 // the added rows within their challan.
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -131,9 +132,12 @@ void prcApplyDeducteeRowMode(frmKep& form, std::string_view formNo, int col, int
   if (!f || !IsCorrection(form) || col != d::DeducteeUpdateMode) return;
   Sheet& grid = form.*f->grid;
   if (grid.TextView(row, d::DeducteeUpdateMode).empty()) return;
-  LockRow(grid, row, false);
-  grid.SetLock(row, d::DeducteeSerialNo, true);
-  LockCols(grid, row, f->addedRowCols);
+  // The row opens but for its serial and the form's columns; each cell is
+  // set once, to its final lock.
+  std::vector<char> locked(std::size_t(grid.MaxCols()) + 1, 0);
+  locked[d::DeducteeSerialNo] = 1;
+  for (int c : f->addedRowCols) locked[std::size_t(c)] = 1;
+  for (int c = 1; c <= grid.MaxCols(); ++c) grid.SetLock(row, c, locked[std::size_t(c)] != 0);
   if (f->addedRowLockPass && pass == entry::LockPass::AllGrids) gf::prcLockGridCells(form);
 }
 
@@ -201,59 +205,98 @@ void funArrangeSerialNo(frmKep& form, Sheet& deducteeGrid) {
 
 namespace {
 
-// Challan serial text -> challan row, looked up without copying the key.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-using ChallanIndex = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+// Challan serial text -> challan row, by exact text. Serials are whole
+// numbers written without leading zeros nearly always: those are found in an
+// array by their number, any other text in a hash map.
+class ChallanIndex {
+ public:
+  explicit ChallanIndex(const Sheet& challans) {
+    std::vector<std::pair<std::uint32_t, int>> numbered;
+    numbered.reserve(static_cast<std::size_t>(std::max(challans.DataRowCount(), 0)));
+    std::uint32_t largest = 0;
+    for (int r = Sheet::kFirstDataRow; r <= challans.MaxRows(); ++r) {
+      const std::string_view text = challans.TextView(r, col::challan::ChallanSerialNo);
+      if (const std::optional<std::uint32_t> n = Number(text)) {
+        numbered.emplace_back(*n, r);
+        largest = std::max(largest, *n);
+      } else {
+        // Two challans with one serial: the later one numbers the rows, as a
+        // visit of every challan in turn would leave them.
+        other_.insert_or_assign(std::string(text), r);
+      }
+    }
+    if (!numbered.empty()) byNumber_.assign(std::size_t(largest) + 1, 0);
+    for (const auto& [n, r] : numbered) byNumber_[n] = r;
+  }
 
-// The numbering state of one challan: its next serial, or unreadable.
+  // The challan row of a serial text; 0 for none.
+  int Find(std::string_view text) const {
+    if (const std::optional<std::uint32_t> n = Number(text)) return n < byNumber_.size() ? byNumber_[*n] : 0;
+    const auto at = other_.find(text);
+    return at == other_.end() ? 0 : at->second;
+  }
+
+ private:
+  // The number of a text of digits with no leading zero ("0" itself is one).
+  static std::optional<std::uint32_t> Number(std::string_view text) {
+    constexpr std::size_t kMaxDigits = 7;
+    if (text.empty() || text.size() > kMaxDigits || (text[0] == '0' && text.size() > 1)) return std::nullopt;
+    std::uint32_t n = 0;
+    for (char ch : text) {
+      if (ch < '0' || ch > '9') return std::nullopt;
+      n = n * 10 + std::uint32_t(ch - '0');
+    }
+    return n;
+  }
+
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::vector<int> byNumber_;
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> other_;
+};
+
+// The numbering state of one challan: its next serial, once read.
 struct NextSerial {
+  enum class State : std::uint8_t { Unread, Readable, Unreadable };
+  State state = State::Unread;
   long long value = 0;
-  bool readable = true;
 };
 
 }  // namespace
 
 void prcNumberAddedDeductees(frmKep& form, Sheet& deducteeGrid) {
   Sheet& challans = form.sprChallan;
-  ChallanIndex index;
-  index.reserve(static_cast<std::size_t>(std::max(challans.DataRowCount(), 0)));
-  // Two challans with one serial: the later one numbers the rows, as a visit
-  // of every challan in turn would leave them.
-  for (int r = Sheet::kFirstDataRow; r <= challans.MaxRows(); ++r)
-    index.insert_or_assign(std::string(challans.TextView(r, col::challan::ChallanSerialNo)), r);
-
+  const ChallanIndex index(challans);
   // Challan row -> its next serial, read when one of its rows is first met.
-  std::unordered_map<int, NextSerial> next;
-  next.reserve(index.size());
-  std::string unreadable;  // the serial of the first challan whose next serial is no number
+  std::vector<NextSerial> next(std::size_t(challans.MaxRows()) + 1);
+  int unreadable = 0;  // the first challan row whose next serial is no number
 
   // Rows up to the base came from the earlier statement; no row there is
   // "Add", so the scan starts after it (the heading rows are never scanned).
   const int from = std::max(Sheet::kFirstDataRow, static_cast<int>(form.state.gdblAnnexRows) + 1);
   for (int r = from, last = deducteeGrid.MaxRows(); r <= last; ++r) {
-    const auto challan = index.find(deducteeGrid.TextView(r, d::ChallanSerialNo));
-    if (challan == index.end()) continue;
-    const int challanRow = challan->second;
-    auto [at, first] = next.try_emplace(challanRow);
-    NextSerial& serial = at->second;
-    if (first) {
+    const int challanRow = index.Find(deducteeGrid.TextView(r, d::ChallanSerialNo));
+    if (challanRow == 0) continue;
+    NextSerial& serial = next[std::size_t(challanRow)];
+    if (serial.state == NextSerial::State::Unread) {
       if (challans.TextView(challanRow, col::challan::NextDeducteeSerialNo).empty())
         challans.SetText(challanRow, col::challan::NextDeducteeSerialNo, "1");
       const std::optional<long long> value =
           entry::SerialNumber(challans.TextView(challanRow, col::challan::NextDeducteeSerialNo));
-      serial.readable = value.has_value();
+      serial.state = value ? NextSerial::State::Readable : NextSerial::State::Unreadable;
       serial.value = value.value_or(0);
-      if (!value && unreadable.empty()) unreadable = challan->first;
+      if (!value && unreadable == 0) unreadable = challanRow;
     }
-    if (!serial.readable || deducteeGrid.TextView(r, d::DeducteeUpdateMode) != kAdd) continue;
+    if (serial.state != NextSerial::State::Readable || deducteeGrid.TextView(r, d::DeducteeUpdateMode) != kAdd)
+      continue;
     deducteeGrid.SetText(r, d::DeducteeSerialNo, std::to_string(serial.value++));
     deducteeGrid.SetLock(r, d::DeducteeSerialNo, true);
   }
-  if (!unreadable.empty())
-    form.desktop().MsgBox("The next deductee serial number of challan " + unreadable +
+  if (unreadable != 0)
+    form.desktop().MsgBox("The next deductee serial number of challan " +
+                              challans.Text(unreadable, col::challan::ChallanSerialNo) +
                               " is not a whole number; its added deductee rows keep their serial numbers.",
                           forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
 }

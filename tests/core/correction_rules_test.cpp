@@ -403,6 +403,31 @@ TEST(HigherRate, LockOfOneRowByForm) {
   EXPECT_EQ(w.LockedOf(3, w.annexure().MaxCols()), before);
 }
 
+// Choosing "Other Deductor Details" or "Select" in a correction whose grids
+// hold imported rows locks the rows deducted at a higher rate again.
+TEST(HigherRate, TheUpdateDetailsChoiceLocksThemAgain) {
+  CorrectionWindow w("27Q", "2012-2013", 2);
+  forms::Sheet& g = w.annexure();
+  w.form.state.gblnDataLoaded = true;
+  w.form.state.gstrFormNo = "27Q";
+  for (int row : {3, 4}) {
+    g.SetComboIndex(row, d::DeducteeUpdateMode, 0);
+    g.SetText(row, d::ReasonCode, "C");
+    for (int c = 1; c <= g.MaxCols(); ++c) g.SetLock(row, c, false);
+  }
+  g.SetText(3, d::DeducteePan, "PANNOTAVBL");
+  w.form.cboUpdateDet.AddItem("Select");
+  w.form.cboUpdateDet.AddItem("Other Deductor Details");
+  for (int choice : {1, 0}) {
+    w.form.cboUpdateDet.SetListIndex(choice);
+    for (int c : w.form.state.gintHigherRateCols27Q) {
+      EXPECT_TRUE(g.Lock(3, c)) << c;
+      EXPECT_FALSE(g.Lock(4, c)) << c;
+    }
+    for (int c : w.form.state.gintHigherRateCols27Q) g.SetLock(3, c, false);
+  }
+}
+
 TEST(UpdateRowKey, OnlyAnUpdateRowStaysUnderItsChallan) {
   CorrectionWindow w("27EQ", "2013-2014", 3);
   forms::Sheet& g = w.annexure();
@@ -469,6 +494,24 @@ TEST(Numbering, RowsUnderNoChallanAndImportedRowsAreLeftAlone) {
   NumberingWindow w(2, {"9", "1"});
   w.Arrange(6);
   EXPECT_EQ(w.Serials(), (Strings{"1", "2", "", "1"}));
+}
+
+// Serials match by their exact text: "01" is not challan "1"; of two
+// challans with one serial the later one numbers the rows.
+TEST(Numbering, SerialsMatchByExactText) {
+  NumberingWindow w(0, {"01", "1", " 1", "01"});
+  w.form.sprChallan.SetText(4, col::challan::ChallanSerialNo, "01");
+  w.NextSerial(3, "5");
+  w.NextSerial(4, "40");
+  w.Arrange(3);
+  EXPECT_EQ(w.Serials(), (Strings{"40", "5", "", "41"}));
+
+  NumberingWindow twice(0, {"2", "2"});
+  twice.form.sprChallan.SetText(3, col::challan::ChallanSerialNo, "2");
+  twice.NextSerial(3, "5");
+  twice.NextSerial(4, "30");
+  twice.Arrange(3);
+  EXPECT_EQ(twice.Serials(), (Strings{"30", "31"}));
 }
 
 // The grid events' guard: no data row, or an addressed cell with no chosen item.
