@@ -202,12 +202,12 @@ void MsgUnreadableCounter(frmKep& form, int row) {
 
 }  // namespace
 
-void prcLockByCounter(frmKep& form, forms::Sheet& grid, int counterCol, int panCol) {
+void prcLockByCounter(frmKep& form, forms::Sheet& grid, int counterCol, int panCol, bool tell) {
   const int row = grid.Row();
   if (grid.TextView(row, counterCol).empty()) grid.SetText(row, counterCol, "0");
   const Counter counter = ReadCounter(grid.TextView(row, counterCol));
   grid.SetLock(row, panCol, counter != Counter::Fresh);
-  if (counter == Counter::Unreadable) MsgUnreadableCounter(form, row);
+  if (counter == Counter::Unreadable && tell) MsgUnreadableCounter(form, row);
 }
 
 bool prcCheckPanUpdateOnce(frmKep& form, forms::Sheet& grid, int row, int modeCol, int counterCol, int panCol) {

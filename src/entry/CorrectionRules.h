@@ -108,8 +108,9 @@ void prcMsgBookedChallanUpdate(frmKep& form);
 // The PAN of a row may be updated once: locks column `panCol` of the grid's
 // addressed row when its PAN counter (column `counterCol`) is above 1 and
 // opens it otherwise. An empty counter is written as 0. A counter that is
-// not a whole number (a damaged import) keeps the PAN locked and says so.
-void prcLockByCounter(frmKep& form, forms::Sheet& grid, int counterCol, int panCol);
+// not a whole number (a damaged import) keeps the PAN locked and says so,
+// unless `tell` is false (a pick whose Change, which tells, follows).
+void prcLockByCounter(frmKep& form, forms::Sheet& grid, int counterCol, int panCol, bool tell = true);
 // A click on a PAN: from the first data row on, a row in mode "PAN Update"
 // or "Update" (column `modeCol`) whose PAN counter is above 1 gets its PAN
 // locked and the once-only message. Returns true when it refused.
@@ -141,7 +142,8 @@ void prcApplyDeducteeRowMode(frmKep& form, std::string_view formNo, int col, int
 // After a pick in column 2 (the grid's ComboSelChange): the row opens;
 // "PAN Update" locks it all but the mode and the PAN (24Q opens the PAN, the
 // other forms let the PAN counter decide); "Update" in 26Q, 27Q and 27EQ lets
-// the counter decide the PAN; the hidden columns lock (24Q also column 11);
+// the counter decide the PAN (an unreadable counter is told of by the Change
+// that follows); the hidden columns lock (24Q also column 11);
 // 24Q, 26Q and 27Q then set gstrFormNo to their form and apply the
 // higher-rate lock.
 void prcApplyDeducteeModePick(frmKep& form, std::string_view formNo, int row);

@@ -98,9 +98,9 @@ void LockCols(Sheet& grid, int row, const std::vector<int>& cols) {
 // The PAN counter decides whether the PAN of the row may change. Only the
 // addressed row moves: the grid events leave the mode cell addressed for the
 // numbering that follows.
-void LockPanByCounter(frmKep& form, const DeducteeForm& f, Sheet& grid, int row) {
+void LockPanByCounter(frmKep& form, const DeducteeForm& f, Sheet& grid, int row, bool tell = true) {
   grid.SetRow(row);
-  gf::prcLockByCounter(form, grid, f.panCounter, d::DeducteePan);
+  gf::prcLockByCounter(form, grid, f.panCounter, d::DeducteePan, tell);
 }
 
 // The higher-rate lock of the row, in the grid gstrFormNo names.
@@ -167,10 +167,10 @@ void prcApplyDeducteeModePick(frmKep& form, std::string_view formNo, int row) {
     if (is24Q)
       grid.SetLock(row, d::DeducteePan, false);
     else
-      LockPanByCounter(form, *f, grid, row);
+      LockPanByCounter(form, *f, grid, row, false);
     grid.SetLock(row, d::DeducteeUpdateMode, false);
   } else if (mode == kUpdate && !is24Q) {
-    LockPanByCounter(form, *f, grid, row);
+    LockPanByCounter(form, *f, grid, row, false);
   }
   LockCols(grid, row, f->hiddenCols);
   if (is24Q) grid.SetLock(row, d::DeducteeSerialNo, true);

@@ -209,6 +209,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 21, 22, 24}, kHidden27EQ}),
     [](const auto& info) { return info.param.name; });
 
+// A PAN counter that is no whole number (a damaged import) keeps the PAN
+// locked, with one message for the pick and the Change together.
+TEST(ModeLocks, AnUnreadableCounterKeepsThePanLockedWithOneMessage) {
+  for (const std::string& mode : {std::string("Update"), std::string("PAN Update")}) {
+    SCOPED_TRACE(mode);
+    CorrectionWindow w("26Q", "2013-2014");
+    w.annexure().SetText(3, col::ann26q::PanCounter, "x");
+    const std::size_t shown = w.desktop.Messages().size();
+    w.desktop.ExpectMessage("The PAN update count of record 1 is not a whole number; its PAN stays locked.");
+    w.ChooseMode(3, mode);
+    EXPECT_TRUE(w.annexure().Lock(3, d::DeducteePan));
+    EXPECT_EQ(w.desktop.Messages().size(), shown + 1);
+  }
+}
+
 // Column 36 (grossing up) joins the 27Q higher-rate list.
 TEST(ModeLocks, HigherRate27QLocksGrossingUp) {
   CorrectionWindow w("27Q", "2013-2014");
