@@ -6,20 +6,11 @@
 
 #include "model/Columns.h"
 #include "window/frmKep.h"
+#include "writer/Correction.h"
 #include "writer/CreateFile.h"
 #include "writer/LayoutsNonResident.h"
 
 namespace kep::basCreateFile27EQ {
-
-namespace {
-
-bool NotYetWritten(frmKep& form, const char* kind) {
-  form.desktop().MsgBox(std::string("Form 27EQ ") + kind + " statement files cannot be written yet.",
-                        forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
-  return false;
-}
-
-}  // namespace
 
 bool funCreateRegularFile(frmKep& form, const std::string& path) {
   static constexpr writer::RegularStatement kForm27EQ{&frmKep::sprAnnexure27EQ, &funWriteChallanDetail,
@@ -27,7 +18,12 @@ bool funCreateRegularFile(frmKep& form, const std::string& path) {
   return writer::WriteRegularStatement(form, path, kForm27EQ);
 }
 
-bool funCreateCorrectionFile(frmKep& form, const std::string& /*path*/) { return NotYetWritten(form, "correction"); }
+bool funCreateCorrectionFile(frmKep& form, const std::string& path) {
+  static constexpr writer::CorrectionStatement kForm27EQ{&frmKep::sprAnnexure27EQ, &funWriteBatchHeader,
+                                                        &funWriteChallanDetail,
+                                                        &funWriteDeducteeDetail, &funWriteDeducteeDetailC5};
+  return writer::WriteCorrectionStatement(form, path, kForm27EQ);
+}
 
 bool funWriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const std::string& challanCount,
                          const std::string& updationFlag, const std::string& correctionType,

@@ -4,20 +4,11 @@
 
 #include "model/Columns.h"
 #include "window/frmKep.h"
+#include "writer/Correction.h"
 #include "writer/CreateFile.h"
 #include "writer/LayoutsNonResident.h"
 
 namespace kep::basCreateFile27Q {
-
-namespace {
-
-bool NotYetWritten(frmKep& form, const char* kind) {
-  form.desktop().MsgBox(std::string("Form 27Q ") + kind + " statement files cannot be written yet.",
-                        forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
-  return false;
-}
-
-}  // namespace
 
 bool funCreateRegularFile(frmKep& form, const std::string& path) {
   static constexpr writer::RegularStatement kForm27Q{&frmKep::sprAnnexure27Q, &funWriteChallanDetail,
@@ -25,7 +16,12 @@ bool funCreateRegularFile(frmKep& form, const std::string& path) {
   return writer::WriteRegularStatement(form, path, kForm27Q);
 }
 
-bool funCreateCorrectionFile(frmKep& form, const std::string& /*path*/) { return NotYetWritten(form, "correction"); }
+bool funCreateCorrectionFile(frmKep& form, const std::string& path) {
+  static constexpr writer::CorrectionStatement kForm27Q{&frmKep::sprAnnexure27Q, &funWriteBatchHeader,
+                                                        &funWriteChallanDetail,
+                                                        &funWriteDeducteeDetail, &funWriteDeducteeDetailC5};
+  return writer::WriteCorrectionStatement(form, path, kForm27Q);
+}
 
 bool funWriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const std::string& challanCount,
                          const std::string& updationFlag, const std::string& correctionType,

@@ -356,7 +356,6 @@ TEST_F(Failures, DispatchByFormAndKind) {
       {"24Q", "Yes", "Form 24Q correction statement files cannot be written yet."},
       {"24Q", "no", "Form 24Q correction statement files cannot be written yet."},
       {"24Q", "", "Form 24Q correction statement files cannot be written yet."},
-      {"27Q", "Yes", "Form 27Q correction statement files cannot be written yet."},
       {"Select", "No", "No statement file was written: please select Form No. 24Q, 26Q, 27Q or 27EQ."},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,223 @@
+#include "writer/Correction.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "forms/RuntimeError.h"
+#include "model/Columns.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
+#include "writer/NonResident.h"
+
+namespace kep::writer {
+
+namespace {
+
+namespace ch = col::challan;
+namespace dd = col::deductee;
+using Rows = std::vector<int>;
+
+bool Refuse(frmKep& form, const std::string& message) {
+  form.desktop().MsgBox(message, forms::MsgButtons::OkOnly, forms::MsgIcon::Critical, kTitle);
+  return false;
+}
+
+// A row of the PAN-update batch: marked "PAN Update", or marked "Update" with
+// a PAN other than its PAN as filed, when that was a real PAN (`implicit`).
+bool IsPanUpdateRow(const forms::Sheet& g, int r, bool* implicit) {
+  const std::string_view mode = g.TextView(r, dd::DeducteeUpdateMode);
+  const std::string_view last = g.TextView(r, dd::LastDeducteePan);
+  *implicit = mode == "Update" && g.TextView(r, dd::DeducteePan) != last && !IsPanStatus(last);
+  return mode == "PAN Update" || *implicit;
+}
+
+// A challan serial as the number the batch is ordered by.
+long long SerialNumber(std::string_view serial) {
+  long long n = 0;
+  const auto [end, ec] = std::from_chars(serial.data(), serial.data() + serial.size(), n);
+  if (ec != std::errc() || end != serial.data() + serial.size())
+    throw forms::RuntimeError(13, fmt::format("Type mismatch: the challan serial number \"{}\" is not a number",
+                                              serial));
+  return n;
+}
+
+// What changed, found before the file is opened.
+struct Scan {
+  Rows c9Challans, c5Challans, c5Deductees, c2Challans, c3Deductees;
+  std::vector<std::string_view> c3Challans;  // serials, each once
+  std::int64_t c9Total = 0, c3Total = 0, c2Total = 0;
+  bool c1 = false;
+  int Batches() const {
+    return int(!c9Challans.empty()) + int(!c5Deductees.empty()) + int(!c3Deductees.empty()) +
+           int(!c2Challans.empty()) + int(c1);
+  }
+};
+
+// Rows of a list grouped by their challan serial, each group in grid order.
+std::unordered_map<std::string_view, Rows> BySerial(const forms::Sheet& g, const Rows& rows) {
+  std::unordered_map<std::string_view, Rows> groups;
+  for (int r : rows) groups[g.TextView(r, dd::ChallanSerialNo)].push_back(r);
+  return groups;
+}
+
+}  // namespace
+
+bool WriteCorrectionStatement(frmKep& form, const std::string& path, const CorrectionStatement& statement) {
+  KepState& s = form.state;
+  try {
+    // A list left by a file that failed must not be reported for this one.
+    s.gstrExceedChallans.clear();
+    s.gstrOutputFilePath = path + ".txt";
+    const forms::Sheet& challans = form.sprChallan;
+    const forms::Sheet& deductees = form.*statement.deductees;
+    const int lastChallan = challans.MaxRows(), lastDeductee = deductees.MaxRows();
+    constexpr int first = forms::Sheet::kFirstDataRow;
+    auto serialOf = [](const forms::Sheet& g, int r) { return g.TextView(r, ch::ChallanSerialNo); };
+    auto modeOf = [](const forms::Sheet& g, int r) { return g.TextView(r, ch::ChallanUpdateMode); };
+
+    // The challan rows of each serial, in grid order.
+    std::unordered_map<std::string_view, Rows> challanRows;
+    for (int r = first; r <= lastChallan; ++r) challanRows[serialOf(challans, r)].push_back(r);
+
+    Scan scan;
+    std::unordered_set<std::string_view> c9Serials;
+    for (int r = first; r <= lastChallan; ++r)
+      if (modeOf(challans, r) == "Add") {
+        scan.c9Challans.push_back(r);
+        c9Serials.insert(serialOf(challans, r));
+        scan.c9Total += ReadAmount(challans, r, ch::TotalTaxDeposited);
+      }
+    std::unordered_set<int> c5Listed;
+    for (int d = first; d <= lastDeductee; ++d) {
+      bool implicit = false;
+      if (!IsPanUpdateRow(deductees, d, &implicit)) continue;
+      const auto it = challanRows.find(serialOf(deductees, d));
+      // A PAN update under no challan would be lost from the file.
+      if (it == challanRows.end()) return Refuse(form, OrphanDeducteeMessage(deductees, d));
+      scan.c5Deductees.push_back(d);
+      for (int r : it->second)
+        if (c5Listed.insert(r).second) scan.c5Challans.push_back(r);
+    }
+    std::unordered_set<std::string_view> c3Serials;
+    for (int d = first; d <= lastDeductee; ++d) {
+      const std::string_view mode = deductees.TextView(d, dd::DeducteeUpdateMode);
+      if (mode != "Delete" && mode != "Update" && mode != "Add") continue;
+      const std::string_view serial = serialOf(deductees, d);
+      if (mode == "Add" && c9Serials.count(serial)) continue;  // written with its added challan
+      const auto it = challanRows.find(serial);
+      // A change under no challan would be lost from the file.
+      if (it == challanRows.end()) return Refuse(form, OrphanDeducteeMessage(deductees, d));
+      scan.c3Deductees.push_back(d);
+      const int challanRow = it->second.front();
+      if (c3Serials.count(serial) || modeOf(challans, challanRow) == "Add") continue;
+      c3Serials.insert(serial);
+      scan.c3Challans.push_back(serial);
+      scan.c3Total += ReadAmount(challans, challanRow, ch::TotalTaxDeposited);
+    }
+    for (int r = first; r <= lastChallan; ++r)
+      if (modeOf(challans, r) == "Update" && !c3Serials.count(serialOf(challans, r))) {
+        scan.c2Challans.push_back(r);
+        scan.c2Total += ReadAmount(challans, r, ch::TotalTaxDeposited);
+      }
+    const std::string& updateDet = form.cboUpdateDet.Text();
+    const bool deductorUpdated = updateDet != "Select" && !updateDet.empty();
+    scan.c1 = deductorUpdated && scan.c2Challans.empty() && scan.c3Deductees.empty();
+    if (scan.Batches() == 0) {
+      form.desktop().MsgBox("Please make the required changes in the regular file for creating correction statement.",
+                            forms::MsgButtons::OkOnly, forms::MsgIcon::Information, kTitle);
+      return false;
+    }
+    // The deductee corrections go by challan, in ascending serial order.
+    std::stable_sort(scan.c3Challans.begin(), scan.c3Challans.end(),
+                     [](std::string_view a, std::string_view b) { return SerialNumber(a) < SerialNumber(b); });
+
+    const StatementIndex index(challans, deductees);
+    UploadFile file(form.desktop().Files(), s.gstrOutputFilePath);
+    std::string error;
+    if (!file.Open(&error)) throw forms::RuntimeError(75, "Path/File access error: " + error);
+    RecordWriter& out = file.Writer();
+    const std::string flag = deductorUpdated ? "1" : "0";
+    auto header = [&](const std::string& count, const std::string& updation, const char* type,
+                      const std::string& salaryCount, const std::string& total) {
+      return statement.batchHeader(form, out, count, updation, type, salaryCount, "", total);
+    };
+
+    if (!basCreateFile::funWriteFileHeader(form, out, "C", scan.Batches()))
+      return Refuse(form, "Error in writing File Header");
+    if (scan.c1 && !header("", "1", "C1", "", "")) return Refuse(form, "Error in writing Batch Header");
+
+    if (!scan.c5Deductees.empty()) {
+      if (!header(std::to_string(scan.c5Challans.size()), "", "C5", "0", ""))
+        return Refuse(form, "Error in writing Batch Header");
+      const auto groups = BySerial(deductees, scan.c5Deductees);
+      for (int r : scan.c5Challans) {
+        const Rows& rows = groups.at(serialOf(challans, r));
+        if (!statement.challan(form, out, index, r, "0", std::to_string(rows.size()), "C5"))
+          return Refuse(form, "Error in writing Challan Detail");
+        for (int d : rows) {
+          bool implicit = false;
+          if (IsPanUpdateRow(deductees, d, &implicit) && !statement.deducteeC5(form, out, d, "C5", implicit))
+            return Refuse(form, "Error in writing Deductee Detail");
+        }
+      }
+    }
+
+    if (!scan.c2Challans.empty()) {
+      if (!header(std::to_string(scan.c2Challans.size()), flag, "C2", "", FormatPaise(scan.c2Total)))
+        return Refuse(form, "Error in writing Batch Header");
+      for (int r : scan.c2Challans)
+        if (!statement.challan(form, out, index, r, "", "", "C2")) return Refuse(form, "Error in writing Challan Detail");
+    }
+
+    if (!scan.c3Deductees.empty()) {
+      if (!header(std::to_string(scan.c3Challans.size()), flag, "C3", "", FormatPaise(scan.c3Total)))
+        return Refuse(form, "Error in writing Batch Header");
+      const auto groups = BySerial(deductees, scan.c3Deductees);
+      for (std::string_view serial : scan.c3Challans) {
+        const int r = challanRows.at(serial).back();
+        const Rows& rows = groups.at(serial);
+        const std::string indicator = modeOf(challans, r).empty() ? "0" : "1";
+        if (!statement.challan(form, out, index, r, indicator, std::to_string(rows.size()), "C3"))
+          return Refuse(form, "Error in writing Challan Detail");
+        for (int d : rows)
+          if (!statement.deductee(form, out, index, d, "C3")) return Refuse(form, "Error in writing Deductee Detail");
+      }
+    }
+
+    // Deductee deposits above a matched challan's pending amount: no file.
+    if (!s.gstrExceedChallans.empty()) {
+      const std::string list = s.gstrExceedChallans;
+      s.gstrExceedChallans.clear();
+      form.desktop().MsgBox(
+          "Deductee deposit amount exceeds the Challan / transfer voucher amount for Challan Serial Number(s) : " +
+              list,
+          forms::MsgButtons::OkOnly, forms::MsgIcon::None, kTitle);
+      return false;
+    }
+
+    if (!scan.c9Challans.empty()) {
+      if (!header(std::to_string(scan.c9Challans.size()), "", "C9", "", FormatPaise(scan.c9Total)))
+        return Refuse(form, "Error in writing Batch Header");
+      for (int r : scan.c9Challans) {
+        const auto rows = index.DeducteeRowsOf(r);
+        if (!statement.challan(form, out, index, r, "", std::to_string(rows.size()), "C9"))
+          return Refuse(form, "Error in writing Challan Detail");
+        for (int d : rows)
+          if (!statement.deductee(form, out, index, d, "C9")) return Refuse(form, "Error in writing Deductee Detail");
+      }
+    }
+    if (!file.Commit(&error)) throw forms::RuntimeError(75, "Path/File access error: " + error);
+    return true;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+}  // namespace kep::writer
