@@ -48,8 +48,7 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, const State
     s.gstrDDTotalDeposited = cell(dd::TotalTaxDeposited);
     std::string_view lastDeposited = cell(dd::HiddenTotalTaxDeposited);
     std::string_view lastRefNo = cell(dd::HiddenDeducteeRefNo);
-    const std::string_view code = cell(dd::DeducteeCode);
-    s.gstrDDDeducteeCode = code.empty() ? std::string_view() : code.substr(code.size() - 1);
+    s.gstrDDDeducteeCode = writer::LastCharacter(cell(dd::DeducteeCode));  // "01" is "1"
     s.gstrDDRemarks2 = cell(dd::AdjustmentRemark);
     s.gstrDDValuePurchase = cell(dd::PurchaseValue);
     const std::string bookEntry(cell(dd::BookEntryOrCash).substr(0, 1));

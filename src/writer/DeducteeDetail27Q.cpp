@@ -93,8 +93,7 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, const State
 
     s.gstrDDChallanRecNo = cell(dd::ChallanSerialNo);
     s.gstrDDDeducteeRecNo = cell(dd::DeducteeSerialNo);
-    const std::string_view code = cell(dd::DeducteeCode);
-    s.gstrDDDeducteeCode = code.empty() ? std::string_view() : code.substr(code.size() - 1);
+    s.gstrDDDeducteeCode = writer::LastCharacter(cell(dd::DeducteeCode));  // "01" is "1"
     s.gstrPAN = cell(dd::DeducteePan);
     s.gstrDDLastPAN = writer::LastPan(cell(dd::HiddenDeducteePan), s.gstrPAN);
     // The reference number as filed is carried only at its full length.

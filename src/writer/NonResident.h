@@ -21,6 +21,11 @@ std::string DeducteeMode(std::string_view updateMode, const std::string& correct
 // "PANAPPLIED", "PANINVALID" or "PANNOTAVBL": a PAN that is not a PAN.
 bool IsPanStatus(std::string_view pan);
 
+// The last character of a text ("" for "").
+inline std::string LastCharacter(std::string_view text) {
+  return text.empty() ? std::string() : std::string(1, text.back());
+}
+
 // The last PAN as filed, as the record carries it: kept when it is empty or a
 // status word, otherwise the PAN now in the row.
 std::string_view LastPan(std::string_view filed, std::string_view current);

@@ -1,0 +1,202 @@
+// Writing the Form 27Q and Form 27EQ statement files of 2013-14: 20,000
+// challans and 100,000 deductee (collectee) rows, regular and correction.
+// The correction marks every batch kind: one challan in four added (C9), one
+// in ten updated (C2 unless a deductee of it changed), one row in five
+// updated with a changed PAN (C5 and C3), one in seven added, one in eleven
+// deleted. Each is measured beside one buffered write of the same bytes.
+//
+// Run: kep_bench --benchmark_filter=Writer27   (Release build)
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "Memory.h"
+#include "QuietDesktop.h"
+#include "Statement.h"
+#include "model/Columns.h"
+#include "window/frmKep.h"
+#include "writer/CreateFile.h"
+
+namespace {
+
+constexpr int kChallans = 20'000;
+constexpr int kDeductees = 100'000;
+
+struct Statement {
+  bench::QuietDesktop desktop;
+  kep::frmKep form{desktop};
+};
+
+// Column numbers of the form's own columns that the statement fills.
+struct FormColumns {
+  const char* formNo;
+  const char* section;
+  int hiddenPan, hiddenDeducted, hiddenDeposited, hiddenTds, hiddenSurcharge, hiddenCess, hiddenRefNo;
+};
+constexpr FormColumns k27Q{"27Q", "195", kep::col::ann27q::HiddenDeducteePan, kep::col::ann27q::HiddenTotalTaxDeducted,
+                           kep::col::ann27q::HiddenTotalTaxDeposited, kep::col::ann27q::HiddenTds,
+                           kep::col::ann27q::HiddenSurcharge, kep::col::ann27q::HiddenEducationCess,
+                           kep::col::ann27q::HiddenDeducteeRefNo};
+constexpr FormColumns k27EQ{"27EQ", "206C", kep::col::ann27eq::HiddenDeducteePan,
+                            kep::col::ann27eq::HiddenTotalTaxDeducted, kep::col::ann27eq::HiddenTotalTaxDeposited,
+                            kep::col::ann27eq::HiddenTds, kep::col::ann27eq::HiddenSurcharge,
+                            kep::col::ann27eq::HiddenEducationCess, kep::col::ann27eq::HiddenDeducteeRefNo};
+
+std::unique_ptr<Statement> MakeStatement(const FormColumns& fc, bool correction) {
+  namespace cc = kep::col::challan;
+  namespace d = kep::col::deductee;
+  auto st = std::make_unique<Statement>();
+  kep::frmKep& form = st->form;
+  bench::OpenStatement(form, fc.formNo, "2013-2014", "Q2");
+  form.cboDedType.SetText("Company");
+  form.txtTaxDedAccNo.SetText("DELA12345B");
+  form.txtName.SetText("ACME TRADERS");
+  if (correction) form.txtRevisedRet.SetText("Yes");
+  const bool q = fc.formNo == std::string("27Q");
+
+  forms::Sheet& c = form.sprChallan;
+  c.SetRedraw(false);
+  c.SetMaxRows(2 + kChallans);
+  for (int i = 0; i < kChallans; ++i) {
+    const int r = 3 + i;
+    c.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
+    c.SetText(r, cc::ChallanSectionCode, fc.section);
+    for (int col : {cc::TdsAmount, cc::SurchargeAmount, cc::CessAmount, cc::InterestAmount, cc::FeeAmount,
+                    cc::OtherAmount, cc::InterestToAllocate, cc::OthersToAllocate})
+      c.SetText(r, col, col == cc::TdsAmount ? "2500.00" : "0.00");
+    c.SetText(r, cc::TotalTaxDeposited, "2500.00");
+    c.SetText(r, cc::BsrCode, "0510032");
+    c.SetText(r, cc::DateOfDeposit, "07/06/2013");
+    c.SetText(r, cc::TransferVoucherNo, "00012");
+    c.SetText(r, cc::BookEntry, "No");
+    c.SetText(r, cc::MinorHead, "200");
+    if (!correction) continue;
+    if (i % 4 == 3) {
+      c.SetText(r, cc::ChallanUpdateMode, "Add");
+      continue;
+    }
+    if (i % 10 == 0) c.SetText(r, cc::ChallanUpdateMode, "Update");
+    c.SetText(r, cc::HiddenTotalTaxDeposited, "2500.00");
+    c.SetText(r, cc::HiddenBsrCode, "0510032");
+    c.SetText(r, cc::HiddenDateOfDeposit, "07062013");
+    c.SetText(r, cc::HiddenTransferVoucherNo, "00012");
+    c.SetText(r, cc::BookingStatus, "M");
+    c.SetText(r, cc::PendingAmount, "100000.00");
+  }
+  forms::Sheet& g = q ? form.sprAnnexure27Q : form.sprAnnexure27EQ;
+  g.SetRedraw(false);
+  g.SetMaxRows(2 + kDeductees);
+  for (int i = 0; i < kDeductees; ++i) {
+    const int r = 3 + i;
+    g.SetText(r, d::ChallanSerialNo, std::to_string(i % kChallans + 1));
+    g.SetText(r, d::SectionCode, fc.section);
+    g.SetText(r, d::DeducteeSerialNo, std::to_string(i / kChallans + 1));
+    g.SetText(r, d::DeducteeRefNo, std::to_string(100000 + i));
+    g.SetText(r, d::DeducteePan, "ABCPK1234L");
+    g.SetText(r, d::DeducteeName, "PAYEE NUMBER " + std::to_string(i));
+    g.SetText(r, d::DateOfPayment, "30/04/2013");
+    g.SetText(r, d::AmountPaid, "20000.00");
+    g.SetText(r, d::TdsAmount, "500.00");
+    g.SetText(r, d::SurchargeAmount, "0.00");
+    g.SetText(r, d::CessAmount, "0.00");
+    g.SetText(r, d::TotalTaxDeducted, "500.00");
+    g.SetText(r, d::TotalTaxDeposited, "500.00");
+    g.SetText(r, d::DateOfDeduction, "30/04/2013");
+    if (q) {
+      namespace a = kep::col::ann27q;
+      g.SetText(r, a::DeducteeCode, "02");
+      g.SetText(r, a::RateOfDeduction, "20.0000");
+      g.SetText(r, a::TdsRateBasis, "B");
+      g.SetText(r, a::RemittanceNature, "ADVERTISEMENT FEE");
+      g.SetText(r, a::DeducteeCountry, "UNITED STATES OF AMERICA");
+    } else {
+      namespace a = kep::col::ann27eq;
+      g.SetText(r, a::DeducteeCode, "02");
+      g.SetText(r, a::PurchaseValue, "50000.00");
+      g.SetText(r, a::RateOfDeduction, "1.0000");
+    }
+    if (!correction || (i % kChallans) % 4 == 3) continue;
+    g.SetText(r, d::LastDeducteePan, "ABCPK1234L");
+    g.SetText(r, fc.hiddenPan, "ABCPK1234L");
+    g.SetText(r, fc.hiddenDeducted, "500.00");
+    g.SetText(r, fc.hiddenDeposited, "500.00");
+    g.SetText(r, fc.hiddenTds, "500.00");
+    g.SetText(r, fc.hiddenSurcharge, "0.00");
+    g.SetText(r, fc.hiddenCess, "0.00");
+    g.SetText(r, fc.hiddenRefNo, std::to_string(100000 + i));
+    if (i % 5 == 0) {
+      g.SetText(r, d::DeducteeUpdateMode, "Update");
+      g.SetText(r, d::DeducteePan, "ABCPK1234M");
+    } else if (i % 7 == 0) {
+      g.SetText(r, d::DeducteeUpdateMode, "Add");
+    } else if (i % 11 == 0) {
+      g.SetText(r, d::DeducteeUpdateMode, "Delete");
+    }
+  }
+  return st;
+}
+
+std::string Base(const FormColumns& fc, bool correction) {
+  return (std::filesystem::temp_directory_path() / (std::string("kep_bench_") + fc.formNo + (correction ? "c" : "r")))
+      .string();
+}
+
+void Write(benchmark::State& state, const FormColumns& fc, bool correction) {
+  auto st = MakeStatement(fc, correction);
+  const double before = bench::ProcMB("VmRSS:");
+  bench::ResetPeak();
+  for (auto _ : state) {
+    st->form.state.gdblLineNo = st->form.state.gdblBatchNo = 0;
+    st->form.state.gdblChallanBlankRows = 0;
+    if (!kep::basCreateFile::funCreateStatementFile(st->form, Base(fc, correction)))
+      state.SkipWithError("not written");
+  }
+  state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;
+  state.counters["file_MB"] = double(std::filesystem::file_size(Base(fc, correction) + ".txt")) / (1 << 20);
+}
+
+// The same bytes, written with one buffered write to a temporary file that is
+// then renamed, as the writer does.
+void RawWrite(benchmark::State& state, const FormColumns& fc, bool correction) {
+  if (!std::filesystem::exists(Base(fc, correction) + ".txt")) {
+    auto st = MakeStatement(fc, correction);
+    kep::basCreateFile::funCreateStatementFile(st->form, Base(fc, correction));
+  }
+  std::ifstream in(Base(fc, correction) + ".txt", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = bytes.str();
+  const std::string copy = Base(fc, correction) + "_copy.txt";
+  for (auto _ : state) {
+    {
+      std::ofstream out(copy + ".out", std::ios::binary);
+      out.write(text.data(), std::streamsize(text.size()));
+    }
+    std::filesystem::rename(copy + ".out", copy);
+  }
+  std::filesystem::remove(copy);
+}
+
+void BM_Writer27QRegular(benchmark::State& s) { Write(s, k27Q, false); }
+void BM_Writer27QRegularRaw(benchmark::State& s) { RawWrite(s, k27Q, false); }
+void BM_Writer27QCorrection(benchmark::State& s) { Write(s, k27Q, true); }
+void BM_Writer27QCorrectionRaw(benchmark::State& s) { RawWrite(s, k27Q, true); }
+void BM_Writer27EQRegular(benchmark::State& s) { Write(s, k27EQ, false); }
+void BM_Writer27EQRegularRaw(benchmark::State& s) { RawWrite(s, k27EQ, false); }
+void BM_Writer27EQCorrection(benchmark::State& s) { Write(s, k27EQ, true); }
+void BM_Writer27EQCorrectionRaw(benchmark::State& s) { RawWrite(s, k27EQ, true); }
+BENCHMARK(BM_Writer27QRegular)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27QRegularRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27QCorrection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27QCorrectionRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27EQRegular)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27EQRegularRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27EQCorrection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27EQCorrectionRaw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
