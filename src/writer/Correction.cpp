@@ -172,7 +172,8 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
       if (!header(std::to_string(scan.c2Challans.size()), flag, "C2", "", FormatPaise(scan.c2Total)))
         return Refuse(form, "Error in writing Batch Header");
       for (int r : scan.c2Challans)
-        if (!statement.challan(form, out, index, r, "", "", "C2")) return Refuse(form, "Error in writing Challan Detail");
+        if (!statement.challan(form, out, index, r, "", "", "C2"))
+          return Refuse(form, "Error in writing Challan Detail");
     }
 
     if (!scan.c3Deductees.empty()) {

@@ -81,7 +81,8 @@ struct Statement27EQ : WriterWindow {
   std::size_t shown = 0;
 
   std::string base = (std::filesystem::path(::testing::TempDir()) /
-                      ("kep_regular27eq_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                      ("kep_regular27eq_" +
+                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
                          .string();
   std::string target = base + ".txt";
   ~Statement27EQ() { std::filesystem::remove(target); }
