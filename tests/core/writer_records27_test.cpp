@@ -146,4 +146,25 @@ TEST(Records27Q, ACaretFailsTheRecord) {
   EXPECT_EQ(st.form.state.gdblLineNo, 1);
 }
 
+// A negative fee is a fee: the challan whose only amount is a fee of -50 is
+// no NIL challan, and the fee is written as typed.
+TEST(Records27EQ, ANegativeFeeAloneIsNoNilChallan) {
+  Records st("2013-2014", "27EQ");
+  WriterWindow::SetRow(
+      st.form.sprChallan, 3,
+      {{ch::ChallanSerialNo, "1"}, {ch::ChallanSectionCode, "206C"}, {ch::TdsAmount, "0.00"},
+       {ch::SurchargeAmount, ""}, {ch::CessAmount, "0.00"}, {ch::InterestAmount, ""}, {ch::FeeAmount, "-50"},
+       {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "-50"}, {ch::ChequeDdNo, "123"},
+       {ch::BsrCode, "0510032"}, {ch::DateOfDeposit, "07/06/2013"}, {ch::TransferVoucherNo, "00012"},
+       {ch::BookEntry, "No"}, {ch::InterestToAllocate, "0.00"}, {ch::OthersToAllocate, "0.00"},
+       {ch::MinorHead, "200"}, {ch::HiddenTotalTaxDeposited, "100.00"}, {ch::HiddenBsrCode, "0510031"},
+       {ch::HiddenDateOfDeposit, "06062013"}, {ch::HiddenTransferVoucherNo, "00011"}});
+  const writer::StatementIndex index(st.form.sprChallan, st.form.sprAnnexure27EQ);
+  EXPECT_EQ(st.Line([&](auto& out) {
+    return basCreateFile27EQ::funWriteChallanDetail(st.form, out, index, 3, "", "0", "R");
+  }),
+            "1^CD^1^1^0^N^^^^^00011^00012^^^0510031^0510032^06062013^07062013^^^^0.00^^0.00^^0.00^-50.00^100.00^"
+            "0.00^0.00^0.00^0.00^0.00^0.00^0.00^^N^^-50^200^\r\n");
+}
+
 }  // namespace
