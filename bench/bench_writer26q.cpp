@@ -1,7 +1,12 @@
 // Writing the Form 26Q statement file of 2013-14, Q4, on 20,000 challans and
-// 100,000 deductee rows: the regular file, and beside it the same bytes
+// 100,000 deductee rows, regular and correction; beside each, the same bytes
 // written with one buffered write to a temporary file that is then renamed.
 // Reports the peak memory of the write over the statement's.
+//
+// The correction has the batches C5, C2, C3 and C9: one challan in four added
+// with its rows, one in four updated; the rows of one challan in four
+// unchanged, of the others one in five updated with a new PAN (C5 and C3),
+// one in five deleted, one in five a PAN update.
 //
 // Run: kep_bench --benchmark_filter=Writer26Q   (Release build)
 
@@ -30,7 +35,7 @@ struct Statement {
   kep::frmKep form{desktop};
 };
 
-std::unique_ptr<Statement> MakeStatement() {
+std::unique_ptr<Statement> MakeStatement(bool correction = false) {
   namespace cc = kep::col::challan;
   namespace a = kep::col::ann26q;
   auto st = std::make_unique<Statement>();
@@ -55,6 +60,16 @@ std::unique_ptr<Statement> MakeStatement() {
     c.SetText(r, cc::TransferVoucherNo, "00012");
     c.SetText(r, cc::BookEntry, "No");
     c.SetText(r, cc::MinorHead, "200");
+    if (!correction) continue;
+    if (i % 4 == 3) {
+      c.SetText(r, cc::ChallanUpdateMode, "Add");
+      continue;
+    }
+    if (i % 8 == 0 || i % 8 == 2) c.SetText(r, cc::ChallanUpdateMode, "Update");
+    c.SetText(r, cc::HiddenTotalTaxDeposited, "2500.00");
+    c.SetText(r, cc::HiddenBsrCode, "0510032");
+    c.SetText(r, cc::HiddenDateOfDeposit, "07062013");
+    c.SetText(r, cc::HiddenTransferVoucherNo, "00012");
   }
   forms::Sheet& d = form.sprAnnexure26Q;
   d.SetRedraw(false);
@@ -79,7 +94,23 @@ std::unique_ptr<Statement> MakeStatement() {
     d.SetText(r, a::DeducteeCode, "02");
     d.SetText(r, a::RateOfDeduction, "2.00");
     d.SetText(r, a::BookEntryOrCash, "No");
+    if (!correction) continue;
+    const int challan = i % kChallans;
+    if (challan % 4 == 3) {
+      d.SetText(r, a::DeducteeUpdateMode, "Add");
+      continue;
+    }
+    d.SetText(r, a::LastDeducteePan, "ABCPK0000Z");
+    d.SetText(r, a::HiddenDeducteePan, "ABCPK0000Z");
+    d.SetText(r, a::HiddenDeducteeRefNo, std::to_string(100000 + i));
+    for (int col : {a::HiddenTotalTaxDeducted, a::HiddenTotalTaxDeposited, a::HiddenTds})
+      d.SetText(r, col, "500.00");
+    d.SetText(r, a::HiddenSurcharge, "0.00");
+    d.SetText(r, a::HiddenEducationCess, "0.00");
+    const char* modes[] = {"Update", "Delete", "PAN Update", "", ""};
+    if (challan % 4 != 2) d.SetText(r, a::DeducteeUpdateMode, modes[i % 5]);
   }
+  if (correction) form.txtRevisedRet.SetText("Yes");
   return st;
 }
 
@@ -132,5 +163,20 @@ void BM_Writer26QRegularOneBufferedWrite(benchmark::State& state) {
   RawWrite(state, Base("regular") + ".txt");
 }
 BENCHMARK(BM_Writer26QRegularOneBufferedWrite)->Unit(benchmark::kMillisecond);
+
+void BM_Writer26QCorrection(benchmark::State& state) {
+  auto st = MakeStatement(true);
+  Write(state, *st, Base("correction"));
+}
+BENCHMARK(BM_Writer26QCorrection)->Unit(benchmark::kMillisecond);
+
+void BM_Writer26QCorrectionOneBufferedWrite(benchmark::State& state) {
+  if (!std::filesystem::exists(Base("correction") + ".txt")) {
+    auto st = MakeStatement(true);
+    kep::basCreateFile::funCreateStatementFile(st->form, Base("correction"));
+  }
+  RawWrite(state, Base("correction") + ".txt");
+}
+BENCHMARK(BM_Writer26QCorrectionOneBufferedWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
