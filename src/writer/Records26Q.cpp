@@ -9,6 +9,7 @@
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 #include "writer/CreateFile26Q.h"
+#include "writer/NonResident.h"
 #include "writer/Records.h"
 #include "writer/Tables26Q.h"
 
@@ -18,10 +19,6 @@ namespace {
 
 namespace dd = col::ann26q;
 using writer::Cell;
-
-bool IsPanStatus(std::string_view pan) {
-  return pan == "PANINVALID" || pan == "PANAPPLIED" || pan == "PANNOTAVBL";
-}
 
 // The reason as the upload file codes it: the list's "B" entry carries its
 // explanation, which the file does not.
@@ -65,18 +62,15 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, int row, co
 
     const bool c3 = correctionType == "C3", c9 = correctionType == "C9";
     const std::string_view updateMode = cell(dd::DeducteeUpdateMode);
-    std::string mode = updateMode.empty()            ? std::string("O")
-                       : updateMode == "PAN Update" ? std::string()
-                                                     : forms::ToUpperAscii(updateMode.substr(0, 1));
-    if (c9) mode = "O";
+    const std::string mode = writer::DeducteeMode(updateMode, correctionType);
+    // A PAN update has a line of its own (its batch calls the PAN-update
+    // writer; no other caller passes such a row).
+    if (mode.empty()) return funWriteDeducteeDetailC5(form, gobjOutFile, row, correctionType, false);
     const int year = writer::ChosenYear(form);
 
     s.gstrDDDeducteeRecNo = cell(dd::DeducteeSerialNo);
-    s.gstrDDLastPAN = cell(dd::HiddenDeducteePan);
     s.gstrPAN = cell(dd::DeducteePan);
-    // The PAN as filed stays when it was a status word (or none); a real PAN
-    // as filed is written as the PAN now in the row.
-    if (!s.gstrDDLastPAN.empty() && !IsPanStatus(s.gstrDDLastPAN)) s.gstrDDLastPAN = s.gstrPAN;
+    s.gstrDDLastPAN = writer::LastPan(cell(dd::HiddenDeducteePan), s.gstrPAN);
     s.gstrDDSectionCode = cell(dd::SectionCode);
     s.gstrDDDeducteeRefNo = cell(dd::DeducteeRefNo);
     s.gstrDDCertificate197 = cell(dd::Certificate197No);
@@ -88,12 +82,11 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, int row, co
     s.gstrDDLastTotalDeducted = cell(dd::HiddenTotalTaxDeducted);
     s.gstrDDTotalDeposited = cell(dd::TotalTaxDeposited);
     std::string_view lastDeposited = cell(dd::HiddenTotalTaxDeposited);
-    const std::string_view code = cell(dd::DeducteeCode);
-    s.gstrDDDeducteeCode = code.empty() ? std::string() : std::string(code.substr(code.size() - 1));
+    s.gstrDDDeducteeCode = writer::LastCharacter(cell(dd::DeducteeCode));
     const std::string_view bookEntry = cell(dd::BookEntryOrCash).substr(0, 1);
     std::string_view lastRefNo = cell(dd::HiddenDeducteeRefNo);
     // A deleted row writes no dates: they are read only for a line that has them.
-    if (mode != "D" && !mode.empty()) {
+    if (mode != "D") {
       s.gstrDDDateDeduction = writer::DateField(grid, row, dd::DateOfDeduction);
       s.gstrDDDatePayment = writer::DateField(grid, row, dd::DateOfPayment);
     }
@@ -152,12 +145,10 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, int row, co
     v[31] = {s.gstrDDRemarks2, Cell(grid, row, dd::AdjustmentRemark)};
     v[33] = {s.gstrDDSectionCode, Cell(grid, row, dd::SectionCode)};
     v[34] = {s.gstrDDCertificate197, Cell(grid, row, dd::Certificate197No)};
-    const writer::Deductee26QLayout layout = mode.empty()   ? writer::kDeductee26QPanUpdate
-                                             : mode == "D" ? writer::kDeductee26QDeleted
-                                                           : writer::kDeductee26QWritten;
     thread_local writer::Record record;  // reused: its field texts keep their storage
     record.Start(writer::RecordKind::DeducteeDetail);
-    writer::Compose<3>(record, writer::DeducteeDetail26QLayout(), layout, year, v);
+    writer::Compose<2>(record, writer::DeducteeDetail26QLayout(),
+                       mode == "D" ? writer::kDeductee26QDeleted : writer::kDeductee26QWritten, year, v);
     gobjOutFile.Write(record);
     return true;
   } catch (const std::exception& e) {
@@ -168,46 +159,9 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, int row, co
 }
 
 bool funWriteDeducteeDetailC5(frmKep& form, RecordWriter& gobjOutFile, int row, const std::string& /*correctionType*/,
-                              bool panChanged) {
-  KepState& s = form.state;
-  try {
-    basGlobalFunctions::prcClearDeducteeFields(form);
-    s.gdblLineNo += 1;
-    forms::Sheet& grid = form.sprAnnexure26Q;
-    grid.SetPosition(row, dd::ChallanSerialNo);
-    auto cell = [&](int c) { return grid.TextView(row, c); };
-    s.gstrDDChallanRecNo = cell(dd::ChallanSerialNo);
-    const std::string_view updateMode = cell(dd::DeducteeUpdateMode);
-    // The callers pass only PAN updates, whose mode is empty; any other row
-    // would be written in the layout of its mode, which this batch has not.
-    if (!(updateMode == "PAN Update" || (updateMode == "Update" && panChanged)))
-      throw forms::RuntimeError(5, "Invalid procedure call: deductee record " + std::to_string(row - 2) +
-                                       " is not a PAN update");
-    s.gstrDDDeducteeRecNo = cell(dd::DeducteeSerialNo);
-    s.gstrPAN = cell(dd::DeducteePan);
-    s.gstrDDLastTotalDeducted = cell(dd::HiddenTotalTaxDeducted);
-
-    const std::string line = writer::Whole(s.gdblLineNo);
-    const std::string batch = writer::Whole(s.gdblBatchNo);
-    writer::Values v{};
-    v[1] = {line};
-    v[3] = {batch};
-    v[4] = {s.gstrDDChallanRecNo, Cell(grid, row, dd::ChallanSerialNo)};
-    v[5] = {s.gstrDDDeducteeRecNo, Cell(grid, row, dd::DeducteeSerialNo)};
-    v[10] = {s.gstrPAN, Cell(grid, row, dd::DeducteePan)};
-    v[18] = {s.gstrDDLastTotalDeducted, Cell(grid, row, dd::HiddenTotalTaxDeducted)};
-    v[20] = {cell(dd::HiddenTotalTaxDeposited), Cell(grid, row, dd::HiddenTotalTaxDeposited)};
-    thread_local writer::Record record;
-    record.Start(writer::RecordKind::DeducteeDetail);
-    // The same line in every year: the year is not read.
-    writer::Compose<3>(record, writer::DeducteeDetail26QLayout(), writer::kDeductee26QPanUpdate, 0, v);
-    gobjOutFile.Write(record);
-    return true;
-  } catch (const std::exception& e) {
-    gobjOutFile.Close();
-    ShowTrap(form, e);
-    return false;
-  }
+                              bool /*panChanged*/) {
+  return writer::WritePanUpdateDeductee(form, gobjOutFile, form.sprAnnexure26Q, row, dd::HiddenTotalTaxDeducted,
+                                        dd::HiddenTotalTaxDeposited);
 }
 
 }  // namespace kep::basCreateFile26Q
