@@ -35,6 +35,14 @@ struct KepState : RecordBuffers {
   double gdblImportedSalaries = 0;
   double gdblFileLineCount = 0;        // lines an imported file's header declares
 
+  // ---- opening a saved working file
+  bool gblnOpenedRegular = false;      // the saved header says regular statement (field 51 "N")
+  bool gblnHeaderUnreadable = false;   // the open refused the header's layout (too few carets)
+  std::string gstrError;               // "Error" once a header check or loader refused the header
+  std::string gstrOpenResult;          // "Error" when the open routine answered "Error"
+  std::string gstrRevisedFlag;         // first letter of the saved header's field 51
+  std::string gstrFileKind;            // "regular" or "correction", from that letter
+
   // ---- code lists of the Form 27Q grid (rebuilt when the form is chosen)
   std::string gstrRemittanceList;
   std::string gstrCountryList;

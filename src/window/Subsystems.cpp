@@ -14,7 +14,7 @@ void AttachSubsystems(frmKep& form) {
   model::AttachFormSelection(form);
   model::AttachYearRules(form);
   entry::AttachParticulars(form);
-  entry::AttachSaveOpen(form);
+  app::AttachSaveOpen(form);
   entry::AttachChallanGrid(form);
   entry::AttachSalaryGrid(form);
   entry::AttachChallanRows(form);

@@ -22,6 +22,8 @@ void AttachRevisedReturnLocks(frmKep& form);
 void AttachTabs(frmKep& form);
 // Help, printing and the particulars scroll bar.
 void AttachHelpAndPrinting(frmKep& form);
+// The Save and Open commands (working files).
+void AttachSaveOpen(frmKep& form);
 }  // namespace app
 
 namespace model {
@@ -35,8 +37,6 @@ namespace entry {
 // The particulars page: key filters and leaving checks, the category,
 // ministry, update-details and regular-statement rules, focus positions.
 void AttachParticulars(frmKep& form);
-// The Save and Open commands.
-void AttachSaveOpen(frmKep& form);
 // The challan grid's events.
 void AttachChallanGrid(frmKep& form);
 // The salary grid's events.

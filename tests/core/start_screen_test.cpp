@@ -226,6 +226,9 @@ TEST_F(OpenSavedCorrection, ACorrectionDropsTheEarlierRegularStatementEvenWhenNo
   form.cboRegSmt.SetText("Y");
   form.txtEarlierReceiptNo.SetLocked(false);
   form.txtEarlierReceiptNo.SetText("111111111111111");
+  // The user cancels the open dialog.
+  desktop.ExpectFileDialog(std::nullopt);
+  desktop.ExpectMessage("Path not found");
   form.cmdOpentab.Press();
   EXPECT_EQ(form.cboRegSmt.ListIndex(), 0);
   EXPECT_FALSE(form.cboRegSmt.Enabled());

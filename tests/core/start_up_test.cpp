@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -219,12 +222,18 @@ TEST_F(Exit, AFailedSaveKeepsTheWindowOpen) {
   EXPECT_FALSE(form.Unload());
 }
 
-TEST_F(Exit, UntilWorkingFilesCanBeWrittenAChosenPathKeepsTheWindowOpen) {
+TEST_F(Exit, YesSavesTheStatementAndCloses) {
   StartRegularStatement();
+  const auto folder = std::filesystem::temp_directory_path() / ("kep-exit-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "stmt").string();
   desktop.ExpectMessage("Do you wish to save data before exiting the application", MsgAnswer::Yes);
-  desktop.ExpectFileDialog("/tmp/kep-exit-test");
-  desktop.ExpectMessage("Saving a statement in progress is not available in this version");
-  EXPECT_FALSE(form.Unload());
+  desktop.ExpectFileDialog(path);
+  desktop.ExpectMessage("File saved successfully at " + path);
+  EXPECT_TRUE(form.Unload());
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(std::filesystem::exists(path + "1.ss3"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Exit, EachCloseStartsWithTheSaveFlagsCleared) {

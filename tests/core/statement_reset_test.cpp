@@ -284,6 +284,9 @@ TEST_F(Back, ConfirmedKeepsTheWritersYearAlsoWithAYearChosen) {
 // the regular statement that follows.
 TEST_F(Back, AfterACorrectionTheNextRegularStatementCanAnswerTheEarlierStatementQuestion) {
   ConfirmCorrection();
+  // The user cancels the open dialog.
+  desktop.ExpectFileDialog(std::nullopt);
+  desktop.ExpectMessage("Path not found");
   form.cmdOpentab.Press();
   ASSERT_FALSE(form.cboRegSmt.Enabled());
   ASSERT_EQ(form.cboRegSmt.ListIndex(), 0);

@@ -1,0 +1,148 @@
+// The Save and Open buttons of the main window: the commands around the
+// working-file save and open of src/workfile.
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "app/StatementReset.h"
+#include "app/WindowState.h"
+#include "forms/Desktop.h"
+#include "model/ColumnLayout.h"
+#include "entry/DeductorFields.h"
+#include "window/ErrorTrap.h"
+#include "window/FileDialogs.h"
+#include "window/Subsystems.h"
+#include "window/frmKep.h"
+#include "workfile/LineChecksum.h"
+#include "workfile/OpenStatement.h"
+#include "workfile/SaveStatement.h"
+#include "workfile/WindowSnapshot.h"
+
+namespace kep::app {
+
+using workfile::GridFile;
+using workfile::ReadHeaderLine;
+using workfile::WindowSnapshot;
+
+namespace {
+
+namespace gf = basGlobalFunctions;
+
+// Column 27 of the 26Q, 27Q and 27EQ grids is hidden after an open, and the
+// printed numbers of row 2 close up from it to column 38.
+constexpr int kHiddenRemarkCol = 27;
+constexpr int kLastRenumberedCol = 38;
+constexpr int kDateOfDeduction26Q = 25;
+constexpr double kDateOfDeductionWidth = 18.5;
+
+void cmdSave_Click(frmKep& form) {
+  KepState& s = form.state;
+  try {
+    s.gblnSaveFailed = false;
+    s.gstrFilePath.clear();
+    if (!gf::funShowSaveDialog(form, form.CDlgfileImport, s.gstrFilePath)) {
+      s.gblnSaveFailed = true;
+      ShowMessage(form, "Path not found", forms::MsgIcon::Information);
+      return;
+    }
+    if (s.gstrFilePath.empty()) {
+      s.gblnSaveCancelled = true;
+      return;
+    }
+    if (!basSave::funSaveStatement(form, s.gstrFilePath)) {
+      s.gblnSaveFailed = true;
+      ShowMessage(form, "File Not saved properly", forms::MsgIcon::Critical);
+    }
+  } catch (const std::exception& e) {
+    s.gblnSaveFailed = true;
+    ShowTrap(form, e);
+  }
+}
+
+// A statement with data is saved or dropped first; the user then opens on the
+// empty statement. False when the command ends here.
+bool ReadyToOpen(frmKep& form) {
+  KepState& s = form.state;
+  if (gf::funIsStatementEmpty(form)) return true;
+  const forms::MsgAnswer answer = form.desktop().MsgBox(
+      "The information you have entered will be lost press Yes to save it and No to continue without saving",
+      forms::MsgButtons::YesNoCancel, forms::MsgIcon::None, kTitle);
+  if (answer == forms::MsgAnswer::No) {
+    gf::prcClearStatement(form);
+  } else if (answer == forms::MsgAnswer::Yes) {
+    gf::prcPressSave(form);
+    // Only a statement that is safely saved is cleared.
+    if (!s.gstrFilePath.empty() && !s.gblnSaveFailed) gf::prcClearStatement(form);
+  }
+  return false;
+}
+
+void ShowOpenedStatement(frmKep& form) {
+  const bool correction = form.txtRevisedRet.Text() == "Yes";
+  form.tabKep.SetTabVisible(tabs::Start, false);
+  if (correction && form.cboUpdateDet.Text().empty()) gf::prcLockDeductorFields(form);
+  if (correction && form.cboUpdateDet.Text() == "Other Deductor Details") {
+    gf::prcLockDeductorFields(form);
+    gf::prcUnlockDeductorFields(form);
+    form.txtTaxDedAccNo.SetLocked(true);
+  }
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&form.Label19, &form.cmdCreate, &form.cmdSave,
+                                                                  &form.cmdPrint})
+    c->SetVisible(true);
+  if (correction) gf::prcGreyPeriodControls(form);
+  prcHideColumn(form, kHiddenRemarkCol, forms::Sheet::kNumberRow, kLastRenumberedCol);
+  if (form.cboform.Text() == "26Q") form.sprAnnexure26Q.SetColWidth(kDateOfDeduction26Q, kDateOfDeductionWidth);
+  ShowMessage(form, "File Opened Successfully", forms::MsgIcon::Information);
+  form.state.gblnDataLoaded = true;
+}
+
+void cmdOpen_Click(frmKep& form) {
+  KepState& s = form.state;
+  std::optional<WindowSnapshot> before;
+  try {
+    s.gstrFilePath.clear();
+    if (!ReadyToOpen(form)) return;
+    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath)) {
+      ShowMessage(form, "Path not found", forms::MsgIcon::Information);
+      return;
+    }
+    const std::string path = s.gstrFilePath;
+    forms::FileSystem& files = form.desktop().Files();
+    // A damaged header, or a set without its grid files, changes nothing.
+    if (!gf::funVerifyLineChecksum(form, ReadHeaderLine(path)) || !files.Exists(GridFile(path, 1)) ||
+        !files.Exists(GridFile(path, 2))) {
+      ShowMessage(form, "File Not proper", forms::MsgIcon::Critical);
+      return;
+    }
+
+    before.emplace(form);
+    const std::string answer = basSave::funOpenStatement(form, path);
+    if (answer == "False") {
+      if (s.gblnHeaderUnreadable) {
+        ShowMessage(form, "Invalid input file. Import file prepared with latest Kep version.",
+                    forms::MsgIcon::Critical);
+      } else if (s.gblnConsImported) {
+        ShowMessage(form, "File Not saved properly", forms::MsgIcon::Critical);
+      }
+    }
+    if (answer == "False" || s.gstrOpenResult == "Error") {
+      // The open is one change: it completes, or the window is as it was.
+      before->Restore();
+      return;
+    }
+    ShowOpenedStatement(form);
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    if (before) before->Restore();
+  }
+}
+
+}  // namespace
+
+void AttachSaveOpen(frmKep& form) {
+  form.cmdSave.Click.Connect([&form] { cmdSave_Click(form); });
+  form.cmdOpen.Click.Connect([&form] { cmdOpen_Click(form); });
+}
+
+}  // namespace kep::app

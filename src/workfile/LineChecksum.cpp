@@ -1,0 +1,92 @@
+#include "workfile/LineChecksum.h"
+
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "forms/Desktop.h"
+#include "forms/RuntimeError.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
+#include "workfile/FileSet.h"
+
+namespace kep::workfile {
+
+std::uint64_t LineChecksum(std::string_view line) {
+  std::uint64_t sum = 0;
+  std::uint64_t position = 0;
+  for (const char c : line) sum += ++position * static_cast<unsigned char>(c);
+  return sum;
+}
+
+std::string SealLine(std::string_view line) {
+  return fmt::format("{}{:020}", line, LineChecksum(line));
+}
+
+}  // namespace kep::workfile
+
+namespace kep::basGlobalFunctions {
+
+namespace {
+
+constexpr long kFileError = 75;  // "Path/File access error"
+
+[[noreturn]] void Fail(const std::string& description) { throw forms::RuntimeError(kFileError, description); }
+
+}  // namespace
+
+bool funAddLineChecksums(frmKep& form, const std::string& path) {
+  forms::FileSystem& files = form.desktop().Files();
+  std::string temporary;
+  try {
+    if (!files.Exists(path)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail("cannot open \"" + path + "\" for reading");
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) Fail("cannot read \"" + path + "\"");
+    if (content.empty()) return false;
+
+    temporary = workfile::UniqueTemporary(files, path);
+    std::string error;
+    std::unique_ptr<std::ostream> out = files.CreateFile(temporary, &error);
+    if (!out) Fail(error);
+    std::string_view rest(content);
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n');
+      std::string_view line = rest.substr(0, end);
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      *out << workfile::SealLine(line) << "\r\n";
+    }
+    out->flush();
+    if (!*out) Fail("cannot write \"" + temporary + "\"");
+    out.reset();
+    if (!files.MoveOver(temporary, path, &error)) Fail(error);
+    return true;
+  } catch (const std::exception& e) {
+    if (!temporary.empty()) files.Remove(temporary);
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+bool funVerifyLineChecksum(frmKep& form, std::string_view line) {
+  try {
+    if (line.size() <= workfile::kChecksumDigits + 1) return false;
+    const std::string_view text = line.substr(0, line.size() - workfile::kChecksumDigits);
+    const std::string_view digits = line.substr(text.size());
+    for (const char c : digits)
+      if (c < '0' || c > '9') return false;
+    // Both are 20 digits, so equal texts are equal numbers.
+    return digits == fmt::format("{:020}", workfile::LineChecksum(text));
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+}  // namespace kep::basGlobalFunctions

@@ -1,0 +1,58 @@
+#pragma once
+// Opening a saved working file: the checks of its header line, the restore of
+// the particulars, the grids' files and the row locks of the opened grids.
+
+#include <string>
+#include <string_view>
+
+namespace kep {
+class frmKep;
+}
+
+namespace kep::workfile {
+
+// The largest header line the open reads: a saved header is a few kilobytes,
+// so anything longer is not one (and is not read into memory whole).
+inline constexpr std::size_t kMaxHeaderLine = 64 * 1024;
+
+// The first line of the file at `path`, without its line end. Throws a
+// run-time error (62, "Input past end of file") for an empty file; a line
+// longer than kMaxHeaderLine comes back cut at that length.
+std::string ReadHeaderLine(const std::string& path);
+
+// The grid file names of a header path: the suffix appended directly.
+inline std::string GridFile(const std::string& path, int number) { return path + std::to_string(number) + ".ss3"; }
+
+}  // namespace kep::workfile
+
+namespace kep::basGlobalFunctions {
+
+// "True" when the header's kind (field 51: "N" regular, "Y" correction) is the
+// one chosen on the start screen, or its field 2 is not "BH"; "Error" after
+// the message "File you are trying to open is " and the kind; "False" after a
+// run-time error (a header without field 2, or whose 50th caret ends it).
+std::string funCheckOpenedFileMode(frmKep& form, std::string_view line);
+// "Cons" for a line of more than 72 carets, "" otherwise.
+std::string funSavedFileKind(frmKep& form, std::string_view line);
+// Restores the particulars from a "BH" header by the loader of its variant:
+// exactly 72 carets the normal one, exactly 73
+// with field 62 "CONS" the consolidated one. "False" for any other header;
+// "True" for a header whose field 2 is not "BH"; otherwise the loader's answer.
+std::string funCheckSavedHeader(frmKep& form, std::string_view line);
+
+// The row locks of the opened grids, before the cell-lock pass: in a regular
+// statement every data row open but its mode column; in a correction the
+// challan and salary rows by their modes.
+void prcLockOpenedRows(frmKep& form);
+
+}  // namespace kep::basGlobalFunctions
+
+namespace kep::basSave {
+
+// Opens the saved working file whose header is at `path`: "True" when the
+// statement is open, "False" (refused or failed, after a message or with the
+// command's to follow), "Error" (refused after the refusing routine's own
+// message). The caller puts the window back after anything but "True".
+std::string funOpenStatement(frmKep& form, const std::string& path);
+
+}  // namespace kep::basSave

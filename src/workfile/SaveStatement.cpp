@@ -1,0 +1,118 @@
+#include "workfile/SaveStatement.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "forms/Desktop.h"
+#include "forms/RuntimeError.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
+#include "workfile/FileSet.h"
+#include "workfile/LineChecksum.h"
+#include "workfile/OpenStatement.h"
+#include "workfile/SavedHeader.h"
+#include "writer/Records.h"
+
+namespace kep::basSave {
+
+namespace {
+
+namespace gf = basGlobalFunctions;
+
+constexpr long kFileError = 75;  // "Path/File access error"
+
+// Writes `text` (or the grid) to a new file; false when any byte failed.
+bool WriteFile(forms::FileSystem& files, const std::string& path, const auto& write) {
+  std::unique_ptr<std::ostream> out = files.CreateFile(path, nullptr);
+  if (!out) return false;
+  if (!write(*out)) return false;
+  out->flush();
+  return static_cast<bool>(*out);
+}
+
+// The deductee grid that the form number names; 27EQ's for any other text.
+const forms::Sheet& DeducteeGridOf(frmKep& form) {
+  if (forms::Sheet* grid = form.AnnexureOf(form.txtFormNo.Text())) return *grid;
+  return form.sprAnnexure27EQ;
+}
+
+// A failed save says that what was saved before at the path is still there.
+void SayEarlierSetKept(frmKep& form, bool existedBefore, const std::string& path) {
+  if (existedBefore)
+    ShowMessage(form, "The statement saved earlier at " + path + " is kept as it was.", forms::MsgIcon::Information);
+}
+
+}  // namespace
+
+bool funSaveStatement(frmKep& form, const std::string& path) {
+  forms::FileSystem& files = form.desktop().Files();
+  bool existedBefore = false;
+  try {
+    existedBefore = files.Exists(path);
+    gf::prcClearBatchHeaderFields(form);
+    if (const std::optional<std::string> box = workfile::UnsavableField(form)) {
+      ShowMessage(form,
+                  "The " + *box +
+                      " holds the character ^, a line break or another control character, which a saved statement "
+                      "cannot keep. Remove it and save again.",
+                  forms::MsgIcon::Critical);
+      return false;
+    }
+    workfile::FillHeaderBuffers(form);
+    const std::string line = workfile::BuildHeaderLine(form);
+
+    workfile::FileSet set(files);
+    const std::string header = set.Add(path);
+    if (!WriteFile(files, header, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); }))
+      throw forms::RuntimeError(kFileError, "Path/File access error: cannot write " + header);
+
+    struct Grid {
+      const forms::Sheet* grid;
+      int number;
+      const char* failure;
+    };
+    const bool salary = form.txtFormNo.Text() == "24Q" && form.cboQuarter.Text() == "Q4";
+    for (const Grid& g : {Grid{&form.sprChallan, 1, "Error in saving challan spread"},
+                          Grid{&DeducteeGridOf(form), 2, "Error in saving Annexure spread"},
+                          Grid{salary ? &form.sprSalary : nullptr, 3, "Error in saving Salary spread"}}) {
+      const std::string target = workfile::GridFile(path, g.number);
+      if (!g.grid) {
+        set.Retire(target);  // a salary file of an earlier save goes with the new set
+        continue;
+      }
+      const std::string temporary = set.Add(target);
+      if (!WriteFile(files, temporary, [&](std::ostream& out) { return g.grid->SaveToStream(out); })) {
+        ShowMessage(form, g.failure, forms::MsgIcon::Critical);
+        SayEarlierSetKept(form, existedBefore, path);
+        return false;
+      }
+    }
+
+    if (!gf::funAddLineChecksums(form, header)) {
+      SayEarlierSetKept(form, existedBefore, path);
+      return false;
+    }
+
+    std::string error;
+    bool restored = true;
+    if (!set.Commit(&error, &restored)) {
+      ShowMessage(form, "The statement could not be saved at " + path + ": " + error, forms::MsgIcon::Critical);
+      if (restored) SayEarlierSetKept(form, existedBefore, path);
+      return false;
+    }
+
+    ShowMessage(form, "File saved successfully at " + path, forms::MsgIcon::Information);
+    if (form.txtRevisedRet.Text() == "No") form.cmdOpen.SetVisible(true);
+    form.cmdCreate.SetVisible(true);
+    form.cmdSave.SetVisible(true);
+    return true;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    SayEarlierSetKept(form, existedBefore, path);
+    return false;
+  }
+}
+
+}  // namespace kep::basSave

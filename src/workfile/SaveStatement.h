@@ -1,0 +1,24 @@
+#pragma once
+// Saving the statement in hand as a working file: the header line at the
+// chosen path and the grids' files beside it (path + "1.ss3" the challans,
+// "2.ss3" the form's deductees, "3.ss3" the salaries of Form 24Q in Q4).
+//
+// The new set replaces an earlier one only once all of it is written and the
+// header sealed: each file is first written under a unique temporary name in
+// the same folder, and then the set moves into place together (FileSet.h). A
+// failure at any step leaves the earlier set as it was, and says so.
+
+#include <string>
+
+namespace kep {
+class frmKep;
+}
+
+namespace kep::basSave {
+
+// True when the whole set was written; false after a message naming what
+// failed. Nothing is written when a particulars text cannot be kept in the
+// header (a caret, a line break or another control character).
+bool funSaveStatement(frmKep& form, const std::string& path);
+
+}  // namespace kep::basSave

@@ -1,0 +1,220 @@
+// Opening saved working files that are damaged, of another kind or from
+// another statement: each is refused with its message, and the window stays
+// exactly as it was before the open.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "forms/Text.h"
+#include "workfile/LineChecksum.h"
+#include "workfile_window.h"
+
+using namespace kep;
+using namespace kep::test;
+
+namespace {
+
+constexpr const char* kNotProper = "File Not proper";
+constexpr const char* kOpeningFailed = "Error in opening file";
+
+// A saved 26Q regular statement of 2013-14 Q4 with three challans and six
+// deductee rows, and a 24Q Q4 one beside it for files of another form.
+struct SavedSets {
+  SavedSets() {
+    StatementWindow w("26Q");
+    w.ChooseYear("2013-2014");
+    EXPECT_TRUE(w.form.cboQuarter.SetText("Q4"));
+    w.FillParticulars();
+    w.FillGrids(3, 2);
+    w.Save(path);
+    StatementWindow q("24Q");
+    q.ChooseYear("2013-2014");
+    EXPECT_TRUE(q.form.cboQuarter.SetText("Q4"));
+    q.FillParticulars();
+    q.FillGrids(1, 1);
+    q.Save(path24Q);
+  }
+  ScratchFolder folder;
+  std::string path = folder.File("good");
+  std::string path24Q = folder.File("other");
+};
+
+// The header line without its seal and line end.
+std::string Unsealed(const std::string& path) {
+  const std::string text = ReadAll(path);
+  return text.substr(0, text.size() - workfile::kChecksumDigits - 2);
+}
+
+// The line with field n replaced (fields counted from 1), sealed again.
+std::string WithField(const std::string& line, int n, const std::string& value) {
+  std::vector<std::string> fields = forms::Split(line, '^');
+  fields.at(static_cast<std::size_t>(n - 1)) = value;
+  std::string joined;
+  for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "^" : "") + fields[i];
+  return joined;
+}
+
+struct Malformed {
+  std::string name;
+  // Makes the damaged set at `path` from the good one.
+  std::function<void(const SavedSets&, const std::string& path)> make;
+  std::vector<std::string> messages;  // "" where the text is the trap's: its start is checked
+  std::string trapStart;
+};
+
+void CopySet(const SavedSets& sets, const std::string& from, const std::string& to) {
+  for (const char* suffix : {"", "1.ss3", "2.ss3", "3.ss3"})
+    if (std::filesystem::exists(from + suffix)) std::filesystem::copy_file(from + suffix, to + suffix);
+  (void)sets;
+}
+
+void Reseal(const std::string& path, const std::string& line) { WriteAll(path, workfile::SealLine(line) + "\r\n"); }
+
+std::vector<Malformed> Cases() {
+  auto edit = [](int field, std::string value) {
+    return [field, value](const SavedSets& s, const std::string& p) {
+      CopySet(s, s.path, p);
+      Reseal(p, WithField(Unsealed(s.path), field, value));
+    };
+  };
+  return {
+      {"truncated header",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         WriteAll(p, ReadAll(s.path).substr(0, 200));
+       },
+       {kNotProper}, ""},
+      {"empty header",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         WriteAll(p, "");
+       },
+       {""}, "MSG00000 : 62 : "},
+      {"bad checksum",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         std::string text = ReadAll(s.path);
+         text[30] = text[30] == 'A' ? 'B' : 'A';
+         WriteAll(p, text);
+       },
+       {kNotProper}, ""},
+      {"71 carets",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         const std::string line = Unsealed(s.path);
+         Reseal(p, line.substr(0, line.size() - 1));
+       },
+       {"Selected file is not compatible for Kep version 3.8",
+        "Invalid input file. Import file prepared with latest Kep version."},
+       ""},
+      {"74 carets",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         Reseal(p, Unsealed(s.path) + "^");
+       },
+       {"File not proper"}, ""},
+      {"73 carets without the consolidated marker",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         Reseal(p, Unsealed(s.path) + "^");
+         Reseal(p, WithField(Unsealed(p), 62, "XONS"));
+       },
+       {"File not proper"}, ""},
+      {"another form's header", edit(5, "27Q"), {"Select File related to Form26Q"}, ""},
+      {"no version", edit(70, ""), {"Select File not compatible to Kep version 3.8"}, ""},
+      {"a count that is no number", edit(11, "12a"), {""}, "13:Type mismatch"},
+      {"a state position outside its list", edit(54, "99"), {""}, "380:Invalid property value"},
+      {"a state code that names no state", edit(26, "77"), {""}, "380:Invalid property value"},
+      {"a year that is not in the list", edit(17, "199900"), {""}, "380:Invalid property value"},
+      {"a year that is no number", edit(16, "20x314"), {""}, "13:Type mismatch"},
+      {"a quarter that is not in the list", edit(18, "Q5"), {""}, "380:Invalid property value"},
+      {"a huge imported count", edit(10, "9999999"), {""}, "9:Subscript out of range"},
+      {"an imported count above the rows loaded", edit(11, "7"), {""}, "9:Subscript out of range"},
+      {"missing challan grid file",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         std::filesystem::remove(p + "1.ss3");
+       },
+       {kNotProper}, ""},
+      {"missing deductee grid file",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         std::filesystem::remove(p + "2.ss3");
+       },
+       {kNotProper}, ""},
+      {"deductee grid file of another form",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         std::filesystem::copy_file(s.path24Q + "2.ss3", p + "2.ss3", std::filesystem::copy_options::overwrite_existing);
+       },
+       {kOpeningFailed}, ""},
+      {"damaged challan grid file",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         std::string bytes = ReadAll(p + "1.ss3");
+         bytes[bytes.size() / 2] ^= 0x5A;
+         WriteAll(p + "1.ss3", bytes);
+       },
+       {kOpeningFailed}, ""},
+  };
+}
+
+}  // namespace
+
+TEST(OpenMalformed, EachIsRefusedWithItsMessageAndTheWindowAsItWas) {
+  SavedSets sets;
+  for (const Malformed& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = sets.folder.File("bad");
+    for (const char* suffix : {"", "1.ss3", "2.ss3", "3.ss3"}) std::filesystem::remove(path + suffix);
+    c.make(sets, path);
+
+    StatementWindow before("26Q");
+    StatementWindow w("26Q");
+    w.desktop.ExpectFileDialog(path);
+    for (const std::string& m : c.messages) {
+      if (m.empty()) {
+        w.desktop.ExpectAnyMessage();
+      } else {
+        w.desktop.ExpectMessage(m);
+      }
+    }
+    w.form.cmdOpen.Press();
+    ASSERT_TRUE(w.desktop.AllExpectationsMet());
+    if (!c.trapStart.empty()) {
+      const std::string& shown = w.desktop.Messages().back().text;
+      EXPECT_EQ(shown.substr(0, c.trapStart.size()), c.trapStart) << shown;
+    }
+    ExpectSameWindow(before.form, w.form);
+    EXPECT_EQ(w.form.state.gblnStatementOpened, false);
+    EXPECT_EQ(w.form.state.gstrConsFileRef, "");
+  }
+}
+
+TEST(OpenMalformed, ASalaryFileMissingFromA24QQ4SetFailsItsLoad) {
+  SavedSets sets;
+  const std::string path = sets.folder.File("nosalary");
+  CopySet(sets, sets.path24Q, path);
+  std::filesystem::remove(path + "3.ss3");
+  StatementWindow before("24Q");
+  StatementWindow w("24Q");
+  w.desktop.ExpectFileDialog(path);
+  w.desktop.ExpectMessage(kOpeningFailed);
+  w.form.cmdOpen.Press();
+  ExpectSameWindow(before.form, w.form);
+}
+
+TEST(OpenMalformed, TheKindMustBeTheStartScreensChoice) {
+  SavedSets sets;
+  StatementWindow before("26Q", StatementWindow::Kind::Correction);
+  StatementWindow w("26Q", StatementWindow::Kind::Correction);
+  w.desktop.ExpectFileDialog(sets.path);
+  w.desktop.ExpectMessage("File you are trying to open is regular");
+  // (Pressed directly: the start screen's button also closes the
+  // regular-statement answer of a correction, opened or not.)
+  w.form.cmdOpen.Press();
+  ExpectSameWindow(before.form, w.form);
+  EXPECT_EQ(w.desktop.Messages().back().title, "");
+}
