@@ -6,7 +6,7 @@
 # Usage: scripts/fuzz.sh [runs] [workfile-runs]
 #   runs: of the grid file reader (default 1,000,000: about a minute)
 #   workfile-runs: of the working-file open, which builds a whole window per
-#   input (default 20,000: about two minutes)
+#   input, about 20 runs a second (default 2,000: about two minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build >/dev/null   # installs what the build needs
@@ -25,7 +25,7 @@ if ((${#missing[@]})); then
 fi
 
 runs="${1:-1000000}"
-workfile_runs="${2:-20000}"
+workfile_runs="${2:-2000}"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEP_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target kep_fuzz_sheet_file kep_sheet_seeds kep_fuzz_workfile_open \
