@@ -105,6 +105,17 @@ std::string_view Sheet::TextView(int row, int col) const {
   return impl_->Inside(row, col) ? impl_->TextAt(row, col) : std::string_view();
 }
 
+Sheet::RowTexts Sheet::Texts(int row) const {
+  RowTexts texts;
+  if (!impl_->RowInside(row)) return texts;
+  const std::vector<char>& t = impl_->rows[std::size_t(row)].text;
+  texts.count_ = sheet_detail::CellCount(t);
+  if (texts.count_ == 0) return texts;
+  texts.ends_ = t.data() + 4;
+  texts.texts_ = t.data() + 4 + 4 * std::size_t(texts.count_);
+  return texts;
+}
+
 void Sheet::SetText(int row, int col, std::string_view text) {
   if (!impl_->Inside(row, col) || !impl_->PutText(row, col, text)) return;
   SendCellsChanged(row, col, row, col);

@@ -22,6 +22,7 @@
 // or not; TextTipFetch when the pointer rests on a cell.
 
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -106,6 +107,35 @@ class Sheet : public Control {
   // next changes. "" outside the grid.
   std::string_view TextView(int row, int col) const;
   void SetText(int row, int col, std::string_view text);
+
+  // The texts of one row for bulk readers (a writer, a check over every
+  // row): the row is found once and each cell's text is read from it without
+  // a copy or a call. Valid until the sheet next changes; "" for a column
+  // past the row's end or a row outside the grid.
+  class RowTexts {
+   public:
+    std::string_view operator[](int col) const {
+      const auto c = static_cast<std::uint32_t>(col);
+      if (c >= count_) return {};
+      const std::uint32_t start = c == 0 ? 0 : End(c - 1);
+      return {texts_ + start, End(c) - start};
+    }
+
+   private:
+    friend class Sheet;
+    // The row's packed block: the end offset of each cell's text, then the
+    // texts (see SheetImpl.h).
+    std::uint32_t End(std::uint32_t i) const {
+      std::uint32_t v;
+      std::memcpy(&v, ends_ + 4 * std::size_t(i), 4);
+      return v;
+    }
+    const char* ends_ = nullptr;
+    const char* texts_ = nullptr;
+    std::uint32_t count_ = 0;
+  };
+  RowTexts Texts(int row) const;
+
   bool Lock(int row, int col) const;
   void SetLock(int row, int col, bool locked);
   Colour BackColor(int row, int col) const;

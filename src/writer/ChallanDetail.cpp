@@ -38,6 +38,9 @@ constexpr std::string KepState::*kChallanBuffers[] = {
 std::int64_t AmountOrZero(const forms::Sheet& g, int r, int c) {
   return g.TextView(r, c).empty() ? 0 : ReadAmount(g, r, c);
 }
+std::int64_t AmountOrZero(const forms::Sheet::RowTexts& t, const forms::Sheet& g, int r, int c) {
+  return t[c].empty() ? 0 : ReadAmount(t[c], g, r, c);
+}
 
 // The amounts of a challan's deductee rows, in paise.
 struct DeducteeTotals {
@@ -50,9 +53,10 @@ struct DeducteeTotals {
   // Adds (sign +1) or takes away (sign -1) one row's amounts; the components
   // marked zero-led read an empty cell as 0, every other amount must be there.
   void Add(const forms::Sheet& g, int r, int sign, bool zeroTds, bool zeroSurcharge, bool zeroCess) {
-    auto read = [&](int c, bool zeroLed) { return zeroLed ? AmountOrZero(g, r, c) : ReadAmount(g, r, c); };
-    deposited += sign * ReadAmount(g, r, dd::TotalTaxDeposited);
-    deducted += sign * ReadAmount(g, r, dd::TotalTaxDeducted);
+    const forms::Sheet::RowTexts t = g.Texts(r);
+    auto read = [&](int c, bool zeroLed) { return zeroLed ? AmountOrZero(t, g, r, c) : ReadAmount(t[c], g, r, c); };
+    deposited += sign * ReadAmount(t[dd::TotalTaxDeposited], g, r, dd::TotalTaxDeposited);
+    deducted += sign * ReadAmount(t[dd::TotalTaxDeducted], g, r, dd::TotalTaxDeducted);
     tds += sign * read(dd::TdsAmount, zeroTds);
     surcharge += sign * read(dd::SurchargeAmount, zeroSurcharge);
     cess += sign * read(dd::CessAmount, zeroCess);
@@ -161,7 +165,8 @@ bool WriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statement
     const std::string depositedText = FormatPaise(totals.deposited);
     const std::string deductedText = FormatPaise(totals.deducted);
 
-    auto cell = [&](int c) { return grid.TextView(row, c); };
+    const forms::Sheet::RowTexts texts = grid.Texts(row);
+    auto cell = [&](int c) { return texts[c]; };
     s.gstrCDLastBSR = cell(ch::HiddenBsrCode);
     s.gstrCDBSR = cell(ch::BsrCode);
     s.gstrCDSection = basGlobalFunctions::funBlankIfSelect(grid.Text(row, ch::ChallanSectionCode));
@@ -212,12 +217,11 @@ bool WriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statement
       throw forms::RuntimeError(5, fmt::format("Invalid procedure call: updation indicator \"{}\"", updationFlag));
     const int year = writer::ChosenYear(form);
 
-    const std::string line = writer::Whole(s.gdblLineNo);
-    const std::string batch = writer::Whole(s.gdblBatchNo);
+    char line[24], batch[24];
     const std::string bookLetter = s.gstrCDBookEntry.substr(0, 1);
     writer::Values v{};
-    v[1] = {line};
-    v[3] = {batch};
+    v[1] = {writer::WholeText(s.gdblLineNo, line)};
+    v[3] = {writer::WholeText(s.gdblBatchNo, batch)};
     v[4] = {s.gstrCDChallanRecNo, Cell(grid, row, ch::ChallanSerialNo)};
     v[5] = {deducteeCount};
     v[6] = {nil ? "Y" : "N"};
@@ -249,10 +253,7 @@ bool WriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statement
     v[37] = {bookLetter};
     v[39] = {s.gstrCDFee, Cell(grid, row, ch::FeeAmount)};
     v[40] = {s.gstrCDMinorHead, Cell(grid, row, ch::MinorHead)};
-    thread_local writer::Record record;  // reused: its field texts keep their storage
-    record.Start(writer::RecordKind::ChallanDetail);
-    writer::Compose<4>(record, challanForm.layout, layout, year, v);
-    gobjOutFile.Write(record);
+    gobjOutFile.Write<4>(writer::RecordKind::ChallanDetail, challanForm.layout, layout, year, v);
     return true;
   } catch (const std::exception& e) {
     gobjOutFile.Close();

@@ -52,104 +52,94 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, const State
                             const std::string& correctionType) {
   KepState& s = form.state;
   try {
+    // The record is built straight from the row's texts; of the deductee
+    // buffers only the PAN and the name, which the batch header shares, are
+    // left holding this row's values.
     basGlobalFunctions::prcClearDeducteeFields(form);
     s.gdblLineNo += 1;
     forms::Sheet& grid = form.sprAnnexure24Q;
     grid.SetPosition(row, dd::ChallanSerialNo);
-    auto cell = [&](int c) { return grid.TextView(row, c); };
-    s.gstrDDChallanRecNo = cell(dd::ChallanSerialNo);
+    const forms::Sheet::RowTexts cell = grid.Texts(row);
+    const std::string_view challanSerial = cell[dd::ChallanSerialNo];
 
     const bool c3 = correctionType == "C3", c9 = correctionType == "C9";
-    const std::string_view updateMode = cell(dd::DeducteeUpdateMode);
+    const std::string_view updateMode = cell[dd::DeducteeUpdateMode];
     char mode = updateMode.empty() ? 'O' : forms::ToUpperAscii(updateMode.substr(0, 1)).front();
     if (c9) mode = 'O';
-    const std::string modeText(1, mode);
+    const char modeText[1] = {mode};
 
-    s.gstrDDDeducteeRecNo = cell(dd::DeducteeSerialNo);
-    s.gstrDDEmployeeSrNo = cell(dd::DeducteeRefNo);
-    s.gstrDDLastPAN = cell(dd::HiddenDeducteePan);
-    s.gstrPAN = cell(dd::DeducteePan);
-    s.gstrDDSectionCode = cell(dd::SectionCode);
-    s.gstrDDCertificate197 = cell(dd::Certificate197No);
+    std::string_view employeeRef = cell[dd::DeducteeRefNo];
+    std::string_view lastPan = cell[dd::HiddenDeducteePan];
+    const std::string_view pan = cell[dd::DeducteePan];
+    std::string_view section = cell[dd::SectionCode];
+    std::string_view certificate = cell[dd::Certificate197No];
     // The PAN as filed stays when it was one of the status words (or none);
     // a real PAN as filed is written as the PAN now in the row.
-    if (!s.gstrDDLastPAN.empty() && !IsPanStatus(s.gstrDDLastPAN)) s.gstrDDLastPAN = s.gstrPAN;
-    s.gstrName = cell(dd::DeducteeName);
-    s.gstrDDTDS = cell(dd::TdsAmount);
-    s.gstrDDSurcharge = cell(dd::SurchargeAmount);
-    s.gstrDDCess = cell(dd::CessAmount);
-    s.gstrDDTotalDeducted = cell(dd::TotalTaxDeducted);
-    s.gstrDDLastTotalDeducted = cell(dd::HiddenTotalTaxDeducted);
-    s.gstrDDTotalDeposited = cell(dd::TotalTaxDeposited);
-    std::string_view lastDeposited = cell(dd::HiddenTotalTaxDeposited);
-    std::string_view lastRefNo = cell(dd::HiddenDeducteeRefNo);
+    if (!lastPan.empty() && !IsPanStatus(lastPan)) lastPan = pan;
+    s.gstrPAN = pan;
+    s.gstrName = cell[dd::DeducteeName];
+    std::string_view lastDeducted = cell[dd::HiddenTotalTaxDeducted];
+    std::string_view lastDeposited = cell[dd::HiddenTotalTaxDeposited];
+    std::string_view lastRefNo = cell[dd::HiddenDeducteeRefNo];
     std::string_view refNo = lastRefNo;
 
+    char depositBuffer[8], deductionBuffer[8], paymentBuffer[8];
+    std::string_view dateDeposit, dateDeduction, datePayment;
     if (mode != 'D') {
       const int challanRow = index.ChallanRowOf(row);
       if (challanRow == 0)
         throw forms::RuntimeError(
             5, fmt::format("Deductee record {} names challan serial number \"{}\", which no challan row holds",
-                           row - 2, s.gstrDDChallanRecNo));
-      s.gstrDDDateDeposit = writer::DateField(form.sprChallan, challanRow, col::challan::DateOfDeposit);
-      s.gstrDDDateDeduction = writer::DateField(grid, row, dd::DateOfDeduction);
-      s.gstrDDDatePayment = writer::DateField(grid, row, dd::DateOfPayment);
+                           row - 2, challanSerial));
+      const forms::Sheet& challans = form.sprChallan;
+      dateDeposit = writer::DateText(challans.Texts(challanRow)[col::challan::DateOfDeposit], depositBuffer, challans,
+                                     challanRow, col::challan::DateOfDeposit);
+      dateDeduction = writer::DateText(cell[dd::DateOfDeduction], deductionBuffer, grid, row, dd::DateOfDeduction);
+      datePayment = writer::DateText(cell[dd::DateOfPayment], paymentBuffer, grid, row, dd::DateOfPayment);
     }
-    s.gstrDDRemarks1 = forms::Trim(cell(dd::ReasonCode));
+    std::string_view remarks = writer::Trimmed(cell[dd::ReasonCode]);
     const int year = writer::ChosenYear(form);
 
     if (c3 && updateMode == "Delete") {
-      s.gstrDDEmployeeSrNo.clear();
-      refNo = {};
-      s.gstrDDSectionCode.clear();
-      s.gstrDDCertificate197.clear();
-      if (year < 2010) s.gstrDDRemarks1.clear();
+      employeeRef = refNo = section = certificate = {};
+      if (year < 2010) remarks = {};
     }
     if (c3 && updateMode == "Add") lastRefNo = refNo = {};
-    if (c3 && mode == 'A') {
-      s.gstrDDLastTotalDeducted.clear();
-      lastDeposited = {};
-      lastRefNo = {};
-      s.gstrDDLastPAN.clear();
-    } else if (c9) {
-      lastRefNo = refNo = lastDeposited = {};
-      s.gstrDDLastTotalDeducted.clear();
-      s.gstrDDLastPAN.clear();
+    if ((c3 && mode == 'A') || c9) {
+      lastDeducted = lastDeposited = lastRefNo = lastPan = {};
+      if (c9) refNo = {};
     }
 
-    const std::string line = writer::Whole(s.gdblLineNo);
-    const std::string batch = writer::Whole(s.gdblBatchNo);
+    char line[24], batch[24];
+    auto at = [&](int c) { return writer::Value{cell[c], Cell(grid, row, c)}; };
     writer::Values v{};
-    v[1] = {line};
-    v[3] = {batch};
-    v[4] = {s.gstrDDChallanRecNo, Cell(grid, row, dd::ChallanSerialNo)};
-    v[5] = {s.gstrDDDeducteeRecNo, Cell(grid, row, dd::DeducteeSerialNo)};
-    v[6] = {modeText, Cell(grid, row, dd::DeducteeUpdateMode)};
-    v[7] = {s.gstrDDEmployeeSrNo, Cell(grid, row, dd::DeducteeRefNo)};
-    v[9] = {s.gstrDDLastPAN, Cell(grid, row, dd::HiddenDeducteePan)};
-    v[10] = {s.gstrPAN, Cell(grid, row, dd::DeducteePan)};
+    v[1] = {writer::WholeText(s.gdblLineNo, line)};
+    v[3] = {writer::WholeText(s.gdblBatchNo, batch)};
+    v[4] = at(dd::ChallanSerialNo);
+    v[5] = at(dd::DeducteeSerialNo);
+    v[6] = {std::string_view(modeText, 1), Cell(grid, row, dd::DeducteeUpdateMode)};
+    v[7] = {employeeRef, Cell(grid, row, dd::DeducteeRefNo)};
+    v[9] = {lastPan, Cell(grid, row, dd::HiddenDeducteePan)};
+    v[10] = at(dd::DeducteePan);
     v[11] = {lastRefNo, Cell(grid, row, dd::HiddenDeducteeRefNo)};
     v[12] = {refNo, Cell(grid, row, dd::HiddenDeducteeRefNo)};
-    v[13] = {s.gstrName, Cell(grid, row, dd::DeducteeName)};
-    v[14] = {s.gstrDDTDS, Cell(grid, row, dd::TdsAmount)};
-    v[15] = {s.gstrDDSurcharge, Cell(grid, row, dd::SurchargeAmount)};
-    v[16] = {s.gstrDDCess, Cell(grid, row, dd::CessAmount)};
-    v[17] = {s.gstrDDTotalDeducted, Cell(grid, row, dd::TotalTaxDeducted)};
-    v[18] = {s.gstrDDLastTotalDeducted, Cell(grid, row, dd::HiddenTotalTaxDeducted)};
-    v[19] = {s.gstrDDTotalDeposited, Cell(grid, row, dd::TotalTaxDeposited)};
+    v[13] = at(dd::DeducteeName);
+    v[14] = at(dd::TdsAmount);
+    v[15] = at(dd::SurchargeAmount);
+    v[16] = at(dd::CessAmount);
+    v[17] = at(dd::TotalTaxDeducted);
+    v[18] = {lastDeducted, Cell(grid, row, dd::HiddenTotalTaxDeducted)};
+    v[19] = at(dd::TotalTaxDeposited);
     v[20] = {lastDeposited, Cell(grid, row, dd::HiddenTotalTaxDeposited)};
-    v[22] = {cell(dd::AmountPaid), Cell(grid, row, dd::AmountPaid)};
-    v[23] = {s.gstrDDDatePayment};
-    v[24] = {s.gstrDDDateDeduction};
-    v[25] = {s.gstrDDDateDeposit};
-    v[30] = {s.gstrDDRemarks1, Cell(grid, row, dd::ReasonCode)};
-    v[33] = {s.gstrDDSectionCode, Cell(grid, row, dd::SectionCode)};
-    v[34] = {s.gstrDDCertificate197, Cell(grid, row, dd::Certificate197No)};
-    thread_local writer::Record record;  // reused: its field texts keep their storage
-    record.Start(writer::RecordKind::DeducteeDetail);
-    writer::Compose<2>(record, writer::DeducteeDetail24QLayout(),
+    v[22] = at(dd::AmountPaid);
+    v[23] = {datePayment};
+    v[24] = {dateDeduction};
+    v[25] = {dateDeposit};
+    v[30] = {remarks, Cell(grid, row, dd::ReasonCode)};
+    v[33] = {section, Cell(grid, row, dd::SectionCode)};
+    v[34] = {certificate, Cell(grid, row, dd::Certificate197No)};
+    gobjOutFile.Write<2>(writer::RecordKind::DeducteeDetail, writer::DeducteeDetail24QLayout(),
                        mode == 'D' ? writer::kDeducteeDeleted : writer::kDeducteeWritten, year, v);
-    gobjOutFile.Write(record);
     return true;
   } catch (const std::exception& e) {
     gobjOutFile.Close();

@@ -246,10 +246,7 @@ bool funWriteFileHeader(frmKep& form, RecordWriter& gobjOutFile, const std::stri
     v[9] = {batches};
     v[10] = {"DovnKep3.8"};
     if (kind == "C") v[18] = {s.gstrConsFileRef};
-    writer::Record record;
-    record.Start(writer::RecordKind::FileHeader);
-    writer::Compose<1>(record, writer::FileHeaderLayout(), 0, 0, v);
-    gobjOutFile.Write(record);
+    gobjOutFile.Write<1>(writer::RecordKind::FileHeader, writer::FileHeaderLayout(), 0, 0, v);
     return true;
   } catch (const std::exception& e) {
     gobjOutFile.Close();
@@ -316,10 +313,7 @@ bool WriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const BatchHeader
     v[49] = {salaryCount};
     v[50] = {grossTotal};
     v[51] = {"N"};
-    writer::Record record;
-    record.Start(writer::RecordKind::BatchHeader);
-    writer::Compose<2>(record, rules.layout, layout, year, v);
-    gobjOutFile.Write(record);
+    gobjOutFile.Write<2>(writer::RecordKind::BatchHeader, rules.layout, layout, year, v);
     return true;
   } catch (const std::exception& e) {
     gobjOutFile.Close();

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "forms/RuntimeError.h"
 
 namespace kep::writer {
@@ -27,6 +30,27 @@ std::string Fault(unsigned char c) {
   return {};
 }
 
+// Copies a field: most are a few characters, so short ones are copied in
+// two overlapping moves of a fixed size rather than through memcpy's call.
+inline char* Append(char* out, std::string_view text) {
+  const std::size_t n = text.size();
+  const char* in = text.data();
+  if (n >= 16) {
+    std::memcpy(out, in, n);
+  } else if (n >= 8) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + n - 8, in + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, in, 4);
+    std::memcpy(out + n - 4, in + n - 4, 4);
+  } else if (n > 0) {
+    out[0] = in[0];
+    out[n / 2] = in[n / 2];
+    out[n - 1] = in[n - 1];
+  }
+  return out + n;
+}
+
 }  // namespace
 
 const RecordInfo& InfoOf(RecordKind kind) { return kInfo[static_cast<std::size_t>(kind)]; }
@@ -36,7 +60,7 @@ void Record::Start(RecordKind kind) {
   count_ = InfoOf(kind).fieldCount;
   // A field's origin is read only for a field that has text, which Set gave
   // it along with the text; so only the texts are emptied.
-  for (int f = 1; f <= count_; ++f) text_[std::size_t(f)] = {};
+  std::fill_n(text_.begin() + 1, count_, std::string_view());
   text_[2] = InfoOf(kind).literal;
   origin_[2] = {};
 }
@@ -49,52 +73,65 @@ void Record::SetOwned(int field, std::string_view text, Origin origin) {
 
 void Record::SetWhole(int field, double value) { SetOwned(field, Whole(value)); }
 
-RecordWriter::RecordWriter(std::ostream& out) : out_(out) { buffer_.reserve(kFlushAt + 4096); }
+RecordWriter::RecordWriter(std::ostream& out)
+    : out_(out), buffer_(new char[kFlushAt + 4096]), capacity_(kFlushAt + 4096) {}
 
 RecordWriter::~RecordWriter() = default;
 
 void RecordWriter::Write(const Record& record) {
-  if (closed_) throw forms::RuntimeError(kDeviceIoError, "The upload file is closed");
   const int count = record.Count();
+  for (int f = 1; f <= count; ++f) line_[std::size_t(f)] = record.Field(f);
+  Emit(record.Kind(), count, [&](int f) { return record.OriginOf(f); });
+}
+
+void RecordWriter::Emit(RecordKind kind, int count, const std::function<Origin(int)>& where) {
+  if (closed_) throw forms::RuntimeError(kDeviceIoError, "The upload file is closed");
   std::size_t length = 1;  // the line feed; each field brings its "^" or CR
-  for (int f = 1; f <= count; ++f) length += record.Field(f).size() + 1;
-  const std::size_t mark = buffer_.size();
-  buffer_.resize(mark + length);
-  // One pass copies the fields and notes whether any byte is outside
-  // printable ASCII or is "^"; only then is the record read again, to name
-  // the field.
-  char* out = buffer_.data() + mark;
-  unsigned bad = 0;
-  for (int f = 1; f <= count; ++f) {
-    const std::string_view text = record.Field(f);
-    for (char ch : text) {
-      const auto c = static_cast<unsigned char>(ch);
-      bad |= unsigned(c - 0x20u > 0x5Eu) | unsigned(c == '^');
-      *out++ = ch;
+  for (int f = 1; f <= count; ++f) length += line_[std::size_t(f)].size() + 1;
+  if (used_ + length > capacity_) {
+    Flush();
+    if (length > capacity_) {
+      buffer_.reset(new char[length]);
+      capacity_ = length;
     }
-    *out++ = f == count ? '\r' : '^';
   }
-  *out = '\n';
-  if (bad) {
-    buffer_.resize(mark);
+  // The fields are copied with their separators, then the line is checked in
+  // one pass: every byte printable ASCII, and no more carets than separators.
+  // Only a line that fails is read again, to name the field.
+  char* const line = buffer_.get() + used_;
+  char* out = line;
+  for (int f = 1; f <= count; ++f) {
+    out = Append(out, line_[std::size_t(f)]);
+    *out++ = '^';
+  }
+  unsigned char unprintable = 0;  // kept to a byte, so that the loop vectorises
+  unsigned carets = 0;
+  for (const char* p = line; p != out; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    unprintable |= static_cast<unsigned char>(static_cast<unsigned char>(c - 0x20) > 0x5E);
+    carets += c == '^';
+  }
+  if (unprintable != 0 || carets != unsigned(count)) {
     for (int f = 1; f <= count; ++f)
-      for (char ch : record.Field(f)) {
+      for (char ch : line_[std::size_t(f)]) {
         const auto c = static_cast<unsigned char>(ch);
         if (c >= 0x20 && c < 0x7F && c != '^') continue;
-        const std::string where = Describe(record.OriginOf(f));
+        const std::string origin = Describe(where(f));
         throw forms::RuntimeError(
             kInvalidArgument,
-            fmt::format("{} line {}, field {}{} holds {}, which an upload file cannot carry",
-                        InfoOf(record.Kind()).name, record.Field(1), f, where.empty() ? "" : " (" + where + ")",
-                        Fault(c)));
+            fmt::format("{} line {}, field {}{} holds {}, which an upload file cannot carry", InfoOf(kind).name,
+                        line_[1], f, origin.empty() ? "" : " (" + origin + ")", Fault(c)));
       }
   }
-  if (buffer_.size() >= kFlushAt) Flush();
+  out[-1] = '\r';
+  *out = '\n';
+  used_ += length;
+  if (used_ >= kFlushAt) Flush();
 }
 
 void RecordWriter::Flush() {
-  if (!buffer_.empty()) out_.write(buffer_.data(), std::streamsize(buffer_.size()));
-  buffer_.clear();
+  if (used_ != 0) out_.write(buffer_.get(), std::streamsize(used_));
+  used_ = 0;
   out_.flush();
   if (!out_) throw forms::RuntimeError(kDeviceIoError, "Device I/O error: the upload file could not be written");
 }

@@ -7,8 +7,13 @@
 // or a character outside printable ASCII fails the write, naming the record,
 // the field and where its text came from.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
+#include <type_traits>
 #include <ostream>
 #include <span>
 #include <string>
@@ -101,8 +106,33 @@ struct Value {
   Origin origin;
 };
 
-// The values a writer has ready for one line, by field number.
-using Values = std::array<Value, kMaxFields + 1>;
+// The values a writer has ready for one line, by field number: v[10] =
+// {text, origin}. A field never given a value reads empty. Only the fields
+// given values are ever initialised, so that a writer may build one of these
+// per line at no cost beyond the values it sets.
+class Values {
+ public:
+  Values() {}  // leaves the slots alone: only `given_` starts set
+  Value& operator[](std::size_t field) {
+    if (!Given(field)) {
+      new (&slot_[field]) Value();
+      given_[field / 64] |= std::uint64_t(1) << (field % 64);
+    }
+    return slot_[field];
+  }
+  const Value& operator[](std::size_t field) const {
+    static const Value kEmpty;
+    return Given(field) ? slot_[field] : kEmpty;
+  }
+  bool Given(std::size_t field) const { return (given_[field / 64] >> (field % 64)) & 1; }
+
+ private:
+  std::uint64_t given_[2] = {0, 0};
+  union {
+    Value slot_[kMaxFields + 1];  // alive only where given
+  };
+};
+static_assert(std::is_trivially_destructible_v<Value>);
 
 // Fills `record` from a layout: each field whose gate is open in `year` takes
 // its value; every other field stays empty.
@@ -110,7 +140,7 @@ template <std::size_t Layouts>
 void Compose(Record& record, std::span<const FieldRule<Layouts>> rules, std::size_t layout, int year,
              const Values& values) {
   for (const auto& rule : rules)
-    if (Open(rule.gates[layout], year)) {
+    if (values.Given(std::size_t(rule.field)) && Open(rule.gates[layout], year)) {
       const Value& v = values[std::size_t(rule.field)];
       record.Set(rule.field, v.text, v.origin);
     }
@@ -129,6 +159,19 @@ class RecordWriter {
   RecordWriter& operator=(const RecordWriter&) = delete;
 
   void Write(const Record& record);
+  // Writes the line that Compose would fill a record of `kind` with, straight
+  // from the values (no Record in between).
+  template <std::size_t Layouts>
+  void Write(RecordKind kind, std::span<const FieldRule<Layouts>> rules, std::size_t layout, int year,
+             const Values& values) {
+    const int count = InfoOf(kind).fieldCount;
+    std::fill_n(line_.begin() + 1, count, std::string_view());
+    line_[2] = InfoOf(kind).literal;
+    for (const auto& rule : rules)
+      if (values.Given(std::size_t(rule.field)) && Open(rule.gates[layout], year))
+        line_[std::size_t(rule.field)] = values[std::size_t(rule.field)].text;
+    Emit(kind, count, [&](int f) { return values[std::size_t(f)].origin; });
+  }
   // Hands what is buffered to the stream and flushes it; throws on failure.
   void Flush();
   // After Close() every Write fails (a record writer's trap closes the output).
@@ -136,8 +179,16 @@ class RecordWriter {
   bool IsOpen() const { return !closed_; }
 
  private:
+  // Writes fields 1..count of line_; `where` names a field's origin, and is
+  // asked only when the line is refused.
+  void Emit(RecordKind kind, int count, const std::function<Origin(int)>& where);
+
   std::ostream& out_;
-  std::string buffer_;
+  std::array<std::string_view, kMaxFields + 1> line_{};  // the fields of the line being written
+  // What is not yet handed to the stream: buffer_[0 .. used_).
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
+  std::size_t used_ = 0;
   bool closed_ = false;
 };
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <vector>
+#include <array>
 
 #include "forms/RuntimeError.h"
 #include "model/Columns.h"
@@ -36,16 +36,24 @@ struct SectionLine {
 // section considered that year whose amount is not exactly "0.00". The
 // salary detail line counts these same lines. An amount that is not one fails
 // the write, naming the cell.
-std::vector<SectionLine> SectionLines(const forms::Sheet& grid, int row, int year) {
-  std::vector<SectionLine> lines;
+struct SectionLineList {
+  std::array<SectionLine, 8> lines;
+  std::size_t count = 0;
+  const SectionLine* begin() const { return lines.data(); }
+  const SectionLine* end() const { return lines.data() + count; }
+};
+
+SectionLineList SectionLines(const forms::Sheet& grid, int row, int year) {
+  SectionLineList list;
+  const forms::Sheet::RowTexts texts = grid.Texts(row);
   for (const writer::SalarySection& section : writer::SalarySections()) {
     if (!writer::Open(section.years, year)) continue;
-    const std::string_view amount = grid.TextView(row, section.column);
+    const std::string_view amount = texts[section.column];
     if (amount == "0.00") continue;
-    writer::ReadAmount(grid, row, section.column);
-    lines.push_back({&section, amount});
+    writer::ReadAmount(amount, grid, row, section.column);
+    list.lines[list.count++] = {&section, amount};
   }
-  return lines;
+  return list;
 }
 
 }  // namespace
@@ -57,7 +65,8 @@ bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
   try {
     s.gdblLineNo += 1;
     const forms::Sheet& grid = form.sprSalary;
-    auto cell = [&](int c) { return grid.TextView(row, c); };
+    const forms::Sheet::RowTexts texts = grid.Texts(row);
+    auto cell = [&](int c) { return texts[c]; };
     auto at = [&](int c) { return writer::Value{cell(c), Cell(grid, row, c)}; };
 
     const std::string_view updateMode = cell(sal::SalaryUpdateMode);
@@ -124,10 +133,7 @@ bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
         lastGross = writer::FormatPaise(writer::ReadAmount(grid, row, sal::LastGrossTotalIncome));
       v[20] = {lastGross};
     }
-    writer::Record record;
-    record.Start(writer::RecordKind::SalaryDetail);
-    writer::Compose<3>(record, writer::SalaryDetailLayout(), layout, year, v);
-    gobjOutFile.Write(record);
+    gobjOutFile.Write<3>(writer::RecordKind::SalaryDetail, writer::SalaryDetailLayout(), layout, year, v);
     return true;
   } catch (const std::exception& e) {
     gobjOutFile.Close();
@@ -149,7 +155,6 @@ bool funWriteSalarySections(frmKep& form, RecordWriter& gobjOutFile, int row) {
     const std::string recordNo = writer::Whole(s.gdblSDRecordNo);
     const std::string batch = writer::Whole(s.gdblBatchNo);
     int s16 = 0, c6a = 0;
-    writer::Record record;
     for (const SectionLine& l : SectionLines(grid, row, writer::ChosenYear(form))) {
       s.gdblLineNo += 1;
       const bool isS16 = l.section->kind == writer::RecordKind::Section16;
@@ -163,9 +168,7 @@ bool funWriteSalarySections(frmKep& form, RecordWriter& gobjOutFile, int row) {
       v[5] = {counter};
       v[6] = {l.section->name};
       v[7] = {l.amount, Cell(grid, row, l.section->column)};
-      record.Start(l.section->kind);
-      writer::Compose<1>(record, writer::SalarySectionLayout(), 0, 0, v);
-      gobjOutFile.Write(record);
+      gobjOutFile.Write<1>(l.section->kind, writer::SalarySectionLayout(), 0, 0, v);
     }
     return true;
   } catch (const std::exception& e) {

@@ -56,26 +56,44 @@ std::uint32_t HashOf(std::string_view text) {
   return h;
 }
 
+// The value of a serial written as a plain number, or -1.
+int PlainNumber(std::string_view text) {
+  if (text.empty() || text.size() > 9 || (text[0] == '0' && text.size() > 1)) return -1;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Serials are a few characters: compared inline rather than through memcmp.
+bool Same(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees) {
   const int challanLast = challans.MaxRows();
   const int last = deductees.MaxRows();
   const int n = std::max(0, last - 2);
-  std::size_t size = 16;
-  while (size < 2 * std::size_t(std::max(0, challanLast - 2))) size *= 2;
-  slots_.resize(size);
+  slots_.resize(16);
+  numberLimit_ = 4 * (std::max(0, challanLast - 2) + n) + 1024;
 
   keyOfChallanRow_.resize(std::size_t(std::max(0, challanLast - 2)));
   for (int r = forms::Sheet::kFirstDataRow; r <= challanLast; ++r) {
-    const int key = Add(challans.TextView(r, col::challan::ChallanSerialNo));
+    const int key = Add(challans.Texts(r)[col::challan::ChallanSerialNo]);
     keyOfChallanRow_[std::size_t(r - 3)] = key;
     if (challanRow_[std::size_t(key)] == 0) challanRow_[std::size_t(key)] = r;
   }
   keyOfRow_.resize(std::size_t(n));
   std::vector<int> counts(serial_.size(), 0);
   for (int r = forms::Sheet::kFirstDataRow; r <= last; ++r) {
-    const int key = Add(deductees.TextView(r, col::deductee::ChallanSerialNo));
+    const int key = Add(deductees.Texts(r)[col::deductee::ChallanSerialNo]);
     if (std::size_t(key) >= counts.size()) counts.resize(std::size_t(key) + 1, 0);
     ++counts[std::size_t(key)];
     keyOfRow_[std::size_t(r - 3)] = key;
@@ -89,22 +107,40 @@ StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet&
     rows_[std::size_t(next[std::size_t(keyOfRow_[std::size_t(r - 3)])]++)] = r;
 }
 
-int StatementIndex::Find(std::string_view serial, std::uint32_t hash) const {
+int StatementIndex::Find(std::string_view serial) const {
+  const int number = PlainNumber(serial);
+  if (number >= 0 && number < numberLimit_)
+    return std::size_t(number) < byNumber_.size() ? byNumber_[std::size_t(number)] : kNone;
+  return FindHashed(serial, HashOf(serial));
+}
+
+int StatementIndex::FindHashed(std::string_view serial, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.key == kNone) return kNone;
-    if (slot.hash == hash && serial_[std::size_t(slot.key)] == serial) return slot.key;
+    if (slot.hash == hash && Same(serial_[std::size_t(slot.key)], serial)) return slot.key;
   }
 }
 
-int StatementIndex::Add(std::string_view serial) {
-  const std::uint32_t hash = HashOf(serial);
-  if (const int key = Find(serial, hash); key != kNone) return key;
-  if (2 * (serial_.size() + 1) > slots_.size()) Grow();
-  const int key = static_cast<int>(serial_.size());
+int StatementIndex::NewKey(std::string_view serial) {
   serial_.push_back(serial);
   challanRow_.push_back(0);
+  return static_cast<int>(serial_.size()) - 1;
+}
+
+int StatementIndex::Add(std::string_view serial) {
+  if (const int number = PlainNumber(serial); number >= 0 && number < numberLimit_) {
+    const auto n = std::size_t(number);
+    if (n >= byNumber_.size()) byNumber_.resize(std::max(n + 1, 2 * byNumber_.size()), kNone);
+    if (byNumber_[n] == kNone) byNumber_[n] = NewKey(serial);
+    return byNumber_[n];
+  }
+  const std::uint32_t hash = HashOf(serial);
+  if (const int key = FindHashed(serial, hash); key != kNone) return key;
+  if (2 * (hashed_ + 1) > slots_.size()) Grow();
+  ++hashed_;
+  const int key = NewKey(serial);
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
   while (slots_[i].key != kNone) i = (i + 1) & mask;
@@ -125,12 +161,12 @@ void StatementIndex::Grow() {
 }
 
 int StatementIndex::ChallanRow(std::string_view serial) const {
-  const int key = Find(serial, HashOf(serial));
+  const int key = Find(serial);
   return key == kNone ? 0 : challanRow_[std::size_t(key)];
 }
 
 std::span<const int> StatementIndex::DeducteeRows(std::string_view serial) const {
-  return Group(Find(serial, HashOf(serial)));
+  return Group(Find(serial));
 }
 
 std::span<const int> StatementIndex::Group(int key) const {

@@ -70,15 +70,23 @@ class StatementIndex {
  private:
   // Each distinct serial of either grid is a key, numbered in the order met.
   static constexpr int kNone = -1;
-  int Find(std::string_view serial, std::uint32_t hash) const;
+  int Find(std::string_view serial) const;
+  int FindHashed(std::string_view serial, std::uint32_t hash) const;
   int Add(std::string_view serial);
+  int NewKey(std::string_view serial);
   void Grow();
 
   struct Slot {
     std::uint32_t hash = 0;
     int key = kNone;
   };
+  // A serial written as a plain number ("1", "250", no sign, blank or
+  // leading zero) is found by its value, which no other text shares; any
+  // other text through the hash table.
+  std::vector<int> byNumber_;              // key by value, kNone for none
+  int numberLimit_ = 0;                    // values from here on are hashed
   std::vector<Slot> slots_;                // open addressing, a power of two long
+  std::size_t hashed_ = 0;                 // keys in slots_
   std::vector<std::string_view> serial_;   // by key
   std::vector<int> challanRow_;            // by key: first challan row, 0 for none
   std::vector<int> start_;                 // key k: rows_[start_[k] .. start_[k+1])

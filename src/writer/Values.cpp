@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 
 #include "forms/RuntimeError.h"
@@ -37,6 +36,17 @@ std::string Describe(const Origin& origin) {
 }
 
 std::optional<std::int64_t> ParsePaise(std::string_view text) {
+  // The usual shape, digits, a point and two decimals ("2500.00"), read at once.
+  if (text.size() >= 4 && text.size() <= 18 && text[text.size() - 3] == '.') {
+    std::int64_t value = 0;
+    bool digits = true;
+    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
+      digits = digits && IsDigit(text[i]);
+      value = value * 10 + (text[i] - '0');
+    }
+    const char d1 = text[text.size() - 2], d2 = text[text.size() - 1];
+    if (digits && IsDigit(d1) && IsDigit(d2)) return value * 100 + (d1 - '0') * 10 + (d2 - '0');
+  }
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   bool negative = false;
@@ -79,28 +89,47 @@ std::string FormatPaise(std::int64_t paise) {
 }
 
 std::int64_t ReadAmount(const forms::Sheet& grid, int row, int col) {
-  const std::string_view text = grid.TextView(row, col);
-  if (auto paise = ParsePaise(text)) return *paise;
+  return ReadAmount(grid.TextView(row, col), grid, row, col);
+}
+
+void NotAnAmount(std::string_view text, const forms::Sheet& grid, int row, int col) {
   throw forms::RuntimeError(
       kTypeMismatch,
       fmt::format("Type mismatch: {} holds \"{}\", which is not an amount", Describe(Cell(grid, row, col)), text));
 }
 
 std::string DateField(const forms::Sheet& grid, int row, int col) {
-  const std::string_view t = grid.TextView(row, col);
+  return DateField(grid.TextView(row, col), grid, row, col);
+}
+
+std::string DateField(std::string_view t, const forms::Sheet& grid, int row, int col) {
+  char buffer[8];
+  return std::string(DateText(t, buffer, grid, row, col));
+}
+
+namespace {
+
+[[noreturn]] void NotADate(std::string_view t, const forms::Sheet& grid, int row, int col) {
+  throw forms::RuntimeError(kTypeMismatch, fmt::format("Type mismatch: {} holds \"{}\", which is not a date dd/mm/yyyy",
+                                                       Describe(Cell(grid, row, col)), t));
+}
+
+}  // namespace
+
+std::string_view DateText(std::string_view t, char (&buffer)[8], const forms::Sheet& grid, int row, int col) {
   if (t.empty()) return {};
   bool shaped = t.size() == 10 && t[2] == '/' && t[5] == '/';
   for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) shaped = shaped && IsDigit(t[i]);
-  if (shaped) {
-    const int d = (t[0] - '0') * 10 + (t[1] - '0');
-    const int m = (t[3] - '0') * 10 + (t[4] - '0');
-    const int y = (t[6] - '0') * 1000 + (t[7] - '0') * 100 + (t[8] - '0') * 10 + (t[9] - '0');
-    const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month(unsigned(m)),
-                                           std::chrono::day(unsigned(d))};
-    if (date.ok()) return std::string{t[0], t[1], t[3], t[4], t[6], t[7], t[8], t[9]};
-  }
-  throw forms::RuntimeError(kTypeMismatch, fmt::format("Type mismatch: {} holds \"{}\", which is not a date dd/mm/yyyy",
-                                                       Describe(Cell(grid, row, col)), t));
+  if (!shaped) NotADate(t, grid, row, col);
+  const int d = (t[0] - '0') * 10 + (t[1] - '0');
+  const int m = (t[3] - '0') * 10 + (t[4] - '0');
+  const int y = (t[6] - '0') * 1000 + (t[7] - '0') * 100 + (t[8] - '0') * 10 + (t[9] - '0');
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (m < 1 || m > 12 || d < 1 || d > kDays[m - 1] + (m == 2 && leap)) NotADate(t, grid, row, col);
+  for (std::size_t i = 0, k = 0; i < 10; ++i)
+    if (i != 2 && i != 5) buffer[k++] = t[i];
+  return {buffer, 8};
 }
 
 int YearNumber(std::string_view yearText) {
@@ -117,6 +146,20 @@ std::string YearCode(std::string_view yearText) {
   return t.substr(0, 4) + t.substr(t.size() >= 2 ? t.size() - 2 : 0);
 }
 
-std::string Whole(double value) { return std::to_string(static_cast<long long>(std::llround(value))); }
+std::string_view WholeText(double value, char (&buffer)[24]) {
+  const auto whole = static_cast<long long>(value < 0 ? value - 0.5 : value + 0.5);
+  return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, whole).ptr - buffer)};
+}
+
+std::string Whole(double value) {
+  char buffer[24];
+  return std::string(WholeText(value, buffer));
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
 
 }  // namespace kep::writer

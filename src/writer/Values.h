@@ -43,10 +43,19 @@ std::string FormatPaise(std::int64_t paise);
 // Reads a cell that must hold an amount; fails the write (run-time error 13)
 // with a message naming the grid, the record and the column when it does not.
 std::int64_t ReadAmount(const forms::Sheet& grid, int row, int col);
+// The same for `text`, already read from that cell (a row reader's).
+[[noreturn]] void NotAnAmount(std::string_view text, const forms::Sheet& grid, int row, int col);
+inline std::int64_t ReadAmount(std::string_view text, const forms::Sheet& grid, int row, int col) {
+  if (const auto paise = ParsePaise(text)) return *paise;
+  NotAnAmount(text, grid, row, col);
+}
 
 // A date cell (dd/mm/yyyy, a real calendar date) as ddmmyyyy; "" for an empty
 // cell. Any other text fails the write, naming the cell.
 std::string DateField(const forms::Sheet& grid, int row, int col);
+std::string DateField(std::string_view text, const forms::Sheet& grid, int row, int col);
+// The same, written into `buffer`, which the result points into.
+std::string_view DateText(std::string_view text, char (&buffer)[8], const forms::Sheet& grid, int row, int col);
 
 // The number formed by the first four characters of a year's text ("2012-2013"
 // gives 2012); a text that does not begin with four digits fails (error 13).
@@ -59,5 +68,10 @@ std::string YearCode(std::string_view yearText);
 
 // A whole number as plain decimal text (line and batch numbers, counts).
 std::string Whole(double value);
+// The same, written into `buffer`, which the result points into.
+std::string_view WholeText(double value, char (&buffer)[24]);
+
+// `text` without the blanks around it, as the program's Trim.
+std::string_view Trimmed(std::string_view text);
 
 }  // namespace kep::writer

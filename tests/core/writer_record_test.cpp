@@ -20,7 +20,7 @@ namespace {
 template <std::size_t L>
 std::set<int> WrittenFields(RecordKind kind, std::span<const FieldRule<L>> rules, std::size_t layout, int year) {
   Values values;
-  for (auto& v : values) v = Value("x");
+  for (std::size_t f = 0; f <= kMaxFields; ++f) values[f] = Value("x");
   Record record;
   record.Start(kind);
   Compose<L>(record, rules, layout, year, values);
@@ -205,3 +205,21 @@ TEST(Values, DatesAndYears) {
 }
 
 }  // namespace
+
+// The gates' year table against what each gate's name says.
+TEST(RecordLayouts, GatesOpenInTheirYears) {
+  const std::pair<Gate, bool (*)(int)> gates[] = {
+      {Gate::Never, [](int) { return false; }},
+      {Gate::Always, [](int) { return true; }},
+      {Gate::Before2010, [](int y) { return y < 2010; }},
+      {Gate::From2010, [](int y) { return y >= 2010; }},
+      {Gate::From2010To2011, [](int y) { return y == 2010 || y == 2011; }},
+      {Gate::From2010To2012, [](int y) { return y >= 2010 && y <= 2012; }},
+      {Gate::UpTo2012, [](int y) { return y <= 2012; }},
+      {Gate::From2012, [](int y) { return y >= 2012; }},
+      {Gate::From2013, [](int y) { return y >= 2013; }},
+  };
+  for (const auto& [gate, open] : gates)
+    for (int year = 2005; year <= 2030; ++year)
+      EXPECT_EQ(Open(gate, year), open(year)) << "gate " << int(gate) << ", year " << year;
+}
