@@ -96,6 +96,9 @@ class Desktop {
   // Shows a local help page (a path in the program folder).
   virtual void ShowHelp(const std::string& page) = 0;
 
+  // The full path of the program `name` as the system's program search path
+  // (PATH) finds it; "" when it is not found.
+  virtual std::string FindProgram(const std::string& name) const = 0;
   // Starts a program with an argument list (never through a shell); false with
   // a reason when it could not be started.
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <algorithm>
 #include <map>
 
@@ -263,6 +264,10 @@ void QtDesktop::ShowHelp(const std::string& page) {
   if (QFileInfo(path).isRelative()) path = QDir(ToQ(ProgramFolder())).filePath(path);
   if (!help_) help_ = new HelpDialog(parent_);
   static_cast<HelpDialog*>(help_.data())->ShowPage(path);
+}
+
+std::string QtDesktop::FindProgram(const std::string& name) const {
+  return FromQ(QStandardPaths::findExecutable(ToQ(name)));
 }
 
 bool QtDesktop::StartProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -51,6 +51,7 @@ class QtDesktop : public forms::Desktop {
   void SetMousePointer(forms::MousePointer pointer) override;
   forms::MousePointer CurrentMousePointer() const override { return pointer_; }
   void ShowHelp(const std::string& page) override;
+  std::string FindProgram(const std::string& name) const override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& workingFolder, std::string* error) override;
   std::chrono::year_month_day Today() const override;

@@ -64,6 +64,7 @@ struct KepState : RecordBuffers {
   double gdblRowsToAdd = 0;            // the Add Rows dialog's count (0: cancelled or empty)
   double gdblRowToDelete = 0;          // the Delete Row dialog's record number (0: cancelled or empty)
   std::string gstrFilePath;            // the path chosen in the last file dialog
+  std::string gstrDefaultFileName;     // the name the output file's save dialog last proposed
   bool gblnSaveCancelled = false;      // the Save command's dialog was cancelled
   bool gblnSaveFailed = false;         // the Save command chose a path but could not save
   std::string gstrMsgBoxText;          // the confirmation box's message

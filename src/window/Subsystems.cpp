@@ -20,6 +20,7 @@ void AttachSubsystems(frmKep& form) {
   entry::AttachChallanRows(form);
   entry::AttachDeducteeRows(form);
   entry::AttachSalaryRows(form);
+  create::AttachCreateFile(form);
 }
 
 }  // namespace kep

@@ -49,4 +49,10 @@ void AttachDeducteeRows(frmKep& form);
 void AttachSalaryRows(frmKep& form);
 }  // namespace entry
 
+namespace create {
+// Create File: the checks, the "Select Path" dialog, the statement file and
+// the validation tool.
+void AttachCreateFile(frmKep& form);
+}  // namespace create
+
 }  // namespace kep

@@ -112,9 +112,11 @@ void ScriptedDesktop::SetMousePointer(forms::MousePointer pointer) {
 }
 
 bool ScriptedDesktop::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                                   const std::string& workingFolder, std::string*) {
+                                   const std::string& workingFolder, std::string* error) {
   started_.push_back({program, arguments, workingFolder});
-  return true;
+  if (startFailure_.empty()) return true;
+  if (error) *error = startFailure_;
+  return false;
 }
 
 }  // namespace kep::test

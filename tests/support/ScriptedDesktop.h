@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ class ScriptedDesktop : public forms::Desktop {
 
   void SetToday(std::chrono::year_month_day day) { today_ = day; }
   void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+  // Puts a program on the search path at `path` ("" takes it off again).
+  void SetProgramOnPath(const std::string& name, std::string path) { programsOnPath_[name] = std::move(path); }
+  // Makes StartProgram fail with this reason ("" lets it succeed again).
+  void FailStartingPrograms(std::string reason) { startFailure_ = std::move(reason); }
   void FailPrinting(std::string reason) { printFailure_ = std::move(reason); }
   // File services in place of the machine's own (nullptr: the machine's again).
   void SetFiles(forms::FileSystem* files) { files_ = files; }
@@ -66,6 +71,10 @@ class ScriptedDesktop : public forms::Desktop {
   void SetMousePointer(forms::MousePointer pointer) override;
   forms::MousePointer CurrentMousePointer() const override { return pointer_; }
   void ShowHelp(const std::string& page) override { helpPages_.push_back(page); }
+  std::string FindProgram(const std::string& name) const override {
+    const auto found = programsOnPath_.find(name);
+    return found == programsOnPath_.end() ? "" : found->second;
+  }
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& workingFolder, std::string* error) override;
   std::chrono::year_month_day Today() const override { return today_; }
@@ -98,6 +107,8 @@ class ScriptedDesktop : public forms::Desktop {
   std::chrono::year_month_day today_{std::chrono::year{2014}, std::chrono::month{5}, std::chrono::day{15}};
   std::string programFolder_ = ".";
   std::string printFailure_;
+  std::string startFailure_;
+  std::map<std::string, std::string> programsOnPath_;
   forms::FileSystem* files_ = nullptr;
 };
 

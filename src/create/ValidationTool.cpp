@@ -1,0 +1,92 @@
+#include "create/ValidationTool.h"
+
+#include <charconv>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "forms/Desktop.h"
+#include "forms/RuntimeError.h"
+
+namespace kep::create {
+
+namespace {
+
+constexpr long kTypeMismatch = 13;
+constexpr long kPathFileAccessError = 75;
+constexpr long kLastOlderYearCode = 200910;
+
+std::string InProgramFolder(const forms::Desktop& desktop, const std::string& name) {
+  return (std::filesystem::path(desktop.ProgramFolder()) / name).string();
+}
+
+}  // namespace
+
+ValidationTool ToolForYear(const std::string& finYearCode) {
+  long code = 0;
+  const char* end = finYearCode.data() + finYearCode.size();
+  const auto [ptr, ec] = std::from_chars(finYearCode.data(), end, code);
+  if (finYearCode.empty() || ec != std::errc() || ptr != end) throw forms::RuntimeError(kTypeMismatch, "Type mismatch");
+  return code <= kLastOlderYearCode ? kOlderTool : kNewerTool;
+}
+
+std::vector<std::string> ToolArguments(const ValidationTool& tool, const std::string& outputBase,
+                                       const std::string& wexPath, const std::string* consPath) {
+  std::vector<std::string> arguments = {outputBase + ".txt", outputBase + ".err", outputBase + ".zol", "0",
+                                        tool.version,        "1",                 wexPath};
+  if (consPath) arguments.push_back(*consPath);
+  return arguments;
+}
+
+std::string BatchLine(const ValidationTool& tool, const std::vector<std::string>& arguments) {
+  std::string line = std::string("start javaw -jar ") + tool.jar + " ";
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0) line += ' ';
+    line += '"' + arguments[i] + '"';
+  }
+  return line;
+}
+
+void WriteBatchFile(forms::Desktop& desktop, const std::string& line) {
+  forms::FileSystem& files = desktop.Files();
+  const std::string path = InProgramFolder(desktop, kBatchFileName);
+  const std::string temporary = path + ".out";
+  std::string error;
+  {
+    std::unique_ptr<std::ostream> out = files.CreateFile(temporary, &error);
+    if (!out) throw forms::RuntimeError(kPathFileAccessError, "Path/File access error: " + error);
+    *out << line << "\r\n";
+    out->flush();
+    if (!*out) {
+      out.reset();
+      files.Remove(temporary);
+      throw forms::RuntimeError(kPathFileAccessError, "Path/File access error: cannot write \"" + temporary + "\"");
+    }
+  }
+  if (!files.MoveOver(temporary, path, &error)) {
+    files.Remove(temporary);
+    throw forms::RuntimeError(kPathFileAccessError, "Path/File access error: " + error);
+  }
+}
+
+std::string StartValidationTool(forms::Desktop& desktop, const ValidationTool& tool,
+                                const std::vector<std::string>& arguments) {
+  const std::string java = desktop.FindProgram("java");
+  const std::string jar = InProgramFolder(desktop, tool.jar);
+  std::string missing;
+  if (java.empty()) missing = "the Java runtime (java) is not on this computer's program search path (PATH)";
+  if (!desktop.Files().Exists(jar)) {
+    if (!missing.empty()) missing += ", and ";
+    missing += "the tool's file " + std::string(tool.jar) + " is not in the program folder " + desktop.ProgramFolder();
+  }
+  if (!missing.empty()) return "The statement file has been written, but the validation tool cannot be started: " +
+                               missing + ".";
+  std::vector<std::string> command = {"-jar", jar};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::string error;
+  if (!desktop.StartProgram(java, command, desktop.ProgramFolder(), &error))
+    return "The statement file has been written, but the validation tool could not be started: " + error;
+  return "";
+}
+
+}  // namespace kep::create

@@ -1,0 +1,381 @@
+// Create File from the button to the validation tool: the "Select Path"
+// dialog and its refusals, the statement file, the record "Kep.bat" and the
+// launch request the desktop receives.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "create/ValidationTool.h"
+#include "create/frmSelectFile.h"
+#include "create_window.h"
+#include "forms/RuntimeError.h"
+
+using namespace kep;
+using kep::test::CreateWindow;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A folder of its own for each test: the program folder (with or without the
+// tool's jars) and the folder the statement goes to.
+struct Folders {
+  Folders() {
+    fs::remove_all(root);
+    fs::create_directories(program);
+    fs::create_directories(output);
+  }
+  ~Folders() { fs::remove_all(root); }
+  void PutJars() {
+    for (const char* jar : {"TDS_ZOL_STANDALONE.jar", "TDS_ZOL_STANDALONE_4.1.jar"}) std::ofstream(program / jar) << "jar";
+  }
+  static fs::path TestFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return fs::temp_directory_path() / (std::string("kep_create_") + info->test_suite_name() + "_" + info->name());
+  }
+  fs::path root = TestFolder();
+  fs::path program = root / "Kep program";
+  fs::path output = root / "My Statements";
+};
+
+// A statement that passes every check, on a desktop whose program folder and
+// search path the test controls.
+struct CreateFixture : CreateWindow {
+  CreateFixture(const std::string& formNo, const std::string& year, const std::string& quarter)
+      : CreateWindow(formNo, year, quarter) {
+    desktop.SetProgramFolder(folders.program.string());
+    desktop.SetProgramOnPath("java", "/usr/lib/jvm/bin/java");
+    folders.PutJars();
+  }
+
+  // The user's part in the dialog: choose the output file (answering its
+  // save dialog with `output`), optionally a challan-status file, Validate.
+  void ExpectPathsChosen(const std::string& output, const std::string& wex = "") {
+    desktop.ExpectDialog("frmSelectFile", [wex](forms::Form& f) {
+      auto& d = dynamic_cast<frmSelectFile&>(f);
+      d.btnCreateFilePath.Press();
+      if (!wex.empty()) d.cmdSelectWex.Press();
+      d.cmdValidate.Press();
+    });
+    desktop.ExpectFileDialog(output);
+    if (!wex.empty()) desktop.ExpectFileDialog(wex);
+  }
+
+  fs::path BatchFile() const { return folders.program / "Kep.bat"; }
+
+  Folders folders;
+};
+
+// ------------------------------------------------------------ the launch
+
+TEST(CreateFile, WritesTheStatementRecordsTheLaunchAndStartsTheOlderToolFor2009_10) {
+  CreateFixture w("24Q", "2009-2010", "Q1");
+  const std::string base = (w.folders.output / "24QRQ1").string();
+  w.ExpectPathsChosen(base, "/data/challans 1.wex");
+  w.form.cmdCreate.Press();
+
+  EXPECT_TRUE(fs::exists(base + ".txt"));
+  const std::string jar = (w.folders.program / "TDS_ZOL_STANDALONE.jar").string();
+  ASSERT_EQ(w.desktop.StartedPrograms().size(), 1u);
+  const auto& started = w.desktop.StartedPrograms()[0];
+  EXPECT_EQ(started.program, "/usr/lib/jvm/bin/java");
+  EXPECT_EQ(started.arguments, (std::vector<std::string>{"-jar", jar, base + ".txt", base + ".err", base + ".zol", "0",
+                                                          "2.137", "1", "/data/challans 1.wex"}));
+  EXPECT_EQ(started.workingFolder, w.folders.program.string());
+  EXPECT_EQ(ReadFile(w.BatchFile()), "start javaw -jar TDS_ZOL_STANDALONE.jar \"" + base + ".txt\" \"" + base +
+                                         ".err\" \"" + base + ".zol\" \"0\" \"2.137\" \"1\" \"/data/challans 1.wex\"\r\n");
+  EXPECT_FALSE(fs::exists(w.BatchFile().string() + ".out"));
+  // Create File was disabled with the hourglass while the tool was started.
+  EXPECT_TRUE(w.form.cmdCreate.Enabled());
+  EXPECT_EQ(w.desktop.PointerHistory().back(), forms::MousePointer::Default);
+}
+
+TEST(CreateFile, From2010_11TheNewerToolAndWithoutAChallanStatusFileAnEmptyArgument) {
+  for (const char* year : {"2010-2011", "2013-2014"}) {
+    CreateFixture w("24Q", year, "Q1");
+    const std::string base = (w.folders.output / "24QRQ1").string();
+    std::ofstream(w.BatchFile()) << "an earlier launch\r\nand a second line\r\n";
+    w.ExpectPathsChosen(base);
+    w.form.cmdCreate.Press();
+    ASSERT_EQ(w.desktop.StartedPrograms().size(), 1u) << year;
+    const auto& args = w.desktop.StartedPrograms()[0].arguments;
+    EXPECT_EQ(args, (std::vector<std::string>{"-jar", (w.folders.program / "TDS_ZOL_STANDALONE_4.1.jar").string(),
+                                               base + ".txt", base + ".err", base + ".zol", "0", "4.1", "1", ""}));
+    EXPECT_EQ(ReadFile(w.BatchFile()), "start javaw -jar TDS_ZOL_STANDALONE_4.1.jar \"" + base + ".txt\" \"" + base +
+                                           ".err\" \"" + base + ".zol\" \"0\" \"4.1\" \"1\" \"\"\r\n");
+  }
+}
+
+TEST(CreateFile, ACorrectionFromAConsolidatedFileAddsTheConsolidatedFileAsLastArgument) {
+  Folders folders;
+  folders.PutJars();
+  test::ScriptedDesktop desktop;
+  desktop.SetProgramFolder(folders.program.string());
+  desktop.SetProgramOnPath("java", "/opt/java/bin/java");
+  const create::ValidationTool tool = create::ToolForYear("201314");
+  const std::string cons = "/data/26Q Q1.tds";
+  const auto arguments = create::ToolArguments(tool, "/out/26QCQ1", "", &cons);
+  EXPECT_EQ(create::BatchLine(tool, arguments),
+            "start javaw -jar TDS_ZOL_STANDALONE_4.1.jar \"/out/26QCQ1.txt\" \"/out/26QCQ1.err\" \"/out/26QCQ1.zol\" "
+            "\"0\" \"4.1\" \"1\" \"\" \"/data/26Q Q1.tds\"");
+  EXPECT_EQ(create::StartValidationTool(desktop, tool, arguments), "");
+  ASSERT_EQ(desktop.StartedPrograms().size(), 1u);
+  EXPECT_EQ(desktop.StartedPrograms()[0].arguments,
+            (std::vector<std::string>{"-jar", (folders.program / "TDS_ZOL_STANDALONE_4.1.jar").string(),
+                                      "/out/26QCQ1.txt", "/out/26QCQ1.err", "/out/26QCQ1.zol", "0", "4.1", "1", "",
+                                      "/data/26Q Q1.tds"}));
+}
+
+TEST(CreateFile, ToolChoiceByYearCode) {
+  EXPECT_STREQ(create::ToolForYear("200708").jar, "TDS_ZOL_STANDALONE.jar");
+  EXPECT_STREQ(create::ToolForYear("200910").version, "2.137");
+  EXPECT_STREQ(create::ToolForYear("201011").version, "4.1");
+  for (const char* notANumber : {"", "2010-11", " 201011"}) {
+    try {
+      create::ToolForYear(notANumber);
+      ADD_FAILURE() << "no error for \"" << notANumber << "\"";
+    } catch (const forms::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), 13);
+    }
+  }
+}
+
+TEST(CreateFile, AMissingRuntimeOrJarIsNamedAndTheStatementStaysWritten) {
+  struct Case {
+    bool java;
+    bool jar;
+    std::string missing;
+  };
+  const std::vector<Case> cases = {
+      {false, true, "the Java runtime (java) is not on this computer's program search path (PATH)"},
+      {true, false, "the tool's file TDS_ZOL_STANDALONE_4.1.jar is not in the program folder {folder}"},
+      {false, false,
+       "the Java runtime (java) is not on this computer's program search path (PATH), and the tool's file "
+       "TDS_ZOL_STANDALONE_4.1.jar is not in the program folder {folder}"},
+  };
+  for (const Case& c : cases) {
+    CreateFixture w("24Q", "2013-2014", "Q1");
+    if (!c.java) w.desktop.SetProgramOnPath("java", "");
+    if (!c.jar) fs::remove(w.folders.program / "TDS_ZOL_STANDALONE_4.1.jar");
+    const std::string base = (w.folders.output / "24QRQ1").string();
+    w.ExpectPathsChosen(base);
+    std::string missing = c.missing;
+    if (const auto at = missing.find("{folder}"); at != std::string::npos)
+      missing.replace(at, 8, w.folders.program.string());
+    w.desktop.ExpectMessage("The statement file has been written, but the validation tool cannot be started: " +
+                            missing + ".");
+    w.form.cmdCreate.Press();
+    EXPECT_TRUE(w.desktop.StartedPrograms().empty());
+    EXPECT_TRUE(fs::exists(base + ".txt"));
+    EXPECT_TRUE(fs::exists(w.BatchFile()));
+    EXPECT_TRUE(w.form.cmdCreate.Enabled());
+  }
+}
+
+TEST(CreateFile, AFailedStartIsReported) {
+  CreateFixture w("24Q", "2013-2014", "Q1");
+  w.desktop.FailStartingPrograms("The program could not be started.");
+  w.ExpectPathsChosen((w.folders.output / "24QRQ1").string());
+  w.desktop.ExpectMessage(
+      "The statement file has been written, but the validation tool could not be started: The program could not be "
+      "started.");
+  w.form.cmdCreate.Press();
+}
+
+TEST(CreateFile, ARefusedCheckHidesColumn27AndWritesNothing) {
+  CreateFixture w("26Q", "2013-2014", "Q1");
+  w.form.state.gdblLineNo = 7;
+  w.form.txtName.SetText("");
+  w.desktop.ExpectMessage("Enter Deductor/Employer Name");
+  w.form.cmdCreate.Press();
+  EXPECT_TRUE(w.form.sprAnnexure26Q.ColHidden(col::ann26q::AdjustmentRemark));
+  EXPECT_EQ(w.form.sprAnnexure26Q.Text(2, 28), "27");
+  EXPECT_EQ(w.form.state.gdblLineNo, 0);
+  EXPECT_FALSE(fs::exists(w.BatchFile()));
+  EXPECT_TRUE(w.desktop.ShownForms().empty());
+}
+
+TEST(CreateFile, ExitOrTheCloseButtonEndsTheRequestWithoutWriting) {
+  for (bool exitButton : {true, false}) {
+    CreateFixture w("24Q", "2013-2014", "Q1");
+    w.desktop.ExpectDialog("frmSelectFile", [exitButton](forms::Form& f) {
+      auto& d = dynamic_cast<frmSelectFile&>(f);
+      d.btnCreateFilePath.Press();
+      if (exitButton) d.cmdExit.Press();
+      else d.Unload();
+    });
+    w.desktop.ExpectFileDialog((w.folders.output / "24QRQ1").string());
+    w.form.cmdCreate.Press();
+    EXPECT_TRUE(fs::is_empty(w.folders.output));
+    EXPECT_FALSE(fs::exists(w.BatchFile()));
+  }
+}
+
+// ------------------------------------------------------------ the dialog
+
+struct DialogWindow : CreateWindow {
+  DialogWindow() : CreateWindow("26Q", "2013-2014", "Q1") {}
+  std::optional<SelectedPaths> Show(std::function<void(frmSelectFile&)> user, bool consEnabled = false) {
+    desktop.ExpectDialog("frmSelectFile", [user](forms::Form& f) { user(dynamic_cast<frmSelectFile&>(f)); });
+    return ShowSelectFileDialog(form, consEnabled);
+  }
+  Folders folders;
+};
+
+TEST(SelectPath, ProposesFormKindAndQuarterAndAddsTxtToWhatIsChosen) {
+  DialogWindow w;
+  w.desktop.ExpectFileDialog("/out/name.txt");
+  const auto paths = w.Show([](frmSelectFile& d) {
+    EXPECT_FALSE(d.cmdValidate.Enabled());
+    EXPECT_TRUE(d.txtUploadPath.Locked());
+    d.btnCreateFilePath.Press();
+    EXPECT_EQ(d.txtUploadPath.Text(), "/out/name.txt.txt");
+    EXPECT_TRUE(d.cmdValidate.Enabled());
+    d.cmdValidate.Press();
+  });
+  ASSERT_TRUE(paths);
+  EXPECT_EQ(paths->outputBase, "/out/name.txt");
+  EXPECT_EQ(paths->wexPath, "");
+  const forms::FileDialogRequest& save = w.desktop.FileDialogs().at(0);
+  EXPECT_EQ(save.kind, forms::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(save.fileName, "26QRQ1");
+  EXPECT_EQ(save.filter, "All Files (*.*)|*.*|");
+  EXPECT_EQ(save.filterIndex, 2);
+  EXPECT_EQ(save.flags, forms::dialogflags::HideReadOnly);
+
+  w.MakeCorrection(false);
+  w.desktop.ExpectFileDialog(std::nullopt);
+  w.Show([](frmSelectFile& d) {
+    d.btnCreateFilePath.Press();
+    d.cmdExit.Press();
+  });
+  EXPECT_EQ(w.desktop.FileDialogs().at(1).fileName, "26QCQ1");
+}
+
+TEST(SelectPath, AnExistingFileIsReplacedOnlyAfterYes) {
+  DialogWindow w;
+  const std::string base = (w.folders.output / "26QRQ1").string();
+  std::ofstream(base + ".txt") << "earlier";
+  w.desktop.ExpectFileDialog(base);
+  w.desktop.ExpectMessage("Do you wish to overwrite the existing File?", forms::MsgAnswer::No);
+  w.desktop.ExpectFileDialog(base);
+  w.desktop.ExpectMessage("Do you wish to overwrite the existing File?", forms::MsgAnswer::Yes);
+  const auto paths = w.Show([](frmSelectFile& d) {
+    d.btnCreateFilePath.Press();
+    EXPECT_EQ(d.txtUploadPath.Text(), "");
+    EXPECT_EQ(d.ActiveControl(), &d.txtUploadPath);
+    EXPECT_FALSE(d.cmdValidate.Enabled());
+    d.btnCreateFilePath.Press();
+    d.cmdValidate.Press();
+  });
+  ASSERT_TRUE(paths);
+  EXPECT_EQ(paths->outputBase, base);
+  const forms::MessageRequest& question = w.desktop.Messages().back();
+  EXPECT_EQ(question.title, "3.8");
+  EXPECT_EQ(question.buttons, forms::MsgButtons::YesNo);
+  EXPECT_EQ(question.icon, forms::MsgIcon::None);
+}
+
+TEST(SelectPath, ACancelledBrowseKeepsTheEarlierOutputAndEmptiesTheConsolidatedFile) {
+  DialogWindow w;
+  w.desktop.ExpectFileDialog("/out/first");
+  w.desktop.ExpectFileDialog(std::nullopt);
+  w.desktop.ExpectFileDialog("/in/cons.tds");
+  w.desktop.ExpectFileDialog(std::nullopt);
+  const auto paths = w.Show(
+      [](frmSelectFile& d) {
+        d.btnCreateFilePath.Press();
+        d.btnCreateFilePath.Press();  // cancelled
+        EXPECT_EQ(d.txtUploadPath.Text(), "/out/first.txt");
+        d.cmdConsoFile.Press();
+        EXPECT_EQ(d.txtConsoFile.Text(), "/in/cons.tds");
+        d.cmdConsoFile.Press();  // cancelled
+        EXPECT_EQ(d.txtConsoFile.Text(), "");
+        d.cmdValidate.Press();
+      },
+      true);
+  ASSERT_TRUE(paths);
+  EXPECT_EQ(paths->outputBase, "/out/first");
+  EXPECT_EQ(paths->consPath, "");
+  const forms::FileDialogRequest& open = w.desktop.FileDialogs().at(2);
+  EXPECT_EQ(open.filter, "TDS Files |*.tds|");
+  EXPECT_EQ(open.flags, forms::dialogflags::FileMustExist);
+  EXPECT_EQ(open.fileName, "");
+}
+
+TEST(SelectPath, TheChallanStatusFileStartsFromTheBoxAndACancelKeepsIt) {
+  DialogWindow w;
+  w.desktop.ExpectFileDialog("/in/a.wex");
+  w.desktop.ExpectFileDialog(std::nullopt);
+  w.desktop.ExpectFileDialog("/out/x");
+  const auto paths = w.Show([](frmSelectFile& d) {
+    d.cmdSelectWex.Press();
+    d.cmdSelectWex.Press();
+    d.btnCreateFilePath.Press();
+    d.cmdValidate.Press();
+  });
+  ASSERT_TRUE(paths);
+  EXPECT_EQ(paths->wexPath, "/in/a.wex");
+  EXPECT_EQ(w.desktop.FileDialogs().at(1).fileName, "/in/a.wex");
+  EXPECT_EQ(w.desktop.FileDialogs().at(1).filter, "Wex Files |*.wex|");
+}
+
+TEST(SelectPath, AConsolidatedCorrectionNeedsItsFileAndARefusalHandsNothingBack) {
+  DialogWindow w;
+  w.MakeCorrection(true);
+  w.desktop.ExpectFileDialog("/out/26QCQ1");
+  w.desktop.ExpectMessage("Please select consolidated file");
+  const auto paths = w.Show(
+      [](frmSelectFile& d) {
+        EXPECT_TRUE(d.cmdConsoFile.Enabled());
+        d.btnCreateFilePath.Press();
+        d.cmdValidate.Press();
+        EXPECT_TRUE(d.Visible());
+        d.cmdExit.Press();
+      },
+      true);
+  EXPECT_FALSE(paths);
+  EXPECT_EQ(w.desktop.Messages().back().icon, forms::MsgIcon::Information);
+  EXPECT_EQ(w.desktop.Messages().back().title, "Kep 3.8");
+}
+
+TEST(SelectPath, ValidateWithoutAnOutputChosenHereAsksForIt) {
+  DialogWindow w;
+  w.MakeCorrection(true);
+  w.form.state.gstrFilePath = "/earlier/import";  // another dialog's path is never taken
+  w.desktop.ExpectFileDialog("/in/cons.tds");
+  w.desktop.ExpectMessage("Please select the path of the file to be created");
+  const auto paths = w.Show(
+      [](frmSelectFile& d) {
+        d.cmdConsoFile.Press();
+        EXPECT_TRUE(d.cmdValidate.Enabled());
+        d.cmdValidate.Press();
+        EXPECT_TRUE(d.Visible());
+        d.Unload();
+      },
+      true);
+  EXPECT_FALSE(paths);
+}
+
+TEST(SelectPath, ARegularStatementCannotBrowseForAConsolidatedFile) {
+  CreateFixture w("24Q", "2013-2014", "Q1");
+  w.desktop.ExpectDialog("frmSelectFile", [](forms::Form& f) {
+    auto& d = dynamic_cast<frmSelectFile&>(f);
+    EXPECT_FALSE(d.cmdConsoFile.Enabled());
+    EXPECT_EQ(d.Caption(), "Select Path");
+    d.cmdExit.Press();
+  });
+  w.form.cmdCreate.Press();
+}
+
+}  // namespace
