@@ -12,7 +12,7 @@
 #include "create/CheckText.h"
 #include "create/ValidateFile.h"
 #include "entry/BlankRows.h"
-#include "entry/HigherRateDelete.h"
+#include "entry/CorrectionRules.h"
 #include "model/Columns.h"
 #include "model/YearChoice.h"
 #include "window/ErrorTrap.h"
