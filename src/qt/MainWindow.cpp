@@ -14,6 +14,7 @@
 #include "qt/MsgBoxDialog.h"
 #include "qt/ParticularsPage.h"
 #include "qt/RowDialogs.h"
+#include "qt/SelectFileDialog.h"
 #include "qt/SheetView.h"
 #include "qt/StartScreen.h"
 #include "qt/TitleLabel.h"
@@ -23,6 +24,7 @@ namespace kepqt {
 MainWindow::MainWindow(kep::frmKep& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   RegisterMsgBoxDialog();
   RegisterRowDialogs();
+  RegisterSelectFileDialog();
   setMinimumSize(800, 560);
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
