@@ -141,8 +141,8 @@ DeducteeRowRoutines RoutinesFor(FormKind kind) {
 }
 
 // Re-fills every deductee row of the chosen form from its challan and applies
-// the year's cell rules to it. The challans are looked up through one index
-// built for the pass. A row whose serial no challan carries is not re-filled;
+// the year's cell rules to it. The challans are looked up through the
+// challan grid's index of its serials. A row whose serial no challan carries is not re-filled;
 // the pass goes on with its year rules and the next row. False when a fill
 // routine failed (after its own message): the rows after it stay as they were.
 bool RefillDeducteeRows(frmKep& form) {
@@ -152,16 +152,15 @@ bool RefillDeducteeRows(frmKep& form) {
   const DeducteeRowRoutines routines = RoutinesFor(*kind);
   const int startYear = model::ChosenStartYear(form);
   const bool keepCells = form.state.gblnConsImported;
-  const gf::ChallanSerialIndex challans = gf::ChallanRowsBySerial(form.sprChallan);
 
   model::RedrawOff quiet(grid);
   for (int r = forms::Sheet::kFirstDataRow; r <= grid.MaxRows(); ++r) {
     const std::string_view serial = grid.TextView(r, col::deductee::ChallanSerialNo);
     if (!serial.empty()) {
-      const auto found = challans.find(std::string(serial));
-      if (found != challans.end()) {
+      const int challanRow = form.sprChallan.FindRows(col::challan::ChallanSerialNo, serial).first;
+      if (challanRow != 0) {
         grid.SetRow(r);
-        if (!routines.fill(form, r, gf::ChallanRow{found->second})) return false;
+        if (!routines.fill(form, r, gf::ChallanRow{challanRow})) return false;
       }
     }
     // Column 27 exists from 2010-11 for Form 26Q.

@@ -185,13 +185,6 @@ bool FillByRow(frmKep& form, FormKind kind, long deducteeRow, ChallanRow challan
   return false;
 }
 
-// The last challan data row whose column 1 reads `serial` exactly; 0 when none.
-int LastChallanRowOf(const Sheet& challans, std::string_view serial) {
-  for (int r = challans.MaxRows(); r >= Sheet::kFirstDataRow; --r)
-    if (challans.TextView(r, c::ChallanSerialNo) == serial) return r;
-  return 0;
-}
-
 bool FillBySerial(frmKep& form, FormKind kind, const std::string& deducteeRow, const std::string& challanSerial) {
   const Sheet& grid = GridOf(form, kind);
   long row = 0;
@@ -199,7 +192,9 @@ bool FillBySerial(frmKep& form, FormKind kind, const std::string& deducteeRow, c
   const auto [stop, ec] = std::from_chars(deducteeRow.data(), end, row);
   if (deducteeRow.empty() || ec != std::errc() || stop != end) return false;
   if (row < Sheet::kFirstDataRow || row > grid.MaxRows()) return false;
-  const int challanRow = LastChallanRowOf(form.sprChallan, challanSerial);
+  // The last challan row that carries the serial, through the grid's index
+  // of its serial column.
+  const int challanRow = form.sprChallan.FindRows(c::ChallanSerialNo, challanSerial).last;
   if (challanRow == 0) return false;
   return !Fill(form, kind, Family::BySerial, static_cast<int>(row), challanRow);
 }
@@ -230,14 +225,6 @@ bool funFillDeducteeFromChallan27Q(frmKep& form, const std::string& deducteeRow,
 }
 bool funFillDeducteeFromChallan27EQ(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial) {
   return FillBySerial(form, FormKind::F27EQ, deducteeRow, challanSerial);
-}
-
-ChallanSerialIndex ChallanRowsBySerial(const forms::Sheet& sprChallan) {
-  ChallanSerialIndex index;
-  index.reserve(static_cast<std::size_t>(std::max(sprChallan.DataRowCount(), 0)));
-  for (int r = forms::Sheet::kFirstDataRow; r <= sprChallan.MaxRows(); ++r)
-    index.try_emplace(std::string(sprChallan.TextView(r, col::challan::ChallanSerialNo)), r);
-  return index;
 }
 
 }  // namespace kep::basGlobalFunctions

@@ -6,8 +6,8 @@
 //
 // Two families, one member per form:
 // - by row: the pass over every deductee row on entering Annexure I. The
-//   caller has looked the challan up (ChallanRowsBySerial builds one index
-//   for the pass) and skips a row whose serial no challan carries. False
+//   caller has looked the challan up (through the challan grid's index of
+//   its serials) and skips a row whose serial no challan carries. False
 //   after the routine's own message when the row could not be filled; the
 //   row is then unchanged.
 // - by serial: a serial picked or typed in column 1, or a row the
@@ -16,7 +16,6 @@
 //   be filled; the row is then unchanged and the caller reports it.
 
 #include <string>
-#include <unordered_map>
 
 namespace forms {
 class Sheet;
@@ -43,9 +42,5 @@ bool funFillDeducteeFromChallan24Q(frmKep& form, const std::string& deducteeRow,
 bool funFillDeducteeFromChallan26Q(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
 bool funFillDeducteeFromChallan27Q(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
 bool funFillDeducteeFromChallan27EQ(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
-
-// Serial text (column 1) to the first challan data row that carries it.
-using ChallanSerialIndex = std::unordered_map<std::string, long>;
-ChallanSerialIndex ChallanRowsBySerial(const forms::Sheet& sprChallan);
 
 }  // namespace kep::basGlobalFunctions

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,6 +22,17 @@ const std::string kEmpty;
 }  // namespace sheet_detail
 
 std::uint64_t ItemListWalks() { return itemListWalks; }
+
+// The search index of one column: each text to the first and last data row
+// that holds it. `stale` is set by every change of the column's texts.
+struct Sheet::ColumnIndex {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, FoundRows, Hash, std::equal_to<>> rows;
+  bool stale = true;
+};
 
 // ============================================================================
 // Sheet
@@ -58,6 +70,7 @@ void Sheet::SetMaxRows(int rows) {
   if (rows == impl_->maxRows) return;
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_->Resize(rows);
+  TextsChanged(kAll);
   Send([](SheetObserver& o) { o.AfterReset(); });
 }
 
@@ -66,6 +79,7 @@ void Sheet::SetMaxCols(int cols) {
   if (cols == impl_->maxCols) return;
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_->SetWidth(cols);
+  TextsChanged(kAll);
   Send([](SheetObserver& o) { o.AfterReset(); });
 }
 
@@ -76,6 +90,7 @@ void Sheet::InsertRows(int row, int count) {
   if (count <= 0) return;
   Send([&](SheetObserver& o) { o.BeforeInsertRows(row, count); });
   d.InsertRows(row, count);
+  TextsChanged(kAll);
   Send([](SheetObserver& o) { o.AfterInsertRows(); });
 }
 
@@ -87,6 +102,7 @@ void Sheet::DeleteRows(int row, int count) {
   if (count <= 0) return;
   Send([&](SheetObserver& o) { o.BeforeRemoveRows(row, count); });
   d.DeleteRows(row, count);
+  TextsChanged(kAll);
   Send([](SheetObserver& o) { o.AfterRemoveRows(); });
 }
 
@@ -94,6 +110,7 @@ void Sheet::ClearDataRows() {
   if (impl_->maxRows == kNumberRow) return;
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_->Resize(kNumberRow);
+  TextsChanged(kAll);
   Send([](SheetObserver& o) { o.AfterReset(); });
 }
 
@@ -118,6 +135,7 @@ Sheet::RowTexts Sheet::Texts(int row) const {
 
 void Sheet::SetText(int row, int col, std::string_view text) {
   if (!impl_->Inside(row, col) || !impl_->PutText(row, col, text)) return;
+  TextsChanged(col);
   SendCellsChanged(row, col, row, col);
   if (!sums_.empty()) UpdateSums(row, col);
 }
@@ -150,6 +168,7 @@ int Sheet::ComboIndex(int row, int col) const { return impl_->Inside(row, col) ?
 
 void Sheet::SetComboIndex(int row, int col, int index) {
   if (!impl_->Inside(row, col) || !impl_->PutIndex(row, col, index)) return;
+  TextsChanged(col);
   SendCellsChanged(row, col, row, col);
   if (!sums_.empty()) UpdateSums(row, col);
 }
@@ -160,6 +179,35 @@ std::vector<std::string> Sheet::ComboItems(int row, int col) const {
   const std::string& list = ComboList(row, col);
   if (list.empty()) return {};
   return Split(list, '\t');
+}
+
+// ---- finding rows ---------------------------------------------------------------
+
+void Sheet::TextsChanged(int col) {
+  if (col == kAll) {
+    for (auto& index : indexes_)
+      if (index) index->stale = true;
+  } else if (col >= 0 && std::size_t(col) < indexes_.size() && indexes_[std::size_t(col)]) {
+    indexes_[std::size_t(col)]->stale = true;
+  }
+}
+
+Sheet::FoundRows Sheet::FindRows(int col, std::string_view text) const {
+  if (!impl_->ColInside(col)) return {};
+  if (indexes_.size() <= std::size_t(col)) indexes_.resize(std::size_t(col) + 1);
+  std::unique_ptr<ColumnIndex>& index = indexes_[std::size_t(col)];
+  if (!index) index = std::make_unique<ColumnIndex>();
+  if (index->stale) {
+    index->rows.clear();
+    index->rows.reserve(std::size_t(std::max(DataRowCount(), 0)));
+    for (int r = kFirstDataRow; r <= impl_->maxRows; ++r) {
+      auto [at, added] = index->rows.try_emplace(std::string(impl_->TextAt(r, col)), FoundRows{r, r});
+      if (!added) at->second.last = r;
+    }
+    index->stale = false;
+  }
+  const auto found = index->rows.find(text);
+  return found == index->rows.end() ? FoundRows{} : found->second;
 }
 
 // ---- whole-column defaults ------------------------------------------------------
@@ -333,6 +381,7 @@ void Sheet::SetText(std::string_view text) {
   Impl& d = *impl_;
   std::string copy(text);  // one text for many cells: it must not live in them
   SetAddressed([&](int r, int c) { return d.PutText(r, c, copy); }, [&](int c) { d.ColumnText(c, copy); });
+  TextsChanged(col_);
   if (sums_.empty()) return;
   if (row_ == kAll)
     UpdateSumsAllRows(col_);
@@ -360,6 +409,7 @@ void Sheet::SetComboList(std::string_view list) {
 void Sheet::SetComboIndex(int index) {
   Impl& d = *impl_;
   SetAddressed([&](int r, int c) { return d.PutIndex(r, c, index); }, [&](int c) { d.ColumnIndex(c, index); });
+  TextsChanged(col_);
   if (sums_.empty()) return;
   if (row_ == kAll)
     UpdateSumsAllRows(col_);

@@ -150,6 +150,18 @@ class Sheet : public Control {
   bool IsComboCell(int row, int col) const;
   std::vector<std::string> ComboItems(int row, int col) const;
 
+  // ---- finding data rows by the text of one column
+  // The first and the last data row whose cell in column `col` reads `text`
+  // exactly (case, blanks and leading zeros count); both 0 when none does.
+  // The column gets an index on its first search, which the sheet drops
+  // whenever a text of that column (or the shape of the sheet) changes, so a
+  // search after another costs no walk over the grid.
+  struct FoundRows {
+    int first = 0;
+    int last = 0;
+  };
+  FoundRows FindRows(int col, std::string_view text) const;
+
   // ---- whole-column defaults (every row, data rows added later included)
   void SetColumnLock(int col, bool locked);
   void SetColumnBackColor(int col, Colour colour);
@@ -263,7 +275,13 @@ class Sheet : public Control {
   // The same on every data row.
   void UpdateSumsAllRows(int col);
 
+  // Marks the texts of column `col` (kAll: every column, or the shape of the
+  // sheet) as changed, so that its search index is rebuilt when next used.
+  void TextsChanged(int col);
+  struct ColumnIndex;
+
   std::unique_ptr<Impl> impl_;
+  mutable std::vector<std::unique_ptr<ColumnIndex>> indexes_;  // by column; built on first search
   std::vector<CellKind> kinds_;  // by column; columns past its end take any text
   std::vector<ColumnSum> sums_;
   int row_ = 0;

@@ -659,6 +659,7 @@ bool Sheet::LoadFromStream(std::istream& in, std::string* error) {
 
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_.swap(fresh);
+  TextsChanged(kAll);
   if (!sums_.empty()) {
     // The sums follow the loaded terms; the reset below repaints them.
     const bool redraw = redraw_;

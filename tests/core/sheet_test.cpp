@@ -659,6 +659,56 @@ TEST(Sheet, RedrawOffHoldsCellChangesUntilItIsOnAgain) {
   EXPECT_TRUE(rec.log.empty());
 }
 
+// ---- finding rows by a column's text -------------------------------------------------
+
+TEST(Sheet, FindRowsGivesFirstAndLastAndFollowsEveryKindOfChange) {
+  Sheet s("spr", 4);
+  s.SetMaxRows(6);
+  int r = Sheet::kFirstDataRow;
+  for (const char* serial : {"1", "2", "1", "10"}) s.SetText(r++, 1, serial);
+  s.SetText(Sheet::kNumberRow, 1, "1");  // heading rows are never found
+  EXPECT_EQ(s.FindRows(1, "1").first, 3);
+  EXPECT_EQ(s.FindRows(1, "1").last, 5);
+  EXPECT_EQ(s.FindRows(1, "10").first, 6);
+  EXPECT_EQ(s.FindRows(1, "01").first, 0);   // the comparison is exact
+  EXPECT_EQ(s.FindRows(1, "1 ").last, 0);
+
+  s.SetText(5, 1, "3");  // a cell
+  EXPECT_EQ(s.FindRows(1, "1").last, 3);
+  EXPECT_EQ(s.FindRows(1, "3").first, 5);
+  s.InsertRows(3, 1);  // the shape
+  EXPECT_EQ(s.FindRows(1, "1").first, 4);
+  s.DeleteRows(3, 2);
+  EXPECT_EQ(s.FindRows(1, "1").first, 0);
+  EXPECT_EQ(s.FindRows(1, "2").first, 3);
+  s.SetComboList(3, 1, "2\t7");  // a pick from code changes the text too
+  s.SetComboIndex(3, 1, 1);
+  EXPECT_EQ(s.FindRows(1, "7").first, 3);
+  s.SetPosition(Sheet::kAll, 1);  // a whole column
+  s.SetText("9");
+  EXPECT_EQ(s.FindRows(1, "9").last, s.MaxRows());
+  s.SetText(4, 2, "9");  // another column leaves this one's index as it was
+  EXPECT_EQ(s.FindRows(2, "9").first, 4);
+  EXPECT_EQ(s.FindRows(1, "9").first, 3);
+  s.ClearDataRows();
+  EXPECT_EQ(s.FindRows(1, "9").first, 0);
+  EXPECT_EQ(s.FindRows(7, "9").first, 0);  // outside the sheet
+}
+
+TEST(Sheet, FindRowsFollowsALoad) {
+  Sheet saved("spr", 2);
+  saved.SetMaxRows(4);
+  saved.SetText(4, 1, "5");
+  std::stringstream file;
+  ASSERT_TRUE(saved.SaveToStream(file));
+  Sheet s("spr", 2);
+  s.SetMaxRows(4);
+  s.SetText(3, 1, "5");
+  EXPECT_EQ(s.FindRows(1, "5").first, 3);
+  ASSERT_TRUE(s.LoadFromStream(file));
+  EXPECT_EQ(s.FindRows(1, "5").first, 4);
+}
+
 // ---- the file ----------------------------------------------------------------------
 
 TEST(SheetFile, RoundTripThroughAStream) {

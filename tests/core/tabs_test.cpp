@@ -342,18 +342,4 @@ TEST(TabSetUp, FormTabColoursTheMobileNumberByYear) {
   }
 }
 
-// ---- the challan index of a pass ------------------------------------------------------------
-
-TEST(ChallanIndex, FirstRowOfEachSerial) {
-  forms::Sheet challans("sprChallan", 34);
-  challans.SetMaxRows(6);
-  int r = forms::Sheet::kFirstDataRow;
-  for (const char* serial : {"1", "2", "1", "10"}) challans.SetText(r++, col::challan::ChallanSerialNo, serial);
-  const kep::basGlobalFunctions::ChallanSerialIndex index = kep::basGlobalFunctions::ChallanRowsBySerial(challans);
-  EXPECT_EQ(index.at("1"), 3);
-  EXPECT_EQ(index.at("2"), 4);
-  EXPECT_EQ(index.at("10"), 6);
-  EXPECT_EQ(index.count("01"), 0u);
-}
-
 }  // namespace
