@@ -30,6 +30,32 @@ std::optional<std::string> StoredNumber(const CellKind& kind, std::string_view t
   return std::to_string(value);
 }
 
+// A rate with at most four decimals, in ten-thousandths: "-12.5" is -125000.
+std::optional<std::int64_t> ParseRate(std::string_view typed) {
+  bool negative = false;
+  if (!typed.empty() && typed.front() == '-') {
+    negative = true;
+    typed.remove_prefix(1);
+  }
+  const std::size_t dot = typed.find('.');
+  const std::string_view whole = typed.substr(0, dot);
+  const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : typed.substr(dot + 1);
+  if (whole.empty() && fraction.empty()) return std::nullopt;
+  if (!AllDigits(whole) || !AllDigits(fraction) || fraction.size() > 4 || whole.size() > 12) return std::nullopt;
+  std::int64_t value = 0;
+  for (char ch : whole) value = value * 10 + (ch - '0');
+  for (std::size_t i = 0; i < 4; ++i) value = value * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+  return negative ? -value : value;
+}
+
+std::string FormatRate(std::int64_t value) {
+  const bool negative = value < 0;
+  const std::uint64_t magnitude = negative ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
+  std::string fraction = std::to_string(magnitude % 10000);
+  fraction.insert(0, 4 - fraction.size(), '0');
+  return (negative ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> ParseDate(std::string_view text) {
@@ -65,6 +91,11 @@ std::optional<std::string> StoredForTyping(const CellKind& kind, std::string_vie
       const std::optional<std::int64_t> paise = ParsePaise(typed);
       if (!paise || *paise < kind.min || *paise > kind.max) return std::nullopt;
       return FormatPaise(*paise);
+    }
+    case CellKind::Type::Rate: {
+      const std::optional<std::int64_t> rate = ParseRate(typed);
+      if (!rate || *rate < kind.min || *rate > kind.max) return std::nullopt;
+      return FormatRate(*rate);
     }
     case CellKind::Type::Date: {
       const std::optional<std::int64_t> ymd = ParseDate(typed);

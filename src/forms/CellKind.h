@@ -15,6 +15,8 @@
 //           ("12" is stored "12.00", "-.5" is stored "-0.50")
 //   Date    a calendar date typed dd/mm/yyyy, from min to max (both given as
 //           yyyymmdd); stored as typed
+//   Rate    a rate from min to max ten-thousandths with at most four decimals;
+//           stored with four decimals ("12.5" is stored "12.5000")
 //
 // An empty text fits every kind: it clears the cell.
 
@@ -26,11 +28,11 @@
 namespace forms {
 
 struct CellKind {
-  enum class Type : std::uint8_t { Any, Text, Digits, Number, Amount, Date };
+  enum class Type : std::uint8_t { Any, Text, Digits, Number, Amount, Date, Rate };
 
   Type type = Type::Any;
   int maxLength = 0;       // Text: characters (0: no limit); Digits: digits
-  std::int64_t min = 0;    // Number: value; Amount: paise; Date: yyyymmdd
+  std::int64_t min = 0;    // Number: value; Amount: paise; Date: yyyymmdd; Rate: ten-thousandths
   std::int64_t max = 0;
 
   static CellKind Text(int maxLength = 0) { return {Type::Text, maxLength, 0, 0}; }
@@ -38,6 +40,9 @@ struct CellKind {
   static CellKind Number(std::int64_t min, std::int64_t max) { return {Type::Number, 0, min, max}; }
   static CellKind Amount(std::int64_t minPaise, std::int64_t maxPaise) { return {Type::Amount, 0, minPaise, maxPaise}; }
   static CellKind Date(std::int64_t minYmd, std::int64_t maxYmd) { return {Type::Date, 0, minYmd, maxYmd}; }
+  static CellKind Rate(std::int64_t minTenThousandths, std::int64_t maxTenThousandths) {
+    return {Type::Rate, 0, minTenThousandths, maxTenThousandths};
+  }
 
   bool operator==(const CellKind&) const = default;
 };

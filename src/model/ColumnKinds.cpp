@@ -1,6 +1,7 @@
 #include "model/ColumnKinds.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "forms/CellKind.h"
 #include "forms/Sheet.h"
@@ -19,6 +20,17 @@ constexpr std::int64_t kDeduction80CCGMax = 9'999'999'999;      // 99999999.99
 
 constexpr std::int64_t kFirstDate = 19000101;
 constexpr std::int64_t kLastDate = 21001231;
+
+constexpr std::int64_t kShortAmountMax = 9'999'999'999;  // 99999999.99
+constexpr std::int64_t kRateMax = 999'999;                 // 99.9999
+constexpr std::int64_t kWholeMax = 999'999'999;
+constexpr std::int64_t kFirstDeducteeDate = 19900101;
+
+// A deductee column beyond the shared ones and its kind.
+struct FormColumnKind {
+  int col;
+  CellKind kind;
+};
 
 }  // namespace
 
@@ -86,6 +98,57 @@ void ApplySalaryColumnKinds(forms::Sheet& grid) {
   grid.SetColumnSum(s::GrossTotalIncome, {s::SalaryIncome, s::OtherIncome});
   grid.SetColumnSum(s::TotalTaxableIncome, {s::GrossTotalIncome}, {s::TotalChapterVIA});
   grid.SetColumnSum(s::TaxShortfall, {s::TaxPayableAfterRelief}, {s::TotalTds});
+}
+
+}  // namespace kep::model
+
+namespace kep::model {
+
+void ApplyDeducteeColumnKinds(forms::Sheet& grid, FormKind kind) {
+  namespace d = col::deductee;
+  const CellKind amount = CellKind::Amount(-kAmountMax, kAmountMax);
+  const CellKind date = CellKind::Date(kFirstDeducteeDate, kLastDate);
+  const CellKind rate = CellKind::Rate(-kRateMax, kRateMax);
+  const CellKind certificate = CellKind::Text(20);
+
+  grid.SetColumnKind(d::DeducteeSerialNo, CellKind::Number(-kWholeMax, kWholeMax));
+  grid.SetColumnKind(d::DeducteeRefNo,
+                     kind == FormKind::F24Q ? CellKind::Number(-kWholeMax, kWholeMax) : CellKind::Text(10));
+  grid.SetColumnKind(d::LastDeducteePan, CellKind::Text(10));
+  grid.SetColumnKind(d::DeducteePan, CellKind::Text(10));
+  grid.SetColumnKind(d::DeducteeName, CellKind::Text(75));
+  grid.SetColumnKind(d::DateOfPayment, date);
+  grid.SetColumnKind(d::DateOfDeduction, date);
+  for (int col : {d::AmountPaid, d::TdsAmount, d::SurchargeAmount, d::CessAmount, d::LastTotalTaxDeducted,
+                  d::TotalTaxDeposited, d::LastTotalTaxDeposited})
+    grid.SetColumnKind(col, amount);
+  grid.SetColumnKind(d::TotalTaxDeducted,
+                     kind == FormKind::F24Q ? amount : CellKind::Amount(-kShortAmountMax, kShortAmountMax));
+
+  std::vector<FormColumnKind> own;
+  switch (kind) {
+    case FormKind::F24Q:
+      own = {{col::ann24q::PurchaseValue, CellKind::Amount(0, kAmountMax)},
+             {col::ann24q::RateOfDeduction, rate},
+             {col::ann24q::Certificate197No, certificate}};
+      break;
+    case FormKind::F26Q:
+      own = {{col::ann26q::RateOfDeduction, rate}, {col::ann26q::Certificate197No, certificate}};
+      break;
+    case FormKind::F27Q:
+      own = {{col::ann27q::RateOfDeduction, rate},
+             {col::ann27q::Certificate197No, certificate},
+             {col::ann27q::Form15CaAckNo, CellKind::Text(15)}};
+      break;
+    case FormKind::F27EQ:
+      own = {{col::ann27eq::PurchaseValue, amount},
+             {col::ann27eq::RateOfDeduction, rate},
+             {col::ann27eq::Certificate197No, certificate}};
+      break;
+  }
+  for (const FormColumnKind& k : own) grid.SetColumnKind(k.col, k.kind);
+
+  grid.SetColumnSum(d::TotalTaxDeducted, {d::TdsAmount, d::SurchargeAmount, d::CessAmount});
 }
 
 }  // namespace kep::model

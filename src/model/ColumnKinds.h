@@ -2,6 +2,8 @@
 // What the user may type into each column of the grids, and the columns the
 // grids keep as sums of others.
 
+#include "model/Headings.h"
+
 namespace forms {
 class Sheet;
 }
@@ -17,5 +19,12 @@ void ApplyChallanColumnKinds(forms::Sheet& grid);
 // the serial, PAN and name, and the formula columns 13, 14, 16, 21, 22, 27
 // and 31 kept from the columns they read.
 void ApplySalaryColumnKinds(forms::Sheet& grid);
+
+// The deductee grid of a form: the serial, the dates from 01/01/1990 to
+// 31/12/2100, signed amounts (column 21 of the forms other than 24Q, a
+// shorter range), rates with four decimals, the name and the codes by their
+// length (the deductee grid's Change refuses what a code does not take, with
+// a message), and column 21 kept as the sum of columns 18 to 20.
+void ApplyDeducteeColumnKinds(forms::Sheet& grid, FormKind kind);
 
 }  // namespace kep::model

@@ -62,6 +62,10 @@ void ApplyLayoutDesign(frmKep& form) {
   WriteHeadings(form.sprAnnexure27EQ, Annexure27EQDesignHeadings());
   ApplyChallanColumnKinds(form.sprChallan);
   ApplySalaryColumnKinds(form.sprSalary);
+  ApplyDeducteeColumnKinds(form.sprAnnexure24Q, FormKind::F24Q);
+  ApplyDeducteeColumnKinds(form.sprAnnexure26Q, FormKind::F26Q);
+  ApplyDeducteeColumnKinds(form.sprAnnexure27Q, FormKind::F27Q);
+  ApplyDeducteeColumnKinds(form.sprAnnexure27EQ, FormKind::F27EQ);
 
   // Working columns that the user never sees; the form choice hides more.
   HideColumns(form.sprChallan, col::challan::DeducteeDepositTotal, gridcols::Challan);

@@ -49,6 +49,10 @@ void FitEditorToKind(QLineEdit* edit, const forms::CellKind& kind) {
       pattern = kind.min < 0 ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,2})?") : QStringLiteral("[0-9]*(\\.[0-9]{0,2})?");
       edit->setMaxLength(20);
       break;
+    case Type::Rate:
+      pattern = kind.min < 0 ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,4})?") : QStringLiteral("[0-9]*(\\.[0-9]{0,4})?");
+      edit->setMaxLength(12);
+      break;
     case Type::Date:
       pattern = QStringLiteral("[0-9]{0,2}(/[0-9]{0,2}(/[0-9]{0,4})?)?");
       edit->setMaxLength(10);

@@ -16,6 +16,7 @@ void AttachSubsystems(frmKep& form) {
   entry::AttachParticulars(form);
   app::AttachSaveOpen(form);
   entry::AttachChallanGrid(form);
+  entry::AttachDeducteeGrids(form);
   entry::AttachSalaryGrid(form);
   entry::AttachChallanRows(form);
   entry::AttachDeducteeRows(form);

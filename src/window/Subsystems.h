@@ -39,6 +39,8 @@ namespace entry {
 void AttachParticulars(frmKep& form);
 // The challan grid's events.
 void AttachChallanGrid(frmKep& form);
+// The four deductee grids' events.
+void AttachDeducteeGrids(frmKep& form);
 // The salary grid's events.
 void AttachSalaryGrid(frmKep& form);
 // "Insert Row" and "Delete Row" of the Challan tab.

@@ -33,6 +33,7 @@ struct TypingCase {
 const CellKind kAmount = CellKind::Amount(0, 99'999'999'999'999);
 const CellKind kSignedAmount = CellKind::Amount(-99'999'999'999'999, 99'999'999'999'999);
 const CellKind kDate = CellKind::Date(19000101, 21001231);
+const CellKind kRate = CellKind::Rate(-999'999, 999'999);
 
 const TypingCase kTyping[] = {
     {"any text", CellKind{}, " as typed ", " as typed "},
@@ -83,6 +84,15 @@ const TypingCase kTyping[] = {
     {"a date without leading zeros", kDate, "1/2/2020", nullptr},
     {"a date the other way round", kDate, "2020/01/01", nullptr},
     {"a date with dashes", kDate, "01-01-2020", nullptr},
+    {"a rate gets four decimals", kRate, "12.5", "12.5000"},
+    {"a whole rate", kRate, "7", "7.0000"},
+    {"a rate below zero", kRate, "-.25", "-0.2500"},
+    {"the largest rate", kRate, "99.9999", "99.9999"},
+    {"a rate past its top", kRate, "100", nullptr},
+    {"past the smallest rate", kRate, "-100.0000", nullptr},
+    {"a rate of five decimals", kRate, "1.00001", nullptr},
+    {"a rate with a letter", kRate, "1.5%", nullptr},
+    {"only a point as a rate", kRate, ".", nullptr},
 };
 
 TEST(CellKind, TypingIsTakenOrRefusedByTheColumnsKind) {

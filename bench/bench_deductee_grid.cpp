@@ -1,0 +1,142 @@
+// What a user waits for on each edit of a large Annexure I: a Form 26Q
+// statement for 2013-14 of 20,000 challans and 100,000 deductee rows,
+// regular (argument 0) and a correction prepared from a consolidated file
+// (argument 1: every deductee row imported and marked "Update"). Measures
+//   - a pick of a challan serial in column 1 of a row in the middle of the
+//     grid (ComboSelChange and Change: the fill through the challan grid's
+//     index of serials, and the cell-lock pass over all grids that every
+//     list pick runs), serials 5 and 6 in turn;
+//   - a typed amount in column 17 of the same row (Change);
+//   - the first pick after a challan serial changed (the index is rebuilt).
+//
+// Run: kep_bench --benchmark_filter=DeducteeGrid   (Release build)
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "QuietDesktop.h"
+#include "Statement.h"
+#include "entry/CellLocks.h"
+#include "model/Columns.h"
+#include "window/frmKep.h"
+
+namespace {
+
+constexpr int kChallans = 20'000;
+constexpr int kDeductees = 100'000;
+constexpr int kRow = forms::Sheet::kFirstDataRow + kDeductees / 2;
+
+struct Statement {
+  bench::QuietDesktop desktop;
+  kep::frmKep form{desktop};
+};
+
+std::unique_ptr<Statement> MakeStatement(bool correction) {
+  namespace cc = kep::col::challan;
+  namespace a = kep::col::ann26q;
+  auto s = std::make_unique<Statement>();
+  kep::frmKep& form = s->form;
+  bench::OpenStatement(form, "26Q", "2013-2014");
+  if (correction) {
+    form.state.gblnCorrectionChosen = true;
+    form.state.gintStatementMode = 2;
+    form.state.gblnConsImported = true;
+    form.txtRevisedRet.SetText("Yes");
+  }
+
+  forms::Sheet& challans = form.sprChallan;
+  challans.SetRedraw(false);
+  challans.SetMaxRows(forms::Sheet::kNumberRow + kChallans);
+  for (int i = 0; i < kChallans; ++i) {
+    const int r = forms::Sheet::kFirstDataRow + i;
+    challans.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
+    challans.SetText(r, cc::TdsAmount, "1000.00");
+    challans.SetText(r, cc::BsrCode, "0510308");
+    challans.SetText(r, cc::DateOfDeposit, "07/06/2013");
+    challans.SetText(r, cc::BookEntry, "No");
+  }
+  challans.SetRedraw(true);
+
+  forms::Sheet& deductees = form.sprAnnexure26Q;
+  deductees.SetRedraw(false);
+  deductees.SetMaxRows(forms::Sheet::kNumberRow + kDeductees);
+  for (int i = 0; i < kDeductees; ++i) {
+    const int r = forms::Sheet::kFirstDataRow + i;
+    deductees.SetText(r, a::ChallanSerialNo, std::to_string(i % kChallans + 1));
+    if (correction) {
+      deductees.SetComboList(r, a::DeducteeUpdateMode, "Update\tPAN Update");
+      deductees.SetComboIndex(r, a::DeducteeUpdateMode, 0);
+      deductees.SetText(r, a::PanCounter, "0");
+    }
+    deductees.SetText(r, a::SectionCode, "94C");
+    deductees.SetText(r, a::DeducteePan, "ABCPE1234F");
+    deductees.SetText(r, a::DeducteeName, "Deductee " + std::to_string(i));
+    deductees.SetText(r, a::AmountPaid, "20000.00");
+    deductees.SetText(r, a::TdsAmount, "2000.00");
+  }
+  deductees.SetRedraw(true);
+  form.tabKep.SetTab(kep::tabs::Annexure1);
+  if (form.tabKep.Tab() != kep::tabs::Annexure1) return nullptr;
+  // The row under test: column 1 open, as an added row's is.
+  deductees.SetLock(kRow, a::ChallanSerialNo, false);
+  return s;
+}
+
+// Item 4 of the serial list is serial 5, item 5 serial 6.
+void BM_DeducteeGridPickSerial(benchmark::State& state) {
+  auto s = MakeStatement(state.range(0) != 0);
+  if (!s) {
+    state.SkipWithError("Annexure I was not entered");
+    return;
+  }
+  forms::Sheet& grid = s->form.sprAnnexure26Q;
+  int item = 4;
+  for (auto _ : state) {
+    if (!grid.UserPickItem(kRow, kep::col::deductee::ChallanSerialNo, item))
+      state.SkipWithError("the serial could not be picked");
+    item = 9 - item;
+  }
+  if (grid.Text(kRow, kep::col::deductee::BsrCode) != "0510308") state.SkipWithError("the row was not filled");
+}
+BENCHMARK(BM_DeducteeGridPickSerial)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DeducteeGridEditAmount(benchmark::State& state) {
+  auto s = MakeStatement(state.range(0) != 0);
+  if (!s) {
+    state.SkipWithError("Annexure I was not entered");
+    return;
+  }
+  forms::Sheet& grid = s->form.sprAnnexure26Q;
+  grid.SetLock(kRow, kep::col::deductee::AmountPaid, false);
+  bool odd = false;
+  for (auto _ : state) {
+    if (!grid.UserEdit(kRow, kep::col::deductee::AmountPaid, odd ? "1500.00" : "2500.00"))
+      state.SkipWithError("the amount was refused");
+    odd = !odd;
+  }
+}
+BENCHMARK(BM_DeducteeGridEditAmount)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_DeducteeGridPickAfterSerialChange(benchmark::State& state) {
+  auto s = MakeStatement(false);
+  if (!s) {
+    state.SkipWithError("Annexure I was not entered");
+    return;
+  }
+  forms::Sheet& challans = s->form.sprChallan;
+  forms::Sheet& grid = s->form.sprAnnexure26Q;
+  const int last = challans.MaxRows();
+  int item = 4;
+  for (auto _ : state) {
+    state.PauseTiming();
+    challans.SetText(last, kep::col::challan::ChallanSerialNo, item == 4 ? "x" : std::to_string(kChallans));
+    state.ResumeTiming();
+    grid.UserPickItem(kRow, kep::col::deductee::ChallanSerialNo, item);
+    item = 9 - item;
+  }
+}
+BENCHMARK(BM_DeducteeGridPickAfterSerialChange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
