@@ -227,4 +227,19 @@ bool funFillDeducteeFromChallan27EQ(frmKep& form, const std::string& deducteeRow
   return FillBySerial(form, FormKind::F27EQ, deducteeRow, challanSerial);
 }
 
+bool funFillDeducteeFromChallanAt(frmKep& form, model::FormKind kind, long deducteeRow, long challanRow) {
+  const Sheet& grid = GridOf(form, kind);
+  if (deducteeRow < Sheet::kFirstDataRow || deducteeRow > grid.MaxRows()) return false;
+  if (challanRow < Sheet::kFirstDataRow || challanRow > form.sprChallan.MaxRows()) return false;
+  return !Fill(form, kind, Family::BySerial, static_cast<int>(deducteeRow), static_cast<int>(challanRow));
+}
+
+ChallanSerialIndex ChallanRowsBySerial(const forms::Sheet& sprChallan) {
+  ChallanSerialIndex index;
+  index.reserve(static_cast<std::size_t>(std::max(sprChallan.DataRowCount(), 0)));
+  for (int r = forms::Sheet::kFirstDataRow; r <= sprChallan.MaxRows(); ++r)
+    index.try_emplace(std::string(sprChallan.TextView(r, col::challan::ChallanSerialNo)), r);
+  return index;
+}
+
 }  // namespace kep::basGlobalFunctions

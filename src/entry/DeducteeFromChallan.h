@@ -23,7 +23,10 @@ class Sheet;
 
 namespace kep {
 class frmKep;
+namespace model {
+enum class FormKind;
 }
+}  // namespace kep
 
 namespace kep::basGlobalFunctions {
 
@@ -42,5 +45,14 @@ bool funFillDeducteeFromChallan24Q(frmKep& form, const std::string& deducteeRow,
 bool funFillDeducteeFromChallan26Q(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
 bool funFillDeducteeFromChallan27Q(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
 bool funFillDeducteeFromChallan27EQ(frmKep& form, const std::string& deducteeRow, const std::string& challanSerial);
+
+// The by-serial fill of row `deducteeRow` of the form's grid with its
+// challan row already found (the consolidated import looks every serial up
+// in one index). False, with no message, when the row could not be filled.
+bool funFillDeducteeFromChallanAt(frmKep& form, model::FormKind kind, long deducteeRow, long challanRow);
+
+// Serial text (column 1) to the first challan data row that carries it.
+using ChallanSerialIndex = std::unordered_map<std::string, long>;
+ChallanSerialIndex ChallanRowsBySerial(const forms::Sheet& sprChallan);
 
 }  // namespace kep::basGlobalFunctions

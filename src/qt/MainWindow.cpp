@@ -13,6 +13,7 @@
 #include "qt/Bound.h"
 #include "qt/MsgBoxDialog.h"
 #include "qt/ParticularsPage.h"
+#include "qt/RRNoDialog.h"
 #include "qt/RowDialogs.h"
 #include "qt/SelectFileDialog.h"
 #include "qt/SheetView.h"
@@ -25,6 +26,7 @@ MainWindow::MainWindow(kep::frmKep& form, QWidget* parent) : QMainWindow(parent)
   RegisterMsgBoxDialog();
   RegisterRowDialogs();
   RegisterSelectFileDialog();
+  RegisterRRNoDialog();
   setMinimumSize(800, 560);
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);

@@ -59,6 +59,8 @@ void frmKep::ApplyDesign() {
   CommandBack.SetVisible(false);
   // Pressed from code only, never shown.
   cmdHiddenBack.SetVisible(false);
+  cmdImport.SetCaption("Import");
+  cmdImport.SetVisible(false);
   for (forms::CommandButton* next : {&cmdNext, &cmdNext1, &cmdNext2}) {
     next->SetCaption("Next");
     next->SetVisible(false);

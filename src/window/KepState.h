@@ -42,6 +42,14 @@ struct KepState : RecordBuffers {
   std::string gstrOpenResult;          // "Error" when the open routine answered "Error"
   std::string gstrRevisedFlag;         // first letter of the saved header's field 51
   std::string gstrFileKind;            // "regular" or "correction", from that letter
+  // ---- the import of a consolidated (or validated) statement file
+  std::string gstrCorrectionType;      // field 6 of the batch header last read ("" regular, "C1".."C9")
+  std::string gstrImportDedType;       // deductor type letter of the imported batch header
+  std::string gstrDeducteeField32;     // PAN counter of the deductee or salary line last imported
+  bool gblnUnmatchedChallan = false;   // an imported challan is unmatched ("U")
+  bool gblnOverbookedChallan = false;  // an imported challan is overbooked ("O")
+  bool gblnInvalidPAN = false;         // an imported deductee or employee has an invalid PAN
+  bool gblnReceiptNoAccepted = false;  // the receipt-number dialog accepted a number
 
   // ---- code lists of the Form 27Q grid (rebuilt when the form is chosen)
   std::string gstrRemittanceList;

@@ -11,6 +11,7 @@ void AttachSubsystems(frmKep& form) {
   app::AttachRevisedReturnLocks(form);
   app::AttachTabs(form);
   app::AttachHelpAndPrinting(form);
+  app::AttachConsolidatedImport(form);
   model::AttachFormSelection(form);
   model::AttachYearRules(form);
   entry::AttachParticulars(form);

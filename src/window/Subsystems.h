@@ -24,6 +24,9 @@ void AttachTabs(frmKep& form);
 void AttachHelpAndPrinting(frmKep& form);
 // The Save and Open commands (working files).
 void AttachSaveOpen(frmKep& form);
+// "Import Consolidated TDS/TCS file" and the hidden import of a validated
+// statement file.
+void AttachConsolidatedImport(frmKep& form);
 }  // namespace app
 
 namespace model {

@@ -9,7 +9,7 @@ frmKep::frmKep(forms::Desktop& desktop)
     : forms::Form("frmKep", desktop), CDlgfileImport("CDlgfileImport", desktop), CDlgPrint("CDlgPrint", desktop) {
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &Label19, &tabKep, &cmdSave, &cmdOpen, &cmdCreate, &cmdPrint,
-           &cmdHelp, &CommandBack, &cmdHiddenBack, &cmdNext, &cmdNext1, &cmdNext2,
+           &cmdHelp, &CommandBack, &cmdHiddenBack, &cmdNext, &cmdNext1, &cmdNext2, &cmdImport,
            &Frame6, &Label26, &Label27, &lblform, &cboform, &lblFlashMsg,
            &Timer1, &Label22, &OptionRegular, &Label5, &OptionCorrection, &cmdok,
            &cmdImpCons, &cmdOpentab, &lblTitle, &Label15, &txtFormNo, &lblQtrEnd,

@@ -57,6 +57,8 @@ class frmKep : public forms::Form {
   forms::CommandButton cmdNext{"cmdNext"};
   forms::CommandButton cmdNext1{"cmdNext1"};
   forms::CommandButton cmdNext2{"cmdNext2"};
+  // Import of a validated statement file: never shown.
+  forms::CommandButton cmdImport{"cmdImport"};
   forms::CommonDialog CDlgfileImport;
   forms::CommonDialog CDlgPrint;
 

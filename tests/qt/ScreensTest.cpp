@@ -67,7 +67,7 @@ class ScreensTest : public ::testing::Test {
 };
 
 TEST_F(ScreensTest, EveryControlIsOnScreenOnceExceptTheCommandsCodePresses) {
-  const std::set<std::string> offScreen{"cmdHiddenBack", "cmdNext", "cmdNext1", "cmdNext2", "Timer1"};
+  const std::set<std::string> offScreen{"cmdHiddenBack", "cmdNext", "cmdNext1", "cmdNext2", "cmdImport", "Timer1"};
   for (const forms::Control* c : form.Controls()) {
     const auto widgets = window.findChildren<QWidget*>(QString::fromStdString(c->Name()));
     EXPECT_EQ(widgets.size(), offScreen.count(c->Name()) ? 0 : 1) << c->Name();

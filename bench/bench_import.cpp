@@ -1,0 +1,195 @@
+// Importing a consolidated file: a Form 26Q file of 20,000 challans and
+// 100,000 deductee lines, and a Form 24Q fourth-quarter file of 10,000 salary
+// lines with three section lines each (and a few hundred deductees). Each
+// run imports into a fresh window through the command's own steps (read,
+// checks, "as on" box, import, notice); beside it, reading the same bytes
+// raw. Reports the peak memory of the import over the empty window's.
+//
+// Run: kep_bench --benchmark_filter=Import   (Release build)
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <vector>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "Memory.h"
+#include "QuietDesktop.h"
+#include "app/ConsolidatedImport.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
+
+namespace {
+
+std::string Join(std::vector<std::string> f) {
+  std::string line;
+  for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "^" : "") + f[i];
+  return line + "\r\n";
+}
+
+std::vector<std::string> Fields(int count, const char* kind) {
+  std::vector<std::string> f(static_cast<std::size_t>(count));
+  f[1] = kind;
+  f[2] = "1";
+  return f;
+}
+
+std::string BatchHeader(const char* form) {
+  auto f = Fields(69, "BH");
+  const std::vector<std::pair<int, const char*>> v = {
+      {5, form},      {13, "DELA12345B"}, {15, "AAACA1234A"}, {16, "201415"},  {17, "201314"}, {18, "Q4"},
+      {19, "ACME"},   {26, "9"},          {27, "110005"},     {31, "N"},       {32, "K"},      {33, "R KUMAR"},
+      {40, "9"},      {46, "N"},          {48, "9876543210"}};
+  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
+  return Join(f);
+}
+
+std::string Challan(int serial) {
+  auto f = Fields(41, "CD");
+  const std::string s = std::to_string(serial);
+  const std::vector<std::pair<int, std::string>> v = {
+      {4, s},          {8, "6"},        {9, serial % 50 ? "M" : "U"}, {14, "00012"},  {16, "0510032"},
+      {18, "07062013"}, {21, "94C"},    {22, "2500.00"},              {23, "0.00"},   {24, "0.00"},
+      {25, "0.00"},    {26, "0.00"},    {27, "2500.00"},              {29, "2500.00"}, {30, "0.00"},
+      {31, "0.00"},    {32, "2500.00"}, {37, "N"},                    {38, "0.00"},   {40, "0.00"},
+      {41, "200"}};
+  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
+  return Join(f);
+}
+
+std::string Deductee(int serial, int index, int fields) {
+  auto f = Fields(fields, "DD");
+  const std::vector<std::pair<int, std::string>> v = {
+      {4, std::to_string(serial)}, {5, std::to_string(index)},  {8, "2"},           {10, "ABCPK1234L"},
+      {12, std::to_string(100000 + index)}, {13, "PAYEE NUMBER " + std::to_string(index)}, {14, "500.00"},
+      {15, "0.00"},                {16, "0.00"},                {17, "500.00"},      {19, "500.00"},
+      {22, "20000.00"},            {23, "30042013"},            {24, "30042013"},    {26, "1.0000"},
+      {28, "N"},                   {31, index % 97 ? "Y" : "N"}, {32, "0"},          {34, "94C"}};
+  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
+  return Join(f);
+}
+
+std::string SalaryLine(int serial) {
+  auto f = Fields(39, "SD");
+  const std::vector<std::pair<int, std::string>> v = {
+      {4, std::to_string(serial)}, {7, "ABCPK1234L"}, {9, "EMPLOYEE " + std::to_string(serial)}, {10, "G"},
+      {11, "01042013"}, {12, "31032014"}, {13, "300000.00"}, {16, "2500.00"}, {17, "297500.00"}, {18, "0.00"},
+      {19, "297500.00"}, {22, "50000.00"}, {23, "247500.00"}, {24, "4750.00"}, {25, "0.00"}, {26, "143.00"},
+      {27, "0.00"}, {28, "4893.00"}, {29, "4893.00"}, {30, "0.00"}, {31, "Y"}, {35, "300000.00"}, {36, "0.00"},
+      {37, "4893.00"}, {38, "0.00"}, {39, "N"}};
+  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
+  return Join(f);
+}
+
+std::string SectionLine(const char* kind, int serial, const char* name, const char* amount) {
+  auto f = Fields(8, kind);
+  f[3] = std::to_string(serial);
+  f[4] = "1";
+  f[5] = name;
+  f[6] = amount;
+  return Join(f);
+}
+
+// Numbers the lines (each begins with its empty field 1) and puts the count
+// into the file header.
+std::string Numbered(const std::vector<std::string>& lines) {
+  std::string text = "1^FH^NS1^R^31032014^^^^^" + std::to_string(lines.size() + 1) + "^^^^^REF^^^\r\n";
+  for (std::size_t i = 0; i < lines.size(); ++i) text += std::to_string(i + 2) + lines[i];
+  return text;
+}
+
+std::string File26Q() {
+  std::vector<std::string> lines = {BatchHeader("26Q")};
+  for (int c = 1; c <= 20'000; ++c) lines.push_back(Challan(c));
+  for (int d = 0; d < 100'000; ++d) lines.push_back(Deductee(d % 20'000 + 1, d / 20'000 + 1, 36));
+  return Numbered(lines);
+}
+
+std::string File24Q() {
+  std::vector<std::string> lines = {BatchHeader("24Q")};
+  for (int c = 1; c <= 100; ++c) lines.push_back(Challan(c));
+  for (int d = 0; d < 500; ++d) lines.push_back(Deductee(d % 100 + 1, d / 100 + 1, 35));
+  for (int s = 1; s <= 10'000; ++s) {
+    lines.push_back(SalaryLine(s));
+    lines.push_back(SectionLine("S16", s, "16(iii)", "2500.00"));
+    lines.push_back(SectionLine("C6A", s, "80CCE", "50000.00"));
+    lines.push_back(SectionLine("C6A", s, "OTHERS", "0.00"));
+  }
+  return Numbered(lines);
+}
+
+std::string PathOf(const char* form) {
+  return (std::filesystem::temp_directory_path() / (std::string("kep_bench_import_") + form + ".tds")).string();
+}
+
+const std::string& FileOf(const char* form) {
+  static std::map<std::string, std::string> files;
+  std::string& path = files[form];
+  if (path.empty()) {
+    path = PathOf(form);
+    std::ofstream(path, std::ios::binary) << (std::string(form) == "26Q" ? File26Q() : File24Q());
+  }
+  return path;
+}
+
+struct Window {
+  explicit Window(const char* formNo) {
+    desktop.OnDialog([](forms::Form& f) {
+      if (auto* box = dynamic_cast<kep::frmMsgBox*>(&f)) box->OKButton.Press();
+    });
+    form.FormLoad();
+    form.cboform.SetText(formNo);
+    form.OptionCorrection.SetValue(true);
+  }
+  bench::QuietDesktop desktop;
+  kep::frmKep form{desktop};
+};
+
+void ImportBench(benchmark::State& state, const char* formNo) {
+  const std::string& path = FileOf(formNo);
+  double peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<Window>(formNo);
+    const double before = bench::ProcMB("VmRSS:");
+    bench::ResetPeak();
+    state.ResumeTiming();
+    const std::optional<kep::import::ImportFile> file = kep::import::ImportFile::Load(path);
+    kep::app::ImportConsolidatedFile(w->form, *file);
+    state.PauseTiming();
+    peak = bench::ProcMB("VmHWM:") - before;
+    if (w->form.txtRevisedRet.Text() != "Yes") state.SkipWithError("not imported");
+    w.reset();
+    state.ResumeTiming();
+  }
+  state.counters["peak_MB_over_window"] = peak;
+  state.counters["file_MB"] = double(std::filesystem::file_size(path)) / (1 << 20);
+}
+
+void BM_Import26Q(benchmark::State& state) { ImportBench(state, "26Q"); }
+BENCHMARK(BM_Import26Q)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Import24QSalaries(benchmark::State& state) { ImportBench(state, "24Q"); }
+BENCHMARK(BM_Import24QSalaries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same bytes read raw into memory.
+void RawRead(benchmark::State& state, const char* formNo) {
+  const std::string& path = FileOf(formNo);
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    benchmark::DoNotOptimize(bytes.str().size());
+  }
+}
+void BM_ImportRawRead26Q(benchmark::State& state) { RawRead(state, "26Q"); }
+BENCHMARK(BM_ImportRawRead26Q)->Unit(benchmark::kMillisecond);
+void BM_ImportRawRead24Q(benchmark::State& state) { RawRead(state, "24Q"); }
+BENCHMARK(BM_ImportRawRead24Q)->Unit(benchmark::kMillisecond);
+
+}  // namespace

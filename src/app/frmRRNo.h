@@ -1,0 +1,43 @@
+#pragma once
+// The receipt-number dialog of an imported validated statement: it asks for
+// the 15-digit provisional receipt (token) number of the imported file, tests
+// it and makes it the receipt number of the correction to be prepared
+// (gstrOrgRRNo for the first file imported since the counts were reset,
+// gstrPrevRRNo always). Closing it without an accepted number discards the
+// import, after asking.
+
+#include <string>
+
+#include "forms/Controls.h"
+#include "forms/Form.h"
+
+namespace kep {
+
+class frmKep;
+
+class frmRRNo : public forms::Form {
+ public:
+  explicit frmRRNo(frmKep& owner);
+
+  forms::Label Label1{"Label1"};
+  forms::TextBox txtRRNo{"txtRRNo"};
+  forms::CommandButton cm{"cm"};
+  // Never shown.
+  forms::CommandButton cmdContinueImport{"cmdContinueImport"};
+
+ private:
+  frmKep& owner_;
+};
+
+// The three tests of a receipt number, in the order they are made.
+enum class ReceiptNumberTest { Passed, FifteenZeros, Length, CheckDigit };
+
+// Fifteen zeros are refused first, then any length but 15, then a last digit
+// that is not the remainder of the first fourteen digits (as one number)
+// divided by 7.
+ReceiptNumberTest funTestReceiptNumber(const std::string& text);
+
+// Loads the dialog and shows it modally; returns once it has closed.
+void ShowReceiptNumberDialog(frmKep& form);
+
+}  // namespace kep

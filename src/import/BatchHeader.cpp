@@ -1,0 +1,330 @@
+// The shared first step of every form's import: each batch header of the file
+// fills the particulars (the last one stays) and each challan line becomes a
+// row at the end of the challan grid.
+
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "entry/DeductorFields.h"
+#include "import/Import.h"
+#include "import/ImportRows.h"
+#include "model/Columns.h"
+#include "model/DeductorCategories.h"
+#include "model/MinistryCodes.h"
+#include "model/SectionLists.h"
+#include "model/StateCodes.h"
+#include "model/YearCells.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
+
+namespace kep::basForm26Q {
+
+namespace {
+
+namespace gf = basGlobalFunctions;
+using forms::MsgIcon;
+using import::RecordLine;
+using import::refusal::BadValue;
+using import::refusal::NotANumber;
+
+// A refusal whose message has been shown already.
+struct Refused {};
+
+// The long form of a year code: 201011 gives 2010-2011.
+std::string LongYear(const RecordLine& line, int field, std::string_view code) {
+  if (code.size() < 6 || !import::WholeNumber(code.substr(0, 6), 999999))
+    line.Refuse(field, NotANumber, fmt::format("\"{}\" is not a year code", code));
+  return fmt::format("{}-{}{}", code.substr(0, 4), code.substr(0, 2), code.substr(4, 2));
+}
+
+// The entry of a drop-down list whose text is `text`; refused when it has none.
+void Choose(const RecordLine& line, int field, forms::ComboBox& list, std::string_view text) {
+  if (!list.SetText(std::string(text)))
+    line.Refuse(field, BadValue, fmt::format("\"{}\" is not an entry of {}", text, list.Name()));
+}
+
+// The entry at `position`; refused outside the list.
+void ChoosePosition(const RecordLine& line, int field, forms::ComboBox& list, long long position) {
+  if (position < 0 || position >= list.ListCount())
+    line.Refuse(field, BadValue, fmt::format("{} has no entry {}", list.Name(), position));
+  list.SetListIndex(static_cast<int>(position));
+}
+
+long long Number(const RecordLine& line, int field, std::string_view text, long long max) {
+  const std::optional<long long> n = import::WholeNumber(text, max);
+  if (!n) line.Refuse(field, NotANumber, fmt::format("\"{}\" is not a whole number", text));
+  return *n;
+}
+
+// A state code as the state list names it ("5" is looked up as "05").
+void ChooseState(const RecordLine& line, int field, forms::ComboBox& list) {
+  const std::string_view code = line.Required(field);
+  std::string twoDigits(code);
+  if (const auto n = import::WholeNumber(code, 99)) twoDigits = fmt::format("{:02}", *n);
+  Choose(line, field, list, gf::funGetStateName(twoDigits));
+}
+
+void SetYearLists(frmKep& form, int startYear) {
+  const std::string& formNo = form.state.gstrFormNo;
+  if (formNo == "24Q") {
+    form.sprSalary.SetColumnComboList(col::salary::EmployeeCategory, import::EmployeeCategoryList(startYear));
+  } else if (formNo == "27Q") {
+    form.sprChallan.SetColumnComboList(col::challan::ChallanSectionCode, model::SectionList27Q(startYear));
+  } else if (formNo == "27EQ") {
+    form.sprChallan.SetColumnComboList(col::challan::ChallanSectionCode, model::CollectionList27EQ(startYear));
+  }
+}
+
+void SetReasonColumns(frmKep& form) {
+  namespace d = col::deductee;
+  form.sprAnnexure24Q.SetColumnComboList(d::ReasonCode, "\tA\tB\tC");
+  form.sprAnnexure26Q.SetColumnComboList(d::ReasonCode, "\tA\tB - In case of 15G/15H\tC");
+  form.sprAnnexure27Q.SetColumnComboList(d::ReasonCode, "\tA\tB\tC");
+  form.sprAnnexure27EQ.SetColumnComboList(d::ReasonCode, "\tA\tB");
+}
+
+// Field 17. False, after the message, when the year is not one the year
+// list offers.
+bool ImportFinancialYear(frmKep& form, const RecordLine& line) {
+  KepState& s = form.state;
+  s.gstrFinYear = std::string(line.Required(17));
+  const std::optional<long long> code = import::WholeNumber(s.gstrFinYear, 999999);
+  const int startYear = code && s.gstrFinYear.size() == 6 ? static_cast<int>(*code / 100) : 0;
+  if (startYear > 0) SetYearLists(form, startYear);
+  const int entry = startYear > 0 ? form.cboFinYr.FindExact(LongYear(line, 17, s.gstrFinYear)) : -1;
+  if (entry < 0) {
+    form.desktop().SetMousePointer(forms::MousePointer::Default);
+    ShowMessage(form, "For preparation of regular/correction statement for FY 2010-11 onwards use Dovn Kep 2.2",
+                MsgIcon::Information);
+    // The import command clears the statement after any refusal.
+    return false;
+  }
+  form.cboFinYr.SetListIndex(entry);
+  const bool mobile = *code >= 201011;
+  if (mobile) SetReasonColumns(form);
+  form.txtMobile.SetEnabled(mobile);
+  form.lblMob.SetEnabled(mobile);
+  return true;
+}
+
+void ImportDeductorType(frmKep& form, const RecordLine& line) {
+  KepState& s = form.state;
+  const std::string letter(line.Required(32));
+  s.gstrImportDedType = letter;
+  s.gstrConsDedType = letter == "C" || letter == "O" ? letter : "E";
+  s.gstrLastDedType = form.OptionRegular.Value() ? "" : letter;
+  const int position = funGetDeductorTypeIndex(form, letter);
+  if (position != -1) {
+    form.cboDedType.SetListIndex(position);
+    metEnableDisablecboDedTypeCorrection(form);
+  }
+  form.txtLastDedType.SetText(s.gstrLastDedType.empty() ? "" : funGetDeductorCategoryName(s.gstrLastDedType));
+}
+
+void ImportMinistry(frmKep& form, const RecordLine& line) {
+  const std::string_view field = line.Required(57);
+  if (field.empty()) return;
+  const long long code = Number(line, 57, field, 999'999'999);
+  constexpr int kOthers = 58;
+  ChoosePosition(line, 57, form.cboMinistryName,
+                 code == 99 ? kOthers : gf::funGetMinistryListIndex(std::to_string(code)));
+  const std::string_view other = line.Required(58);
+  if (!other.empty() && form.cboMinistryName.ListIndex() == kOthers) form.txtMinOther.SetText(std::string(other));
+}
+
+// A text box that takes the field only when it is not empty.
+void SetIfAny(forms::TextBox& box, std::string_view text) {
+  if (!text.empty()) box.SetText(std::string(text));
+}
+
+// False after the assessment-year or financial-year refusal.
+bool ImportBatchHeader(frmKep& form, const RecordLine& line) {
+  KepState& s = form.state;
+  const bool cons = s.gblnConsImported;
+  auto f = [&line](int n) { return std::string(line.Required(n)); };
+
+  form.txtFormNo.SetText(f(5));
+  if (cons) {
+    SetIfAny(form.txtRcptNo, line.Required(8));
+    SetIfAny(form.txtPreRcptNo, line.Required(9));
+  }
+  form.txtLastTaxDedAcc.SetText(f(12));
+  form.txtTaxDedAccNo.SetText(f(13));
+  form.txtLastTaxDedAcc.SetText(f(13));
+  form.txtPAN.SetText(f(15));
+
+  const std::string assessYear = LongYear(line, 16, line.Required(16));
+  if (std::stoi(assessYear.substr(0, 4)) < 2006) {
+    ShowMessage(form, "Assessment year cannot be less than 2006-2007", MsgIcon::Information);
+    return false;
+  }
+  form.txtAssessYr.SetText(assessYear);
+  if (!ImportFinancialYear(form, line)) return false;
+  const long long yearCode = std::stoll(s.gstrFinYear);
+  const int startYear = static_cast<int>(yearCode / 100);
+
+  const std::string quarter = f(18);
+  form.txtYr.SetText(quarter == "Q4" ? s.gstrFinYear.substr(0, 2) + s.gstrFinYear.substr(4, 2)
+                                     : s.gstrFinYear.substr(0, 4));
+  Choose(line, 18, form.cboQuarter, quarter);
+
+  form.txtName.SetText(f(19));
+  form.txtBranch.SetText(f(20));
+  int n = 21;
+  for (forms::TextBox* box : {&form.txtFlat, &form.txtPremises, &form.txtRoad, &form.txtArea, &form.txtTown})
+    box->SetText(f(n++));
+  ChooseState(line, 26, form.cboState);
+  form.txtPin.SetText(f(27));
+  form.txtEmail.SetText(f(28));
+  form.txtSTD.SetText(f(29));
+  form.txtPhone.SetText(f(30));
+  Choose(line, 31, form.cbochange, line.Required(31));
+  ImportDeductorType(form, line);
+  form.txtNameRes.SetText(f(33));
+  form.txtDedTypeRes.SetText(f(34));
+  n = 35;
+  for (forms::TextBox* box :
+       {&form.txtFlatRes, &form.txtPremisesRes, &form.txtRoadRes, &form.txtAreaRes, &form.txtTownRes})
+    box->SetText(f(n++));
+  ChooseState(line, 40, form.cboStateRes);
+  form.txtPinRes.SetText(f(41));
+  form.txtEmailRes.SetText(f(42));
+  if (!cons && yearCode >= 201011) form.txtMobile.SetText(f(43));
+  form.txtSTDRes.SetText(f(44));
+  form.txtPhoneRes.SetText(f(45));
+  Choose(line, 46, form.cboChangeResDedTax, line.Required(46));
+  if (cons && yearCode >= 201011) form.txtMobile.SetText(f(48));
+  if (s.gblnOldFormat) return true;
+
+  if (const std::string_view stateName = line.Required(54); !stateName.empty())
+    ChoosePosition(line, 54, form.cboStateName, Number(line, 54, stateName, 999'999));
+  SetIfAny(form.txtPAOCode, line.Required(55));
+  SetIfAny(form.txtDDOCode, line.Required(56));
+  ImportMinistry(form, line);
+  SetIfAny(form.txtTANReg, line.Required(59));
+  SetIfAny(form.txtPAOReg, line.Required(60));
+  SetIfAny(form.txtDDOReg, line.Required(61));
+  if (startYear < 2013) return true;
+  n = 63;
+  for (forms::TextBox* box : {&form.txtSTDAlternate, &form.txtPhoneAlternate, &form.txtEmailAlternate,
+                              &form.txtSTDResAlternate, &form.txtPhoneResAlternate, &form.txtEmailResAlternate})
+    SetIfAny(*box, line.Required(n++));
+  SetIfAny(form.txtAIN, line.LastField());
+  return true;
+}
+
+// Book entry of field 37: "Y" and "N" and the empty text; anything else
+// leaves the cell as it is.
+void SetBookEntry(forms::Sheet& grid, int row, std::string_view value) {
+  if (value == "Y") grid.SetText(row, col::challan::BookEntry, "Yes");
+  else if (value == "N") grid.SetText(row, col::challan::BookEntry, "No");
+  else if (value.empty()) grid.SetText(row, col::challan::BookEntry, "Select");
+}
+
+void ImportChallan(frmKep& form, const RecordLine& line, int row) {
+  namespace c = col::challan;
+  KepState& s = form.state;
+  forms::Sheet& grid = form.sprChallan;
+  const bool cons = s.gblnConsImported;
+  grid.SetComboList(row, c::ChallanUpdateMode, "Update");
+  grid.SetComboList(row, c::BookEntry, "Select\tYes\tNo");
+
+  // The fields in file order; reading stops at the first the line lacks.
+  auto at = [&line](int n) { return line.Closed(n); };
+  auto put = [&grid, row](std::initializer_list<int> cols, std::string_view text) {
+    for (int col : cols) grid.SetText(row, col, text);
+  };
+  if (const auto v = at(4)) put({c::ChallanSerialNo}, *v); else return;
+  if (!cons) {
+    if (const auto v = at(5)) {
+      const long long next = Number(line, 5, *v, 999'999'999) + 1;
+      put({c::NextDeducteeSerialNo}, std::to_string(next));
+    } else {
+      return;
+    }
+  }
+  if (cons) {
+    if (const auto v = at(8)) put({c::NextDeducteeSerialNo}, *v); else return;
+    if (const auto v = at(9)) {
+      put({c::BookingStatus}, *v);
+      if (*v == "U") {
+        grid.SetBackColor(row, c::ChallanSerialNo, forms::colours::LightRed);
+        s.gblnUnmatchedChallan = true;
+      } else if (*v == "O") {
+        grid.SetBackColor(row, c::ChallanSerialNo, forms::colours::DeepSkyBlue);
+        s.gblnOverbookedChallan = true;
+      }
+    } else {
+      return;
+    }
+  }
+  const auto bankChallan = at(12);
+  if (!bankChallan) return;
+  const auto voucher = at(14);
+  if (!voucher) return;
+  if (const auto v = at(16)) put({c::LastBsrCode, c::BsrCode, c::HiddenBsrCode}, *v); else return;
+  if (const auto v = at(18)) {
+    put({c::LastDateOfDeposit, c::DateOfDeposit}, import::GridDate(*v));
+    put({c::HiddenDateOfDeposit}, *v);
+  } else {
+    return;
+  }
+  static constexpr std::pair<int, int> kAmounts[] = {
+      {21, c::ChallanSectionCode}, {22, c::TdsAmount}, {23, c::SurchargeAmount}, {24, c::CessAmount},
+      {25, c::InterestAmount}, {26, c::OtherAmount}};
+  for (const auto& [field, column] : kAmounts) {
+    if (const auto v = at(field)) put({column}, *v); else return;
+  }
+  if (const auto v = at(27)) put({c::LastTotalTaxDeposited, c::TotalTaxDeposited, c::HiddenTotalTaxDeposited}, *v);
+  else return;
+  static constexpr std::pair<int, int> kTotals[] = {{29, c::DeducteeDepositTotal}, {30, c::DeducteeCessTotal},
+                                                    {31, c::DeducteeSurchargeTotal}, {32, c::DeducteeTdsTotal},
+                                                    {34, c::InterestToAllocate}, {35, c::OthersToAllocate},
+                                                    {36, c::ChequeDdNo}};
+  for (const auto& [field, column] : kTotals) {
+    if (const auto v = at(field)) put({column}, *v); else return;
+  }
+  if (const auto v = at(37)) {
+    SetBookEntry(grid, row, *v);
+    const std::string_view number = !bankChallan->empty() ? *bankChallan : *voucher;
+    put({c::LastTransferVoucherNo, c::TransferVoucherNo, c::HiddenTransferVoucherNo}, number);
+  } else {
+    return;
+  }
+  if (const auto v = at(38)) put({c::PendingAmount}, *v); else return;
+  if (!cons) return;
+  if (const auto v = at(40)) put({c::FeeAmount}, *v); else return;
+  if (line.FieldCount() >= 41) put({c::MinorHead}, line.LastField());
+}
+
+}  // namespace
+
+bool funImportBatchHeaderAndChallans(frmKep& form, const import::ImportFile& file) {
+  forms::Sheet& challans = form.sprChallan;
+  model::RedrawOff quiet(challans);
+  try {
+    // Every challan line becomes a row at the end of the grid.
+    long count = 0;
+    for (long i = 0; i < file.LineCount(); ++i)
+      if (import::KindOf(file.Line(i)) == "CD") ++count;
+    int row = challans.MaxRows();
+    challans.SetMaxRows(row + static_cast<int>(count));
+    for (long i = 0; i < file.LineCount(); ++i) {
+      const RecordLine line = file.Record(i);
+      const std::string_view kind = line.Kind();
+      if (kind == "BH") {
+        if (!ImportBatchHeader(form, line)) return false;
+      } else if (kind == "CD") {
+        ImportChallan(form, line, ++row);
+      }
+    }
+    return true;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+}  // namespace kep::basForm26Q

@@ -1,0 +1,330 @@
+// Each form's reader of an imported statement: after the shared batch-header
+// and challan step, every deductee (collectee) line becomes a row of the
+// form's grid, filled from its challan; for Form 24Q every salary line
+// becomes a salary row and every section line one amount of it. The import
+// ends by making the statement a correction, counting the imported rows and
+// locking the imported columns.
+
+#include <exception>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "entry/DeducteeFromChallan.h"
+#include "import/Import.h"
+#include "import/ImportRows.h"
+#include "model/Columns.h"
+#include "model/Headings.h"
+#include "model/ReasonLists.h"
+#include "model/YearCells.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
+
+namespace kep::import {
+
+namespace {
+
+using model::FormKind;
+namespace d = col::deductee;
+namespace sc = col::salary;
+
+// Looking a serial up by its text, without making a string of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using SerialIndex = std::unordered_map<std::string, long, TextHash, std::equal_to<>>;
+
+// The last row of `grid` whose column 1 reads each serial.
+SerialIndex LastRowsBySerial(const forms::Sheet& grid) {
+  SerialIndex index;
+  index.reserve(static_cast<std::size_t>(std::max(grid.DataRowCount(), 0)));
+  for (int r = forms::Sheet::kFirstDataRow; r <= grid.MaxRows(); ++r)
+    index.insert_or_assign(std::string(grid.TextView(r, 1)), r);
+  return index;
+}
+
+// A refusal with the reader's own message (shown by the reader's caller).
+struct Refused {
+  std::string text;
+};
+
+struct FormReader {
+  FormKind kind;
+  forms::Sheet& grid;
+  FieldMap own;
+  int invalidPanCol;  // the PAN cell a flagged deductee colours
+};
+
+FormReader ReaderOf(frmKep& form, FormKind kind) {
+  switch (kind) {
+    case FormKind::F24Q:
+      return {kind, form.sprAnnexure24Q, DeducteeMap24Q(), d::DeducteePan};
+    case FormKind::F26Q:
+      return {kind, form.sprAnnexure26Q, DeducteeMap26Q(), d::LastDeducteePan};
+    case FormKind::F27Q:
+      return {kind, form.sprAnnexure27Q, DeducteeMap27Q(), d::DeducteePan};
+    case FormKind::F27EQ:
+      break;
+  }
+  return {kind, form.sprAnnexure27EQ, DeducteeMap27EQ(), d::LastDeducteePan};
+}
+
+// The shared and the form's own entries, in field order (the shared entry of
+// a field first).
+std::vector<FieldMapEntry> MergedMap(FieldMap shared, FieldMap own) {
+  std::vector<FieldMapEntry> map(shared.begin(), shared.end());
+  map.insert(map.end(), own.begin(), own.end());
+  std::stable_sort(map.begin(), map.end(), [](const FieldMapEntry& a, const FieldMapEntry& b) { return a.field < b.field; });
+  return map;
+}
+
+void Put(forms::Sheet& grid, int row, const FieldMapEntry& e, std::string_view text) {
+  for (int col : e.cols)
+    if (col != 0) grid.SetText(row, col, text);
+}
+
+// Walks the map over one line, in field order. `special` handles the
+// entries that do more than write their text; it returns false when it has
+// written the cells itself.
+template <typename Special>
+void WalkMap(const RecordLine& line, const std::vector<FieldMapEntry>& map, forms::Sheet& grid, int row,
+             Special&& special) {
+  for (const FieldMapEntry& e : map) {
+    std::string_view text;
+    if (e.last) {
+      if (line.FieldCount() < e.field) break;
+      text = line.LastField();
+    } else {
+      const std::optional<std::string_view> field = line.Closed(e.field);
+      if (!field) break;
+      text = *field;
+    }
+    if (special(e, text)) Put(grid, row, e, Taken(e.take, text));
+  }
+}
+
+class Reader {
+ public:
+  Reader(frmKep& form, const ImportFile& file, FormKind kind, NextPresses presses)
+      : form_(form), file_(file), reader_(ReaderOf(form, kind)), presses_(presses),
+        dedMap_(MergedMap(DeducteeMapShared(), reader_.own)),
+        salMap_(SalaryMap().begin(), SalaryMap().end()) {}
+
+  void Run() {
+    KepState& s = form_.state;
+    forms::Sheet& grid = reader_.grid;
+    forms::Sheet& salary = form_.sprSalary;
+    const bool form24Q = reader_.kind == FormKind::F24Q;
+    long deductees = 0;
+    long salaries = 0;
+    for (long i = 0; i < file_.LineCount(); ++i) {
+      const std::string_view kind = KindOf(file_.Line(i));
+      if (kind == "DD") ++deductees;
+      else if (form24Q && kind == "SD") ++salaries;
+    }
+    challans_ = LastRowsBySerial(form_.sprChallan);
+    const std::string yearCode = s.gstrFinYear;
+    finYear_ = std::stoi(yearCode.substr(0, 4));
+
+    int nextDeductee = grid.MaxRows();
+    int nextSalary = salary.MaxRows();
+    bool grown = false;
+    for (long i = 0; i < file_.LineCount(); ++i) {
+      const std::string_view raw = file_.Line(i);
+      const std::string_view kind = KindOf(raw);
+      const bool dd = kind == "DD";
+      const bool sd = form24Q && kind == "SD";
+      const bool section = form24Q && (kind == "S16" || kind == "C6A");
+      if (!dd && !sd && !section) continue;
+      const RecordLine line = file_.Record(i);
+      line.Kind();  // a line with one caret is refused here
+      if (dd) PressNext(form_.cmdNext1, Pressed::Deductee);
+      if (sd) {
+        salary.SetText(1, sc::SalaryBaseCount, s.gstrSalaryBaseCount);
+        PressNext(form_.cmdNext2, Pressed::Salary);
+      }
+      // The rows are added in one step, after the first press of a "Next"
+      // (whose tab set-up walks the grid's rows).
+      if (!grown) {
+        grown = true;
+        grid.SetMaxRows(grid.MaxRows() + static_cast<int>(deductees));
+        salary.SetMaxRows(salary.MaxRows() + static_cast<int>(salaries));
+      }
+      if (dd) ImportDeductee(line, ++nextDeductee);
+      else if (sd) ImportSalary(line, ++nextSalary);
+      else ImportSection(line);
+    }
+  }
+
+ private:
+  enum class Pressed { None, Deductee, Salary };
+
+  void PressNext(forms::CommandButton& next, Pressed kind) {
+    if (presses_ == NextPresses::EveryLine || lastPressed_ != kind) next.Press();
+    lastPressed_ = kind;
+  }
+
+  void ImportDeductee(const RecordLine& line, int row) {
+    KepState& s = form_.state;
+    forms::Sheet& grid = reader_.grid;
+    grid.SetText(row, 0, std::to_string(row - 2));
+    grid.SetComboList(row, d::DeducteeUpdateMode, "Update\tPAN Update");
+    std::optional<std::string> reason;
+    WalkMap(line, dedMap_, grid, row, [&](const FieldMapEntry& e, std::string_view text) {
+      switch (e.take) {
+        case Take::ChallanSerial:
+          Put(grid, row, e, text);
+          FillFromChallan(line, row, text);
+          return false;
+        case Take::Reason:
+          // Form 26Q: the row's list comes from its final section, once the
+          // whole line is read.
+          if (reader_.kind != FormKind::F26Q) return true;
+          reason = std::string(text == "B" ? "B - In case of 15G/15H" : text);
+          return false;
+        case Take::PanFlag:
+          if (text == "N") MarkInvalidPan(grid, row, reader_.invalidPanCol);
+          return true;
+        case Take::Counter:
+          s.gstrDeducteeField32 = Taken(Take::Counter, text);
+          return true;
+        default:
+          return true;
+      }
+    });
+    if (reason) {
+      basForm26Q::prcSetImportRemarkList26Q(form_, row, d::SectionCode, grid);
+      grid.SetText(row, d::ReasonCode, *reason);
+    }
+  }
+
+  void FillFromChallan(const RecordLine& line, int row, std::string_view serial) {
+    const auto found = challans_.find(serial);
+    if (found == challans_.end() ||
+        !basGlobalFunctions::funFillDeducteeFromChallanAt(form_, reader_.kind, row, found->second))
+      throw Refused{fmt::format("challan updation failed\r\nLine {}, field 4: no challan \"{}\" could fill the row.",
+                                line.LineNo(), serial)};
+  }
+
+  void MarkInvalidPan(forms::Sheet& grid, int row, int col) {
+    grid.SetBackColor(row, col, forms::colours::LightRed);
+    form_.state.gblnInvalidPAN = true;
+  }
+
+  void ImportSalary(const RecordLine& line, int row) {
+    KepState& s = form_.state;
+    forms::Sheet& grid = form_.sprSalary;
+    grid.SetComboList(row, sc::SalaryUpdateMode, "PAN Update\tDelete");
+    grid.SetComboList(row, sc::EmployeeCategory, EmployeeCategoryList(finYear_));
+    for (int col : {sc::Deduction16ii, sc::Deduction16iii, sc::Deduction80CCE, sc::Deduction80CCF})
+      grid.SetText(row, col, "0.00");
+    if (finYear_ < 2010 || finYear_ > 2011) LockGrey(grid, row, sc::Deduction80CCF);
+    if (finYear_ < 2012) LockGrey(grid, row, sc::Deduction80CCG);
+    for (int col : {sc::Deduction80CCG, sc::DeductionOtherChapterVIA}) grid.SetText(row, col, "0.00");
+    WalkMap(line, salMap_, grid, row, [&](const FieldMapEntry& e, std::string_view text) {
+      if (e.take == Take::PanFlag && text == "N") MarkInvalidPan(grid, row, sc::EmployeePan);
+      if (e.take == Take::Counter) s.gstrDeducteeField32 = Taken(Take::Counter, text);
+      if (e.field == 4) salaries_.insert_or_assign(std::string(text), row);
+      return true;
+    });
+  }
+
+  static void LockGrey(forms::Sheet& grid, int row, int col) {
+    grid.SetLock(row, col, true);
+    grid.SetBackColor(row, col, forms::colours::LockedCell);
+  }
+
+  // A section amount goes to the salary row whose serial is field 4.
+  void ImportSection(const RecordLine& line) {
+    const std::optional<std::string_view> serial = line.Closed(4);
+    const std::optional<std::string_view> name = line.Closed(6);
+    const std::optional<std::string_view> amount = line.Closed(7);
+    if (!serial || !name || !amount) line.Refuse(line.FieldCount() + 1, refusal::MissingField, "the line is too short");
+    const auto found = salaries_.find(*serial);
+    if (found == salaries_.end())
+      line.Refuse(4, refusal::BadValue, fmt::format("no salary line has the record number \"{}\"", *serial));
+    int col = 0;
+    if (*name == "16(ii)") col = sc::Deduction16ii;
+    else if (*name == "16(iii)") col = sc::Deduction16iii;
+    else if (*name == "80CCE") col = sc::Deduction80CCE;
+    else if (*name == "80CCF" && finYear_ >= 2010 && finYear_ <= 2011) col = sc::Deduction80CCF;
+    else if (*name == "80CCG" && finYear_ >= 2012) col = sc::Deduction80CCG;
+    else if (*name == "OTHERS") col = sc::DeductionOtherChapterVIA;
+    if (col != 0) form_.sprSalary.SetText(static_cast<int>(found->second), col, *amount);
+  }
+
+  frmKep& form_;
+  const ImportFile& file_;
+  FormReader reader_;
+  NextPresses presses_;
+  std::vector<FieldMapEntry> dedMap_;
+  std::vector<FieldMapEntry> salMap_;
+  SerialIndex challans_;
+  SerialIndex salaries_;
+  int finYear_ = 0;
+  Pressed lastPressed_ = Pressed::None;
+};
+
+// The hourglass while a reader runs, the default pointer however it ends.
+class Hourglass {
+ public:
+  explicit Hourglass(frmKep& form) : form_(form) { form_.desktop().SetMousePointer(forms::MousePointer::Hourglass); }
+  ~Hourglass() { form_.desktop().SetMousePointer(forms::MousePointer::Default); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  frmKep& form_;
+};
+
+bool ImportForm(frmKep& form, const ImportFile& file, FormKind kind, NextPresses presses) {
+  Hourglass pointer(form);
+  if (!basForm26Q::funImportBatchHeaderAndChallans(form, file)) return false;
+  try {
+    model::RedrawOff quietChallans(form.sprChallan);
+    model::RedrawOff quietDeductees(ReaderOf(form, kind).grid);
+    model::RedrawOff quietSalaries(form.sprSalary);
+    Reader(form, file, kind, presses).Run();
+    form.txtRevisedRet.SetText("Yes");
+    form.cboUpdateDet.SetLocked(false);
+    basGlobalFunctions::prcCountImportedRows(form);
+    basGlobalFunctions::prcLockImportedColumns(form);
+    return true;
+  } catch (const Refused& r) {
+    ShowMessage(form, r.text, forms::MsgIcon::Critical);
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+  return false;
+}
+
+}  // namespace
+
+}  // namespace kep::import
+
+namespace kep::basForm24Q {
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, import::NextPresses presses) {
+  return import::ImportForm(form, file, model::FormKind::F24Q, presses);
+}
+}  // namespace kep::basForm24Q
+
+namespace kep::basForm26Q {
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, import::NextPresses presses) {
+  return import::ImportForm(form, file, model::FormKind::F26Q, presses);
+}
+}  // namespace kep::basForm26Q
+
+namespace kep::basForm27Q {
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, import::NextPresses presses) {
+  return import::ImportForm(form, file, model::FormKind::F27Q, presses);
+}
+}  // namespace kep::basForm27Q
+
+namespace kep::basForm27EQ {
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, import::NextPresses presses) {
+  return import::ImportForm(form, file, model::FormKind::F27EQ, presses);
+}
+}  // namespace kep::basForm27EQ

@@ -1,0 +1,135 @@
+#include "import/ImportFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace kep::import {
+
+namespace {
+
+// The blanks around a line: spaces and tabs, and the CR of a CR LF ending.
+std::string_view TrimBlanks(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Characters `from` (1-based) to `from + count - 1`, as far as the text goes.
+std::string_view Mid(std::string_view s, std::size_t from, std::size_t count) {
+  if (from > s.size()) return {};
+  return s.substr(from - 1, count);
+}
+
+}  // namespace
+
+ImportRefusal::ImportRefusal(long number, long line, int field, const std::string& what)
+    : forms::RuntimeError(number, what), line_(line), field_(field) {}
+
+RecordLine::RecordLine(std::string_view text, long lineNo) : text_(TrimBlanks(text)), lineNo_(lineNo) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t caret = text_.find('^', start);
+    if (caret == std::string_view::npos) {
+      fields_.push_back(text_.substr(start));
+      break;
+    }
+    fields_.push_back(text_.substr(start, caret - start));
+    start = caret + 1;
+  }
+}
+
+std::optional<std::string_view> RecordLine::Field(int n) const {
+  if (n < 1 || n > FieldCount()) return std::nullopt;
+  return fields_[static_cast<std::size_t>(n - 1)];
+}
+
+std::string_view RecordLine::Required(int n) const {
+  const std::optional<std::string_view> f = Field(n);
+  if (!f) Refuse(n, refusal::MissingField, "the line has no such field");
+  return *f;
+}
+
+std::optional<std::string_view> RecordLine::Closed(int n) const {
+  if (n > FieldCount()) return std::nullopt;
+  if (n == FieldCount()) Refuse(n, refusal::MissingField, "the line ends inside this field (no caret closes it)");
+  return fields_[static_cast<std::size_t>(n - 1)];
+}
+
+std::string_view RecordLine::Kind() const {
+  if (Carets() == 0) return {};
+  if (Carets() == 1) Refuse(2, refusal::MissingField, "the line has one caret only, so no record type");
+  return fields_[1];
+}
+
+void RecordLine::Refuse(int field, long number, const std::string& what) const {
+  const std::string_view kind = Carets() >= 2 ? fields_[1] : std::string_view();
+  const std::string where =
+      kind.empty() ? fmt::format("line {}, field {}", lineNo_, field) : fmt::format("line {} ({}), field {}", lineNo_, kind, field);
+  throw ImportRefusal(number, lineNo_, field, where + ": " + what);
+}
+
+ImportFile::ImportFile(std::string path, std::string bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {
+  const std::string_view all(bytes_);
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view line = all.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines_.push_back({start, line.size()});
+    start = end + 1;
+  }
+  while (!lines_.empty() && TrimBlanks(Line(LineCount() - 1)).empty()) lines_.pop_back();
+}
+
+std::optional<ImportFile> ImportFile::Load(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::in | std::ios::binary);
+  if (!in) {
+    if (error) *error = "the file cannot be opened";
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) {
+    if (error) *error = "the file cannot be read";
+    return std::nullopt;
+  }
+  return ImportFile(path, std::move(bytes).str());
+}
+
+ImportFile ImportFile::FromBytes(std::string path, std::string bytes) { return ImportFile(std::move(path), std::move(bytes)); }
+
+RecordLine ImportStream::ReadLine() {
+  if (AtEndOfStream())
+    throw ImportRefusal(refusal::MissingField, next_ + 1, 0, fmt::format("line {}: the file ends early", next_ + 1));
+  const long index = next_++;
+  return file_.Record(index);
+}
+
+std::optional<long long> WholeNumber(std::string_view text, long long max) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > max) return std::nullopt;
+  return value;
+}
+
+std::string GridDate(std::string_view fileDate) {
+  if (fileDate.empty()) return {};
+  std::string out;
+  out += Mid(fileDate, 1, 2);
+  out += '/';
+  out += Mid(fileDate, 3, 2);
+  out += '/';
+  out += fileDate.size() >= 4 ? fileDate.substr(fileDate.size() - 4) : fileDate;
+  return out;
+}
+
+}  // namespace kep::import

@@ -1,0 +1,137 @@
+#pragma once
+// An imported statement file (consolidated or validated) as the import reads
+// it: read once, read-only, and kept in memory as its lines; and the one
+// field splitter every record line goes through.
+//
+// Lines end in LF or CR LF. Empty lines at the end of the file are not lines
+// of the file (a final line end, or several, counts for nothing).
+//
+// A record line is cut at its carets: field 1 is the text before the first
+// caret, field n the text after caret n-1 up to the next one. The blanks
+// around the line are dropped first, and carets are counted and fields cut on
+// that same text. Asking for a field the line does not have gets an explicit
+// "none", never a read past the line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/RuntimeError.h"
+
+namespace kep::import {
+
+// A refusal of the file's content: the line and field it concerns (0 when
+// none) and what is wrong. It travels as the program's run-time error, so
+// the import's error trap shows it in its usual form.
+class ImportRefusal : public forms::RuntimeError {
+ public:
+  ImportRefusal(long number, long line, int field, const std::string& what);
+  long Line() const { return line_; }
+  int Field() const { return field_; }
+
+ private:
+  long line_;
+  int field_;
+};
+
+// Error numbers of the refusals, as the desktop runtime numbered the faults
+// they stand for.
+namespace refusal {
+inline constexpr long MissingField = forms::errors::SubscriptOutOfRange;  // 9
+inline constexpr long NotANumber = 13;                                    // type mismatch
+inline constexpr long BadValue = forms::errors::InvalidPropertyValue;     // 380
+}  // namespace refusal
+
+class RecordLine {
+ public:
+  // `lineNo` is the line's number in its file (from 1), for messages.
+  RecordLine(std::string_view text, long lineNo);
+
+  long LineNo() const { return lineNo_; }
+  // The line without its surrounding blanks.
+  std::string_view Text() const { return text_; }
+  int Carets() const { return static_cast<int>(fields_.size()) - 1; }
+  int FieldCount() const { return static_cast<int>(fields_.size()); }
+
+  // Field n (from 1); none when the line has fewer fields.
+  std::optional<std::string_view> Field(int n) const;
+  // The text after the line's last caret (the whole line without a caret).
+  std::string_view LastField() const { return fields_.back(); }
+  // Field n, or a refusal naming this line and field when it is missing.
+  std::string_view Required(int n) const;
+  // Field n when a caret closes it; none when the line has fewer than n
+  // fields; a refusal when field n is the line's last field (the line ends
+  // inside a field the reader needs, closed by a caret).
+  std::optional<std::string_view> Closed(int n) const;
+
+  // The record type: field 2; "" for a line without any caret. A line with
+  // exactly one caret has no readable type: refused.
+  std::string_view Kind() const;
+
+  // A refusal of field `field` of this line.
+  [[noreturn]] void Refuse(int field, long number, const std::string& what) const;
+
+ private:
+  std::string_view text_;
+  std::vector<std::string_view> fields_;
+  long lineNo_;
+};
+
+class ImportFile {
+ public:
+  // Reads the file at `path` read-only. None, with the reason in `error`,
+  // when it is missing or cannot be read.
+  static std::optional<ImportFile> Load(const std::string& path, std::string* error = nullptr);
+  // The same from bytes already in memory (tests, the fuzz target).
+  static ImportFile FromBytes(std::string path, std::string bytes);
+
+  const std::string& Path() const { return path_; }
+  // The file's lines, trailing empty ones left out; line n is Line(n - 1).
+  long LineCount() const { return static_cast<long>(lines_.size()); }
+  std::string_view Line(long index) const {
+    const Span& span = lines_[static_cast<std::size_t>(index)];
+    return std::string_view(bytes_).substr(span.start, span.size);
+  }
+  RecordLine Record(long index) const { return RecordLine(Line(index), index + 1); }
+
+ private:
+  ImportFile(std::string path, std::string bytes);
+  std::string path_;
+  std::string bytes_;
+  // Where each line stands in bytes_ (offsets, so that the file may move).
+  struct Span {
+    std::size_t start;
+    std::size_t size;
+  };
+  std::vector<Span> lines_;
+};
+
+// The file read from its first line on, as the correction-batch handlers
+// read on from where the dispatcher stands.
+class ImportStream {
+ public:
+  explicit ImportStream(const ImportFile& file) : file_(file) {}
+  const ImportFile& File() const { return file_; }
+  bool AtEndOfStream() const { return next_ >= file_.LineCount(); }
+  // The next line; a refusal past the last line.
+  RecordLine ReadLine();
+  // Number of the line ReadLine gives next (from 1).
+  long Line() const { return next_ + 1; }
+  void SkipToEnd() { next_ = file_.LineCount(); }
+
+ private:
+  const ImportFile& file_;
+  long next_ = 0;
+};
+
+// Whole numbers of a file field: digits only (no sign, no blanks), at most
+// `max`; none otherwise.
+std::optional<long long> WholeNumber(std::string_view text, long long max);
+
+// A file date ddmmyyyy as the grids show it, dd/mm/yyyy; an empty field stays
+// empty. Cut by position, no other test (the challan and deductee dates are
+// written as the file holds them).
+std::string GridDate(std::string_view fileDate);
+
+}  // namespace kep::import

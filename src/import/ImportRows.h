@@ -1,0 +1,60 @@
+#pragma once
+// What the readers of the imported records share: the record type of a raw
+// line, the field maps of deductee, collectee and salary lines as data, and
+// the lists an imported row offers.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kep::import {
+
+// The record type of a raw line (field 2 of its trimmed text; "" without a
+// caret), without cutting its other fields. For counting lines by kind.
+std::string_view KindOf(std::string_view rawLine);
+
+// The employee categories salary column 5 offers in a year (2011: four).
+std::string EmployeeCategoryList(int startYear);
+
+// How a field becomes the text of its cells.
+enum class Take {
+  AsRead,
+  Date,           // ddmmyyyy to dd/mm/yyyy; empty stays empty
+  Trim,           // blanks around it removed
+  Counter,        // the PAN counter: trimmed, empty gives "0"
+  Code,           // deductee code: "1" gives "01", "2" "02", "" stays ""; anything else ""
+  YesNo,          // "Y" gives "Yes", "N" "No", "" stays ""; anything else ""
+  Category,       // employee category letter to its name; anything else ""
+  Remittance,     // nature of remittance: trimmed code to its name
+  Country,        // country: trimmed code to its name
+  ChallanSerial,  // as read; then the row is filled from that challan
+  Reason,         // the reason code; Form 26Q widens "B" and sets the row's list first
+  PanFlag,        // as read; exactly "N" marks the PAN invalid
+};
+
+// One field of a record line and the columns it goes to, in that order. A
+// `last` entry takes the text after the line's last caret, once the line
+// reaches that field; any other entry needs a caret after its field.
+struct FieldMapEntry {
+  int field;
+  Take take;
+  std::array<int, 3> cols;  // unused places are 0
+  bool last = false;
+};
+
+using FieldMap = std::span<const FieldMapEntry>;
+
+// Deductee lines: the columns 1 to 26 every form shares, then each form's own.
+FieldMap DeducteeMapShared();
+FieldMap DeducteeMap24Q();
+FieldMap DeducteeMap26Q();
+FieldMap DeducteeMap27Q();
+FieldMap DeducteeMap27EQ();
+// Salary-detail lines of Form 24Q.
+FieldMap SalaryMap();
+
+// What a field's text becomes in its cells.
+std::string Taken(Take take, std::string_view text);
+
+}  // namespace kep::import

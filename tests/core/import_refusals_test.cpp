@@ -1,0 +1,179 @@
+// Files the import refuses: each check's failure and each damaged line gives
+// its one message, and the window is left as before the import (the start
+// screen, nothing in the particulars or grids, no correction begun).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "import_window.h"
+#include "model/Columns.h"
+
+namespace {
+
+using namespace kep::test;
+namespace tabs = kep::tabs;
+
+constexpr const char* kInvalidFile = "Invalid file. Import consolidated TDS/TCS file";
+
+std::vector<Record> Good(const std::string& formNo = "26Q") {
+  return {FileHeader(), BatchHeader(formNo), Challan("1"), Deductee(formNo, "1")};
+}
+
+struct RefusalCase {
+  std::string name;
+  std::function<std::string()> file;
+  std::string message;
+  bool confirm = false;  // the checks passed: the "as on" box came first
+  std::string fileName = "statement.tds";
+};
+
+std::vector<RefusalCase> Cases() {
+  auto edit = [](std::function<void(std::vector<Record>&)> change, std::string count = "") {
+    return [change, count] {
+      std::vector<Record> r = Good();
+      change(r);
+      return FileText(r, count);
+    };
+  };
+  std::vector<RefusalCase> cases = {
+      {"not a .tds file", edit([](auto&) {}), kInvalidFile, false, "statement.txt"},
+      {"file type", edit([](auto& r) { r[0][3] = "XX1"; }), "File type is not valid"},
+      {"correction file on a new statement", edit([](auto& r) { r[0][4] = "C"; }), kInvalidFile},
+      {"as-on date with month 13", edit([](auto& r) { r[0][5] = "31132014"; }), kInvalidFile},
+      {"as-on date of 31 February", edit([](auto& r) { r[0][5] = "31022014"; }), kInvalidFile},
+      {"empty as-on date", edit([](auto& r) { r[0][5] = ""; }), kInvalidFile},
+      {"line count not a number", edit([](auto&) {}, "1x"), kInvalidFile},
+      {"huge line count", edit([](auto&) {}, "99999999999999999999999"), kInvalidFile},
+      {"line count too small", edit([](auto&) {}, "3"),
+       "Incomplete file imported. Import complete consolidated TDS/TCS statement"},
+      {"truncated file", [] { std::string t = FileText(Good()); return t.substr(0, t.rfind("DD^") - 3); },
+       "Incomplete file imported. Import complete consolidated TDS/TCS statement"},
+      {"no file header", edit([](auto& r) { r.erase(r.begin()); }, ""), kInvalidFile},
+      {"batch header of 67 carets", edit([](auto& r) { r[1].Fields(68); }),
+       "Selected file is not compatible with Kep version 3.8"},
+      {"batch header of 69 carets", edit([](auto& r) { r[1].Set(70, ""); }),
+       "Selected file is not compatible with Kep version 3.8"},
+      {"another form", edit([](auto& r) { r[1][5] = "24Q"; }), "Mismatch in Form number and file"},
+      {"correction batch of another receipt", edit([](auto& r) { r[1][6] = "C3"; }), "Mismatch in original RRNO"},
+      {"year before 2007-08", edit([](auto& r) { r[1][17] = "200607"; }),
+       "Return can be prepared only for FY 2007-08 onwards."},
+      {"20001st challan",
+       [] {
+         std::vector<Record> r = Good();
+         r.pop_back();
+         for (int i = 2; i <= 20001; ++i) r.push_back(Challan(std::to_string(i)));
+         return FileText(r);
+       },
+       "Maximum number of challans can be only 20000"},
+      // The checks pass; the import refuses.
+      {"year the list does not offer", edit([](auto& r) { r[1][17] = "203031"; }),
+       "For preparation of regular/correction statement for FY 2010-11 onwards use Dovn Kep 2.2", true},
+      {"assessment year before 2006-07", edit([](auto& r) { r[1][16] = "200506"; }),
+       "Assessment year cannot be less than 2006-2007", true},
+      {"caret-only line", [] { return FileText(Good()) + "^\r\n"; }, "", false},
+      {"deductee of no challan", edit([](auto& r) { r[3][4] = "9"; }),
+       "challan updation failed\r\nLine 4, field 4: no challan \"9\" could fill the row.", true},
+      {"short deductee line", edit([](auto& r) { r[3].Fields(19); }),
+       "MSG00000 : 9 : line 4 (DD), field 19: the line ends inside this field (no caret closes it)", true},
+      {"state-name position out of the list", edit([](auto& r) { r[1][54] = "999"; }),
+       "MSG00000 : 380 : line 2 (BH), field 54: cboStateName has no entry 999", true},
+      {"state code the list lacks", edit([](auto& r) { r[1][26] = "77"; }),
+       "MSG00000 : 380 : line 2 (BH), field 26: \"\" is not an entry of cboState", true},
+      {"file without a batch header", edit([](auto& r) { r.erase(r.begin() + 1, r.end()); }), kInvalidFile, true},
+  };
+  // A caret-only line: counted by the check, refused when its type is read.
+  cases[19].file = [] {
+    std::vector<Record> r = Good();
+    Record caret;
+    caret.fields = {"", ""};
+    r.insert(r.begin() + 2, caret);
+    std::string text = FileText(r);
+    // FileText numbers field 1 of every record; the caret-only line keeps only its caret.
+    const std::size_t at = text.find("\r\n3^\r\n");
+    text.replace(at, 6, "\r\n^\r\n");
+    return text;
+  };
+  cases[19].message = "MSG00000 : 9 : line 3, field 2: the line has one caret only, so no record type";
+  return cases;
+}
+
+TEST(ImportRefusals, EachMalformedFileIsRefusedAndTheWindowIsAsBefore) {
+  for (const RefusalCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    ImportWindow w("26Q");
+    w.Import(c.file(), {c.message}, c.confirm, c.fileName);
+    kep::frmKep& f = w.form;
+    EXPECT_EQ(f.tabKep.Tab(), tabs::Start);
+    for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1, tabs::Annexure2})
+      EXPECT_FALSE(f.tabKep.TabVisible(tab)) << "tab " << tab;
+    EXPECT_EQ(f.txtRevisedRet.Text(), "No");
+    EXPECT_EQ(f.txtName.Text(), "");
+    EXPECT_EQ(f.txtTaxDedAccNo.Text(), "");
+    for (forms::Sheet* g : {&f.sprChallan, &f.sprAnnexure24Q, &f.sprAnnexure26Q, &f.sprAnnexure27Q,
+                            &f.sprAnnexure27EQ, &f.sprSalary})
+      EXPECT_EQ(g->DataRowCount(), 0) << g->Name();
+    EXPECT_FALSE(f.state.gblnConsImported);
+    EXPECT_FALSE(f.state.gblnDataLoaded);
+    EXPECT_TRUE(f.OptionCorrection.Visible());
+    EXPECT_EQ(f.cboform.Text(), "26Q");
+    EXPECT_EQ(w.desktop.CurrentMousePointer(), forms::MousePointer::Default);
+  }
+}
+
+TEST(ImportRefusals, AMissingFileOrACancelledDialogSaysPathNotFound) {
+  ImportWindow w("26Q");
+  w.desktop.ExpectFileDialog(std::nullopt);
+  w.desktop.ExpectMessage("Path not found");
+  w.form.cmdImpCons.Press();
+  w.desktop.ExpectFileDialog("/nonexistent/folder/statement.tds");
+  w.desktop.ExpectMessage("Path not found");
+  w.form.cmdImpCons.Press();
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  EXPECT_FALSE(w.form.state.gblnConsImported);
+}
+
+TEST(ImportRefusals, ClosingTheAsOnBoxImportsNothing) {
+  ImportWindow w("26Q");
+  w.Write(FileText(Good()));
+  w.desktop.ExpectFileDialog(w.path);
+  w.desktop.ExpectDialog("frmMsgBox", [](forms::Form& box) { box.Unload(); });
+  w.form.cmdImpCons.Press();
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  EXPECT_EQ(w.form.tabKep.Tab(), tabs::Start);
+  EXPECT_EQ(w.form.sprChallan.DataRowCount(), 0);
+  EXPECT_EQ(w.form.txtRevisedRet.Text(), "No");
+}
+
+TEST(ImportRefusals, TheAsOnDateIsShownForConfirmation) {
+  ImportWindow w("26Q");
+  std::vector<Record> r = Good();
+  r[0][5] = "01042014";
+  w.ImportOk(FileText(r));
+  EXPECT_EQ(w.asOn,
+            "Consolidated TDS/TCS file is as on  01-April-2014.\r\n"
+            "Ensure that the latest consolidated TDS/TCS file is used for preparation of correction statement.");
+}
+
+TEST(ImportRefusals, TrailingEmptyLinesAndLineEndsDoNotCount) {
+  for (const std::string tail : {"", "\r\n", "\n\n  \r\n"}) {
+    ImportWindow w("26Q");
+    std::string text = FileText(Good());
+    if (tail.empty()) text.resize(text.size() - 2);
+    w.ImportOk(text + tail);
+    EXPECT_EQ(w.form.sprAnnexure26Q.DataRowCount(), 1);
+  }
+}
+
+TEST(ImportRefusals, AnOlderFileHeaderIsRefusedWithoutAMessage) {
+  ImportWindow w("26Q");
+  std::vector<Record> r = Good();
+  r[0].Fields(12);
+  w.Import(FileText(r), {}, false);
+  EXPECT_EQ(w.form.tabKep.Tab(), tabs::Start);
+  EXPECT_EQ(w.form.sprChallan.DataRowCount(), 0);
+}
+
+}  // namespace
