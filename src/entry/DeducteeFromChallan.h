@@ -16,6 +16,7 @@
 //   be filled; the row is then unchanged and the caller reports it.
 
 #include <string>
+#include <unordered_map>
 
 namespace forms {
 class Sheet;
