@@ -115,6 +115,43 @@ void BM_WriterRegular24Q(benchmark::State& state) {
 }
 BENCHMARK(BM_WriterRegular24Q)->Unit(benchmark::kMillisecond);
 
+// A correction of the same statement with a tenth of the rows marked in each
+// mode: challans added (each with its rows added) and updated; deductee rows
+// updated, deleted, PAN-updated and added; salary rows added and deleted.
+void BM_WriterCorrection24Q(benchmark::State& state) {
+  namespace cc = kep::col::challan;
+  namespace a = kep::col::ann24q;
+  namespace s = kep::col::salary;
+  auto st = MakeStatement();
+  kep::frmKep& form = st->form;
+  form.txtRevisedRet.SetText("Yes");
+  for (int i = 0; i < kChallans; ++i) {
+    if (i % 10 == 0) form.sprChallan.SetText(3 + i, cc::ChallanUpdateMode, "Add");
+    if (i % 10 == 1) form.sprChallan.SetText(3 + i, cc::ChallanUpdateMode, "Update");
+  }
+  const char* modes[] = {"Update", "Delete", "PAN Update", "Add"};
+  for (int i = 0; i < kDeductees; ++i) {
+    forms::Sheet& d = form.sprAnnexure24Q;
+    d.SetText(3 + i, a::LastDeducteePan, "ABCPK1234L");
+    if ((i % kChallans) % 10 == 0)
+      d.SetText(3 + i, a::DeducteeUpdateMode, "Add");  // under an added challan
+    else if (i % 10 < 4)
+      d.SetText(3 + i, a::DeducteeUpdateMode, modes[i % 10]);
+  }
+  for (int i = 0; i < kSalaries; ++i)
+    if (i % 10 < 2) form.sprSalary.SetText(3 + i, s::SalaryUpdateMode, i % 10 == 0 ? "Add" : "Delete");
+  const double before = bench::ProcMB("VmRSS:");
+  bench::ResetPeak();
+  for (auto _ : state) {
+    form.state.gdblLineNo = form.state.gdblBatchNo = 0;
+    if (!kep::basCreateFile::funCreateStatementFile(form, Base() + "_c")) state.SkipWithError("not written");
+  }
+  state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;
+  state.counters["file_MB"] = double(std::filesystem::file_size(Base() + "_c.txt")) / (1 << 20);
+  std::filesystem::remove(Base() + "_c.txt");
+}
+BENCHMARK(BM_WriterCorrection24Q)->Unit(benchmark::kMillisecond);
+
 // The same bytes, written with one buffered write to a temporary file that is
 // then renamed, as the writer does.
 void BM_WriterOneBufferedWrite(benchmark::State& state) {

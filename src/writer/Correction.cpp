@@ -50,12 +50,13 @@ long long SerialNumber(std::string_view serial) {
 // What changed, found before the file is opened.
 struct Scan {
   Rows c9Challans, c5Challans, c5Deductees, c2Challans, c3Deductees;
+  Rows c4Salaries, c5Salaries;  // salary rows added or deleted; salary PAN updates
   std::vector<std::string_view> c3Challans;  // serials, each once
   std::int64_t c9Total = 0, c3Total = 0, c2Total = 0;
   bool c1 = false;
   int Batches() const {
-    return int(!c9Challans.empty()) + int(!c5Deductees.empty()) + int(!c3Deductees.empty()) +
-           int(!c2Challans.empty()) + int(c1);
+    return int(!c9Challans.empty()) + int(!c5Deductees.empty() || !c5Salaries.empty()) +
+           int(!c3Deductees.empty()) + int(!c2Challans.empty()) + int(!c4Salaries.empty()) + int(c1);
   }
 };
 
@@ -93,6 +94,13 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
         c9Serials.insert(serialOf(challans, r));
         scan.c9Total += ReadAmount(challans, r, ch::TotalTaxDeposited);
       }
+    const forms::Sheet* salaries = statement.salaries ? &(form.*statement.salaries) : nullptr;
+    if (salaries)
+      for (int r = first; r <= salaries->MaxRows(); ++r) {
+        const std::string_view mode = salaries->TextView(r, col::salary::SalaryUpdateMode);
+        if (mode == "Add" || mode == "Delete") scan.c4Salaries.push_back(r);
+        if (mode == "PAN Update") scan.c5Salaries.push_back(r);
+      }
     std::unordered_set<int> c5Listed;
     for (int d = first; d <= lastDeductee; ++d) {
       bool implicit = false;
@@ -113,9 +121,16 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
       const auto it = challanRows.find(serial);
       // A change under no challan would be lost from the file.
       if (it == challanRows.end()) return Refuse(form, OrphanDeducteeMessage(deductees, d));
-      scan.c3Deductees.push_back(d);
       const int challanRow = it->second.front();
-      if (c3Serials.count(serial) || modeOf(challans, challanRow) == "Add") continue;
+      // An added challan has no filed deductees to update or delete: such a
+      // row would leave its batch without its challan.
+      if (modeOf(challans, challanRow) == "Add")
+        return Refuse(form, fmt::format("Deductee record {} is marked \"{}\", but its challan (Challan Serial No. {}) "
+                                        "is added in this correction: a deductee of an added challan can only be "
+                                        "added.",
+                                        d - 2, mode, serial));
+      scan.c3Deductees.push_back(d);
+      if (c3Serials.count(serial)) continue;
       c3Serials.insert(serial);
       scan.c3Challans.push_back(serial);
       scan.c3Total += ReadAmount(challans, challanRow, ch::TotalTaxDeposited);
@@ -152,8 +167,8 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
       return Refuse(form, "Error in writing File Header");
     if (scan.c1 && !header("", "1", "C1", "", "")) return Refuse(form, "Error in writing Batch Header");
 
-    if (!scan.c5Deductees.empty()) {
-      if (!header(std::to_string(scan.c5Challans.size()), "", "C5", "0", ""))
+    if (!scan.c5Deductees.empty() || !scan.c5Salaries.empty()) {
+      if (!header(std::to_string(scan.c5Challans.size()), "", "C5", std::to_string(scan.c5Salaries.size()), ""))
         return Refuse(form, "Error in writing Batch Header");
       const auto groups = BySerial(deductees, scan.c5Deductees);
       for (int r : scan.c5Challans) {
@@ -166,6 +181,8 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
             return Refuse(form, "Error in writing Deductee Detail");
         }
       }
+      for (int r : scan.c5Salaries)
+        if (!statement.salary(form, out, r)) return Refuse(form, "Error in writing Salary Details");
     }
 
     if (!scan.c2Challans.empty()) {
@@ -200,6 +217,20 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
               list,
           forms::MsgButtons::OkOnly, forms::MsgIcon::None, kTitle);
       return false;
+    }
+
+    if (!scan.c4Salaries.empty()) {
+      // The gross total counts the deleted rows too.
+      std::int64_t gross = 0;
+      for (int r : scan.c4Salaries) gross += ReadAmount(*salaries, r, col::salary::GrossTotalIncome);
+      if (!statement.batchHeader(form, out, "", "", "C4", std::to_string(scan.c4Salaries.size()), FormatPaise(gross),
+                                 ""))
+        return Refuse(form, "Error in writing Batch Header");
+      for (int r : scan.c4Salaries) {
+        if (!statement.salary(form, out, r)) return Refuse(form, "Error in writing Salary Details");
+        if (salaries->TextView(r, col::salary::SalaryUpdateMode) != "Delete" && !statement.salarySections(form, out, r))
+          return Refuse(form, "Error in writing Salary Details");
+      }
     }
 
     if (!scan.c9Challans.empty()) {

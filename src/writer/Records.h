@@ -112,6 +112,13 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, const State
 bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row);
 bool funWriteSalarySections(frmKep& form, RecordWriter& gobjOutFile, int row);
 
+// The deductee line of the PAN-update batch C5: serials, the new PAN and the
+// totals as filed. `panChanged` is true for an "Update" row whose PAN changed
+// from one real PAN to another, false for a "PAN Update" row: both give the
+// same line.
+bool funWriteDeducteeDetailC5(frmKep& form, RecordWriter& gobjOutFile, int row, const std::string& correctionType,
+                              bool panChanged);
+
 }  // namespace basCreateFile
 
 }  // namespace kep

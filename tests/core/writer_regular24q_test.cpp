@@ -352,10 +352,12 @@ TEST_F(Failures, DispatchByFormAndKind) {
     const char* revised;
     const char* message;
   };
+  // Any answer but "No" asks for a correction: on this window nothing is
+  // marked, so the correction writer says so and writes nothing.
   const Case cases[] = {
-      {"24Q", "Yes", "Form 24Q correction statement files cannot be written yet."},
-      {"24Q", "no", "Form 24Q correction statement files cannot be written yet."},
-      {"24Q", "", "Form 24Q correction statement files cannot be written yet."},
+      {"24Q", "Yes", "Please make the required changes in the regular file for creating correction statement."},
+      {"24Q", "no", "Please make the required changes in the regular file for creating correction statement."},
+      {"24Q", "", "Please make the required changes in the regular file for creating correction statement."},
       {"Select", "No", "No statement file was written: please select Form No. 24Q, 26Q, 27Q or 27EQ."},
   };
   for (const Case& c : cases) {
