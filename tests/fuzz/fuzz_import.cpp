@@ -35,6 +35,7 @@ class FuzzDesktop : public forms::Desktop {
   void SetMousePointer(forms::MousePointer p) override { pointer = p; }
   forms::MousePointer CurrentMousePointer() const override { return pointer; }
   void ShowHelp(const std::string&) override {}
+  std::string FindProgram(const std::string&) const override { return ""; }
   bool StartProgram(const std::string&, const std::vector<std::string>&, const std::string&, std::string*) override {
     return false;
   }

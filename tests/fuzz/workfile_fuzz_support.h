@@ -39,6 +39,7 @@ class QuietDesktop : public forms::Desktop {
   void SetMousePointer(forms::MousePointer p) override { pointer_ = p; }
   forms::MousePointer CurrentMousePointer() const override { return pointer_; }
   void ShowHelp(const std::string&) override {}
+  std::string FindProgram(const std::string&) const override { return ""; }
   bool StartProgram(const std::string&, const std::vector<std::string>&, const std::string&, std::string*) override {
     return false;
   }
