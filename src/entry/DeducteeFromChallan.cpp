@@ -234,12 +234,4 @@ bool funFillDeducteeFromChallanAt(frmKep& form, model::FormKind kind, long deduc
   return !Fill(form, kind, Family::BySerial, static_cast<int>(deducteeRow), static_cast<int>(challanRow));
 }
 
-ChallanSerialIndex ChallanRowsBySerial(const forms::Sheet& sprChallan) {
-  ChallanSerialIndex index;
-  index.reserve(static_cast<std::size_t>(std::max(sprChallan.DataRowCount(), 0)));
-  for (int r = forms::Sheet::kFirstDataRow; r <= sprChallan.MaxRows(); ++r)
-    index.try_emplace(std::string(sprChallan.TextView(r, col::challan::ChallanSerialNo)), r);
-  return index;
-}
-
 }  // namespace kep::basGlobalFunctions

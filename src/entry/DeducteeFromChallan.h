@@ -16,7 +16,6 @@
 //   be filled; the row is then unchanged and the caller reports it.
 
 #include <string>
-#include <unordered_map>
 
 namespace forms {
 class Sheet;
@@ -51,9 +50,5 @@ bool funFillDeducteeFromChallan27EQ(frmKep& form, const std::string& deducteeRow
 // challan row already found (the consolidated import looks every serial up
 // in one index). False, with no message, when the row could not be filled.
 bool funFillDeducteeFromChallanAt(frmKep& form, model::FormKind kind, long deducteeRow, long challanRow);
-
-// Serial text (column 1) to the first challan data row that carries it.
-using ChallanSerialIndex = std::unordered_map<std::string, long>;
-ChallanSerialIndex ChallanRowsBySerial(const forms::Sheet& sprChallan);
 
 }  // namespace kep::basGlobalFunctions

@@ -37,15 +37,6 @@ struct TextHash {
 };
 using SerialIndex = std::unordered_map<std::string, long, TextHash, std::equal_to<>>;
 
-// The last row of `grid` whose column 1 reads each serial.
-SerialIndex LastRowsBySerial(const forms::Sheet& grid) {
-  SerialIndex index;
-  index.reserve(static_cast<std::size_t>(std::max(grid.DataRowCount(), 0)));
-  for (int r = forms::Sheet::kFirstDataRow; r <= grid.MaxRows(); ++r)
-    index.insert_or_assign(std::string(grid.TextView(r, 1)), r);
-  return index;
-}
-
 // A refusal with the reader's own message (shown by the reader's caller).
 struct Refused {
   std::string text;
@@ -125,7 +116,6 @@ class Reader {
       if (kind == "DD") ++deductees;
       else if (form24Q && kind == "SD") ++salaries;
     }
-    challans_ = LastRowsBySerial(form_.sprChallan);
     const std::string yearCode = s.gstrFinYear;
     finYear_ = std::stoi(yearCode.substr(0, 4));
 
@@ -202,9 +192,9 @@ class Reader {
   }
 
   void FillFromChallan(const RecordLine& line, int row, std::string_view serial) {
-    const auto found = challans_.find(serial);
-    if (found == challans_.end() ||
-        !basGlobalFunctions::funFillDeducteeFromChallanAt(form_, reader_.kind, row, found->second))
+    // The challan grid keeps its serial index while the deductee lines are read.
+    const int challanRow = form_.sprChallan.FindRows(col::challan::ChallanSerialNo, serial).last;
+    if (challanRow == 0 || !basGlobalFunctions::funFillDeducteeFromChallanAt(form_, reader_.kind, row, challanRow))
       throw Refused{fmt::format("challan updation failed\r\nLine {}, field 4: no challan \"{}\" could fill the row.",
                                 line.LineNo(), serial)};
   }
@@ -262,7 +252,6 @@ class Reader {
   NextPresses presses_;
   std::vector<FieldMapEntry> dedMap_;
   std::vector<FieldMapEntry> salMap_;
-  SerialIndex challans_;
   SerialIndex salaries_;
   int finYear_ = 0;
   Pressed lastPressed_ = Pressed::None;
