@@ -1,0 +1,45 @@
+#pragma once
+// The updaters the correction-batch handlers apply their lines through: the
+// particulars from a batch header, challan rows from challan lines, deductee
+// rows from deductee lines, salary rows and their section amounts from salary
+// lines. Each takes one record line as read from the file.
+//
+// No failure passes as success: an updater that cannot apply its line shows
+// one message (naming the line and, where there is one, the field) and gives
+// False; the handler then ends its batch and the import stops.
+
+#include <string_view>
+
+#include "import/ImportFile.h"
+#include "model/Headings.h"
+
+namespace kep {
+class frmKep;
+}
+
+namespace kep::basGlobalFunctions {
+
+// The particulars (return, deductor, person responsible) from a batch header.
+bool funImportBatchHeader(frmKep& form, const import::RecordLine& line);
+
+// A challan line written over the challan row whose serial (column 1) equals
+// the line's field 4.
+bool funImportChallanDetail(frmKep& form, const import::RecordLine& line);
+// A challan line appended as a new challan row marked "Update".
+bool funImportChallanUpdate(frmKep& form, const import::RecordLine& line);
+
+// A deductee line of a batch of form `kind`, written over that form's
+// deductee row that holds challan serial `challanSerial` (column 1) and
+// deductee serial `deducteeSerial` (column 11).
+bool funUpdateDeductee24Q(frmKep& form, model::FormKind kind, const import::RecordLine& line,
+                          std::string_view challanSerial, std::string_view deducteeSerial);
+// A deductee line of a batch of form `kind`, appended to that form's grid.
+bool funImportDeducteeUpdate(frmKep& form, model::FormKind kind, const import::RecordLine& line);
+
+// A salary-detail line appended as a new salary row.
+bool funImportSalaryDetail(frmKep& form, const import::RecordLine& line);
+// A section-16 or Chapter VI-A line written into the salary row of its
+// salary record.
+bool funImportSalarySection(frmKep& form, const import::RecordLine& line);
+
+}  // namespace kep::basGlobalFunctions
