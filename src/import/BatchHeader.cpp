@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "entry/DeductorFields.h"
+#include "import/BatchHeaderFields.h"
 #include "import/Import.h"
 #include "import/ImportRows.h"
 #include "model/Columns.h"
@@ -18,6 +19,75 @@
 #include "model/YearCells.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
+
+namespace kep::import {
+
+std::string LongYear(const RecordLine& line, int field, std::string_view code) {
+  if (code.size() < 6 || !WholeNumber(code.substr(0, 6), 999999))
+    line.Refuse(field, refusal::NotANumber, fmt::format("\"{}\" is not a year code", code));
+  return fmt::format("{}-{}{}", code.substr(0, 4), code.substr(0, 2), code.substr(4, 2));
+}
+
+void Choose(const RecordLine& line, int field, forms::ComboBox& list, std::string_view text) {
+  if (!list.SetText(std::string(text)))
+    line.Refuse(field, refusal::BadValue, fmt::format("\"{}\" is not an entry of {}", text, list.Name()));
+}
+
+namespace {
+
+// A state code as the state list names it ("5" is looked up as "05").
+void ChooseState(const RecordLine& line, int field, forms::ComboBox& list) {
+  const std::string_view code = line.Required(field);
+  std::string twoDigits(code);
+  if (const auto n = WholeNumber(code, 99)) twoDigits = fmt::format("{:02}", *n);
+  Choose(line, field, list, basGlobalFunctions::funGetStateName(twoDigits));
+}
+
+// Fields `first` on into the boxes, one field each.
+void LoadBoxes(const RecordLine& line, int first, std::initializer_list<forms::TextBox*> boxes) {
+  int n = first;
+  for (forms::TextBox* box : boxes) box->SetText(std::string(line.Required(n++)));
+}
+
+}  // namespace
+
+void LoadFormAndTan(frmKep& form, const RecordLine& line) {
+  form.txtFormNo.SetText(std::string(line.Required(5)));
+  form.txtLastTaxDedAcc.SetText(std::string(line.Required(12)));
+  const std::string tan(line.Required(13));
+  form.txtTaxDedAccNo.SetText(tan);
+  form.txtLastTaxDedAcc.SetText(tan);
+  form.txtPAN.SetText(std::string(line.Required(15)));
+}
+
+void LoadQuarter(frmKep& form, const RecordLine& line) {
+  const std::string& year = form.state.gstrFinYear;
+  const std::string_view quarter = line.Required(18);
+  form.txtYr.SetText(quarter == "Q4" ? year.substr(0, 2) + year.substr(4, 2) : year.substr(0, 4));
+  Choose(line, 18, form.cboQuarter, quarter);
+}
+
+void LoadDeductorAddress(frmKep& form, const RecordLine& line) {
+  LoadBoxes(line, 19, {&form.txtName, &form.txtBranch, &form.txtFlat, &form.txtPremises, &form.txtRoad,
+                       &form.txtArea, &form.txtTown});
+  ChooseState(line, 26, form.cboState);
+  LoadBoxes(line, 27, {&form.txtPin, &form.txtEmail, &form.txtSTD, &form.txtPhone});
+  Choose(line, 31, form.cbochange, line.Required(31));
+}
+
+void LoadResponsibleAddress(frmKep& form, const RecordLine& line) {
+  LoadBoxes(line, 33, {&form.txtNameRes, &form.txtDedTypeRes, &form.txtFlatRes, &form.txtPremisesRes,
+                       &form.txtRoadRes, &form.txtAreaRes, &form.txtTownRes});
+  ChooseState(line, 40, form.cboStateRes);
+  LoadBoxes(line, 41, {&form.txtPinRes, &form.txtEmailRes});
+}
+
+void LoadResponsibleContact(frmKep& form, const RecordLine& line) {
+  LoadBoxes(line, 44, {&form.txtSTDRes, &form.txtPhoneRes});
+  Choose(line, 46, form.cboChangeResDedTax, line.Required(46));
+}
+
+}  // namespace kep::import
 
 namespace kep::basForm26Q {
 
@@ -32,19 +102,6 @@ using import::refusal::NotANumber;
 // A refusal whose message has been shown already.
 struct Refused {};
 
-// The long form of a year code: 201011 gives 2010-2011.
-std::string LongYear(const RecordLine& line, int field, std::string_view code) {
-  if (code.size() < 6 || !import::WholeNumber(code.substr(0, 6), 999999))
-    line.Refuse(field, NotANumber, fmt::format("\"{}\" is not a year code", code));
-  return fmt::format("{}-{}{}", code.substr(0, 4), code.substr(0, 2), code.substr(4, 2));
-}
-
-// The entry of a drop-down list whose text is `text`; refused when it has none.
-void Choose(const RecordLine& line, int field, forms::ComboBox& list, std::string_view text) {
-  if (!list.SetText(std::string(text)))
-    line.Refuse(field, BadValue, fmt::format("\"{}\" is not an entry of {}", text, list.Name()));
-}
-
 // The entry at `position`; refused outside the list.
 void ChoosePosition(const RecordLine& line, int field, forms::ComboBox& list, long long position) {
   if (position < 0 || position >= list.ListCount())
@@ -56,14 +113,6 @@ long long Number(const RecordLine& line, int field, std::string_view text, long 
   const std::optional<long long> n = import::WholeNumber(text, max);
   if (!n) line.Refuse(field, NotANumber, fmt::format("\"{}\" is not a whole number", text));
   return *n;
-}
-
-// A state code as the state list names it ("5" is looked up as "05").
-void ChooseState(const RecordLine& line, int field, forms::ComboBox& list) {
-  const std::string_view code = line.Required(field);
-  std::string twoDigits(code);
-  if (const auto n = import::WholeNumber(code, 99)) twoDigits = fmt::format("{:02}", *n);
-  Choose(line, field, list, gf::funGetStateName(twoDigits));
 }
 
 void SetYearLists(frmKep& form, int startYear) {
@@ -93,7 +142,7 @@ bool ImportFinancialYear(frmKep& form, const RecordLine& line) {
   const std::optional<long long> code = import::WholeNumber(s.gstrFinYear, 999999);
   const int startYear = code && s.gstrFinYear.size() == 6 ? static_cast<int>(*code / 100) : 0;
   if (startYear > 0) SetYearLists(form, startYear);
-  const int entry = startYear > 0 ? form.cboFinYr.FindExact(LongYear(line, 17, s.gstrFinYear)) : -1;
+  const int entry = startYear > 0 ? form.cboFinYr.FindExact(import::LongYear(line, 17, s.gstrFinYear)) : -1;
   if (entry < 0) {
     form.desktop().SetMousePointer(forms::MousePointer::Default);
     ShowMessage(form, "For preparation of regular/correction statement for FY 2010-11 onwards use Dovn Kep 2.2",
@@ -150,12 +199,9 @@ bool ImportBatchHeader(frmKep& form, const RecordLine& line) {
     SetIfAny(form.txtRcptNo, line.Required(8));
     SetIfAny(form.txtPreRcptNo, line.Required(9));
   }
-  form.txtLastTaxDedAcc.SetText(f(12));
-  form.txtTaxDedAccNo.SetText(f(13));
-  form.txtLastTaxDedAcc.SetText(f(13));
-  form.txtPAN.SetText(f(15));
+  import::LoadFormAndTan(form, line);
 
-  const std::string assessYear = LongYear(line, 16, line.Required(16));
+  const std::string assessYear = import::LongYear(line, 16, line.Required(16));
   if (std::stoi(assessYear.substr(0, 4)) < 2006) {
     ShowMessage(form, "Assessment year cannot be less than 2006-2007", MsgIcon::Information);
     return false;
@@ -165,36 +211,12 @@ bool ImportBatchHeader(frmKep& form, const RecordLine& line) {
   const long long yearCode = std::stoll(s.gstrFinYear);
   const int startYear = static_cast<int>(yearCode / 100);
 
-  const std::string quarter = f(18);
-  form.txtYr.SetText(quarter == "Q4" ? s.gstrFinYear.substr(0, 2) + s.gstrFinYear.substr(4, 2)
-                                     : s.gstrFinYear.substr(0, 4));
-  Choose(line, 18, form.cboQuarter, quarter);
-
-  form.txtName.SetText(f(19));
-  form.txtBranch.SetText(f(20));
-  int n = 21;
-  for (forms::TextBox* box : {&form.txtFlat, &form.txtPremises, &form.txtRoad, &form.txtArea, &form.txtTown})
-    box->SetText(f(n++));
-  ChooseState(line, 26, form.cboState);
-  form.txtPin.SetText(f(27));
-  form.txtEmail.SetText(f(28));
-  form.txtSTD.SetText(f(29));
-  form.txtPhone.SetText(f(30));
-  Choose(line, 31, form.cbochange, line.Required(31));
+  import::LoadQuarter(form, line);
+  import::LoadDeductorAddress(form, line);
   ImportDeductorType(form, line);
-  form.txtNameRes.SetText(f(33));
-  form.txtDedTypeRes.SetText(f(34));
-  n = 35;
-  for (forms::TextBox* box :
-       {&form.txtFlatRes, &form.txtPremisesRes, &form.txtRoadRes, &form.txtAreaRes, &form.txtTownRes})
-    box->SetText(f(n++));
-  ChooseState(line, 40, form.cboStateRes);
-  form.txtPinRes.SetText(f(41));
-  form.txtEmailRes.SetText(f(42));
+  import::LoadResponsibleAddress(form, line);
   if (!cons && yearCode >= 201011) form.txtMobile.SetText(f(43));
-  form.txtSTDRes.SetText(f(44));
-  form.txtPhoneRes.SetText(f(45));
-  Choose(line, 46, form.cboChangeResDedTax, line.Required(46));
+  import::LoadResponsibleContact(form, line);
   if (cons && yearCode >= 201011) form.txtMobile.SetText(f(48));
   if (s.gblnOldFormat) return true;
 
@@ -207,7 +229,7 @@ bool ImportBatchHeader(frmKep& form, const RecordLine& line) {
   SetIfAny(form.txtPAOReg, line.Required(60));
   SetIfAny(form.txtDDOReg, line.Required(61));
   if (startYear < 2013) return true;
-  n = 63;
+  int n = 63;
   for (forms::TextBox* box : {&form.txtSTDAlternate, &form.txtPhoneAlternate, &form.txtEmailAlternate,
                               &form.txtSTDResAlternate, &form.txtPhoneResAlternate, &form.txtEmailResAlternate})
     SetIfAny(*box, line.Required(n++));
@@ -271,19 +293,12 @@ void ImportChallan(frmKep& form, const RecordLine& line, int row) {
   } else {
     return;
   }
-  static constexpr std::pair<int, int> kAmounts[] = {
-      {21, c::ChallanSectionCode}, {22, c::TdsAmount}, {23, c::SurchargeAmount}, {24, c::CessAmount},
-      {25, c::InterestAmount}, {26, c::OtherAmount}};
-  for (const auto& [field, column] : kAmounts) {
+  for (const auto& [field, column] : import::ChallanAmountColumns()) {
     if (const auto v = at(field)) put({column}, *v); else return;
   }
   if (const auto v = at(27)) put({c::LastTotalTaxDeposited, c::TotalTaxDeposited, c::HiddenTotalTaxDeposited}, *v);
   else return;
-  static constexpr std::pair<int, int> kTotals[] = {{29, c::DeducteeDepositTotal}, {30, c::DeducteeCessTotal},
-                                                    {31, c::DeducteeSurchargeTotal}, {32, c::DeducteeTdsTotal},
-                                                    {34, c::InterestToAllocate}, {35, c::OthersToAllocate},
-                                                    {36, c::ChequeDdNo}};
-  for (const auto& [field, column] : kTotals) {
+  for (const auto& [field, column] : import::ChallanTotalColumns()) {
     if (const auto v = at(field)) put({column}, *v); else return;
   }
   if (const auto v = at(37)) {

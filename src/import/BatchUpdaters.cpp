@@ -1,25 +1,147 @@
-// The particulars and challan rows from the lines of a correction batch.
-// Not applied yet: each says so and gives False, so the import stops.
+// The particulars and the challan rows from the lines of a correction batch.
+//
+// The batch header reloads the particulars of the return, the deductor and
+// the person responsible (fields 5 to 46, the mobile number 43 excepted). A
+// challan line either overwrites the challan row whose serial it carries or
+// is appended as a new row; unlike the consolidated import, it brings the
+// last deposited values of the challan into the "last" columns.
+//
+// Each updater shows one message naming the line and field it could not
+// apply and gives False.
 
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "import/BatchHeaderFields.h"
 #include "import/CorrectionUpdaters.h"
-
+#include "import/ImportRows.h"
+#include "model/Columns.h"
+#include "model/DeductorCategories.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 
 namespace kep::basGlobalFunctions {
 
 namespace {
-bool NotYet(frmKep& form, const import::RecordLine& line) {
-  ShowMessage(form,
-              "Line " + std::to_string(line.LineNo()) +
-                  " belongs to a correction batch this version cannot import yet. Nothing was imported.",
-              forms::MsgIcon::Critical);
-  return false;
+
+using import::RecordLine;
+using import::refusal::BadValue;
+using import::refusal::MissingField;
+namespace c = col::challan;
+
+// The assessment year's text: characters 1 to 4, "-", 1 and 2, 5 and 6 of
+// the field, as far as it goes (201112 gives 2011-2012).
+std::string YearText(std::string_view code) {
+  auto mid = [code](std::size_t from, std::size_t count) {
+    return from < code.size() ? code.substr(from, count) : std::string_view();
+  };
+  return fmt::format("{}-{}{}", mid(0, 4), mid(0, 2), mid(4, 2));
 }
+
+// Field n of a challan line, which a caret must close.
+std::string_view Closed(const RecordLine& line, int n) {
+  const std::optional<std::string_view> field = line.Closed(n);
+  if (!field) line.Refuse(n, MissingField, "the line ends before this field");
+  return *field;
+}
+
+// A file date ddmmyyyy as dd/mm/yyyy, cut by position, unchecked.
+std::string SlashedDate(std::string_view date) {
+  return date.empty() ? std::string("//") : import::GridDate(date);
+}
+
+// Writes the challan line into `row` (column 1, the serial, excepted), field
+// by field.
+void WriteChallan(forms::Sheet& grid, int row, const RecordLine& line) {
+  auto put = [&grid, row](std::initializer_list<int> cols, std::string_view text) {
+    for (int col : cols) grid.SetText(row, col, text);
+  };
+  // The voucher numbers are held until the book-entry flag is reached.
+  const std::string_view bankChallan = Closed(line, 12);
+  const std::string_view lastVoucher = Closed(line, 13);
+  const std::string_view voucher = Closed(line, 14);
+  put({c::LastBsrCode}, Closed(line, 15));
+  put({c::BsrCode, c::HiddenBsrCode}, Closed(line, 16));
+  put({c::LastDateOfDeposit}, SlashedDate(Closed(line, 17)));
+  const std::string_view deposited = Closed(line, 18);
+  put({c::DateOfDeposit}, SlashedDate(deposited));
+  put({c::HiddenDateOfDeposit}, deposited);
+  for (const auto& [field, col] : import::ChallanAmountColumns()) put({col}, Closed(line, field));
+  put({c::TotalTaxDeposited, c::HiddenTotalTaxDeposited}, Closed(line, 27));
+  put({c::LastTotalTaxDeposited}, Closed(line, 28));
+  for (const auto& [field, col] : import::ChallanTotalColumns()) put({col}, Closed(line, field));
+  put({c::BookEntry}, Closed(line, 37) == "Y" ? "Yes" : "No");
+  put({c::LastTransferVoucherNo}, lastVoucher.empty() ? voucher : lastVoucher);
+  put({c::TransferVoucherNo, c::HiddenTransferVoucherNo}, bankChallan.empty() ? voucher : bankChallan);
+}
+
 }  // namespace
 
-bool funImportBatchHeader(frmKep& form, const import::RecordLine& line) { return NotYet(form, line); }
-bool funImportChallanDetail(frmKep& form, const import::RecordLine& line) { return NotYet(form, line); }
-bool funImportChallanUpdate(frmKep& form, const import::RecordLine& line) { return NotYet(form, line); }
+bool funImportBatchHeader(frmKep& form, const RecordLine& line) {
+  try {
+    if (line.Kind() != "BH") return true;
+    KepState& s = form.state;
+    import::LoadFormAndTan(form, line);
+    s.gstrAssessYear = YearText(line.Required(16));
+    form.txtAssessYr.SetText(s.gstrAssessYear);
+    // The year rules that choosing the year runs write the assessment year
+    // that follows it.
+    const std::string_view year = line.Required(17);
+    const std::string yearText = import::LongYear(line, 17, year);
+    s.gstrFinYear = std::string(year);
+    import::Choose(line, 17, form.cboFinYr, yearText);
+    import::LoadQuarter(form, line);
+    import::LoadDeductorAddress(form, line);
+    // A category letter no entry carries (the older "C" and "O") leaves the
+    // category as it is.
+    const int category = basForm26Q::funGetDeductorTypeIndex(form, std::string(line.Required(32)));
+    if (category != -1) form.cboDedType.SetListIndex(category);
+    import::LoadResponsibleAddress(form, line);
+    import::LoadResponsibleContact(form, line);
+    return true;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+bool funImportChallanDetail(frmKep& form, const RecordLine& line) {
+  try {
+    if (line.Kind() != "CD") return true;
+    forms::Sheet& grid = form.sprChallan;
+    const std::string_view serial = Closed(line, 4);
+    // The last row with the serial, as a deductee row finds its challan.
+    const int row = grid.FindRows(c::ChallanSerialNo, serial).last;
+    if (row == 0) line.Refuse(4, BadValue, fmt::format("no challan has the serial \"{}\"", serial));
+    WriteChallan(grid, row, line);
+    return true;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+bool funImportChallanUpdate(frmKep& form, const RecordLine& line) {
+  try {
+    if (line.Kind() != "CD") return true;
+    forms::Sheet& grid = form.sprChallan;
+    const std::string_view serial = Closed(line, 4);
+    const int row = grid.MaxRows() + 1;
+    grid.SetMaxRows(row);
+    if (grid.MaxRows() != row) line.Refuse(4, BadValue, "the challan grid has no room for another row");
+    grid.SetRow(row);
+    // "Update" is offered, not chosen: the row is unchanged until the user
+    // marks it.
+    grid.SetComboList(row, c::ChallanUpdateMode, "Update");
+    grid.SetText(row, c::ChallanSerialNo, serial);
+    WriteChallan(grid, row, line);
+    return true;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
 
 }  // namespace kep::basGlobalFunctions

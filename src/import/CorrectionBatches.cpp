@@ -1,8 +1,25 @@
-// The correction batches are not applied yet: a file that carries one is
-// refused with a message rather than imported without it.
+// The handlers of the correction batches of an imported file. Each reads
+// exactly the lines that its batch header and challan lines announce, checks
+// that every line is of the kind it expects, and applies it through the
+// record updaters or, for deleted rows and corrected PANs, itself.
+//
+// Deductee lines go to the deductee grid of the form the batch header names
+// (field 5), with that form's columns. A line that cannot be applied, a
+// count that is not a whole number, a line of the wrong kind or a file that
+// ends early ends the batch with one message naming the line, and False:
+// the import then stops and leaves nothing of the file behind.
 
 #include "import/CorrectionBatches.h"
 
+#include <exception>
+#include <initializer_list>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "import/CorrectionUpdaters.h"
+#include "model/Columns.h"
+#include "model/Headings.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 
@@ -10,20 +27,230 @@ namespace kep::basForm24Q {
 
 namespace {
 
-bool NotYetApplied(frmKep& form, const char* kind) {
-  ShowMessage(form, std::string("The file holds a correction batch (") + kind +
-                        ") that this version cannot import yet. Nothing was imported.",
+namespace gf = basGlobalFunctions;
+namespace d = col::deductee;
+namespace sc = col::salary;
+using import::ImportStream;
+using import::RecordLine;
+using import::refusal::BadValue;
+using import::refusal::NotANumber;
+using model::FormKind;
+
+// The mode list of a row marked deleted by the batch: one Tab.
+constexpr std::string_view kDeletedModeList = "\t";
+
+// The batch header as the handler received it; the dispatcher has just read
+// it, so it is the line before the stream's next.
+RecordLine Header(const ImportStream& stream, const std::string& text) { return RecordLine(text, stream.Line() - 1); }
+
+// A count that bounds the lines read: a whole number.
+long long Count(const RecordLine& line, int field) {
+  const std::string_view text = line.Required(field);
+  const std::optional<long long> n = import::WholeNumber(text, 999'999'999);
+  if (!n) line.Refuse(field, NotANumber, fmt::format("\"{}\" is not a count", text));
+  return *n;
+}
+
+// The next line of the batch, which must be of one of `kinds`.
+RecordLine Expect(ImportStream& stream, std::initializer_list<std::string_view> kinds) {
+  RecordLine line = stream.ReadLine();
+  const std::string_view kind = line.Kind();
+  for (std::string_view k : kinds)
+    if (kind == k) return line;
+  std::string expected;
+  for (std::string_view k : kinds) expected += (expected.empty() ? "" : " or ") + std::string(k);
+  line.Refuse(2, BadValue, fmt::format("the batch expects a {} line here", expected));
+}
+
+// The batch's failure message, after any message of the updater: the
+// import stops at `line`.
+bool Failed(frmKep& form, const char* message, const RecordLine& line) {
+  ShowMessage(form, fmt::format("{}\r\nThe import stops at line {}.", message, line.LineNo()),
               forms::MsgIcon::Critical);
   return false;
 }
 
+// Runs a handler's body; a refusal or an unexpected error shows its message
+// and gives False.
+template <typename Body>
+bool Run(frmKep& form, Body&& body) {
+  try {
+    return body();
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
+
+// The deductee grid of the form the batch header names, and its hidden copy
+// of the PAN.
+struct BatchGrid {
+  FormKind kind;
+  forms::Sheet& grid;
+  int hiddenPan;
+};
+
+BatchGrid GridOf(frmKep& form, const RecordLine& header) {
+  const std::string_view formNo = header.Required(5);
+  const std::optional<FormKind> kind = model::FormKindOf(formNo);
+  if (!kind) header.Refuse(5, BadValue, fmt::format("\"{}\" is not a form number", formNo));
+  switch (*kind) {
+    case FormKind::F24Q:
+      return {*kind, form.sprAnnexure24Q, col::ann24q::HiddenDeducteePan};
+    case FormKind::F26Q:
+      return {*kind, form.sprAnnexure26Q, col::ann26q::HiddenDeducteePan};
+    case FormKind::F27Q:
+      return {*kind, form.sprAnnexure27Q, col::ann27q::HiddenDeducteePan};
+    case FormKind::F27EQ:
+      break;
+  }
+  return {*kind, form.sprAnnexure27EQ, col::ann27eq::HiddenDeducteePan};
+}
+
+// Every row of `grid` whose column `col` reads `key`, and, when `col2` is not
+// 0, whose column `col2` reads `key2`.
+template <typename Apply>
+void ForEachRow(forms::Sheet& grid, int col, std::string_view key, int col2, std::string_view key2, Apply&& apply) {
+  const forms::Sheet::FoundRows found = grid.FindRows(col, key);
+  if (found.first == 0) return;
+  for (int r = found.first; r <= found.last; ++r)
+    if (grid.TextView(r, col) == key && (col2 == 0 || grid.TextView(r, col2) == key2)) apply(r);
+}
+
+// The particulars when the batch header says they changed (field 7 "1").
+bool UpdatedParticulars(frmKep& form, const RecordLine& header) {
+  if (header.Required(7) != "1") return true;
+  return gf::funImportBatchHeader(form, header) || Failed(form, "Batch updation failed", header);
+}
+
 }  // namespace
 
-bool funImportBatchC1(frmKep& form, import::ImportStream&, const std::string&) { return NotYetApplied(form, "C1"); }
-bool funImportBatchC2(frmKep& form, import::ImportStream&, const std::string&) { return NotYetApplied(form, "C2"); }
-bool funImportBatchC3(frmKep& form, import::ImportStream&, const std::string&) { return NotYetApplied(form, "C3"); }
-bool funImportBatchC4(frmKep& form, import::ImportStream&, const std::string&) { return NotYetApplied(form, "C4"); }
-bool funImportBatchC5(frmKep& form, import::ImportStream&, const std::string&) { return NotYetApplied(form, "C5"); }
-bool funImportBatchC9(frmKep& form, import::ImportStream&, const std::string&) { return NotYetApplied(form, "C9"); }
+bool funImportBatchC1(frmKep& form, ImportStream& stream, const std::string& line) {
+  return Run(form, [&] {
+    const RecordLine header = Header(stream, line);
+    return gf::funImportBatchHeader(form, header) || Failed(form, "Batch updation failed", header);
+  });
+}
+
+bool funImportBatchC2(frmKep& form, ImportStream& stream, const std::string& line) {
+  return Run(form, [&] {
+    const RecordLine header = Header(stream, line);
+    const long long challans = Count(header, 4);
+    if (!UpdatedParticulars(form, header)) return false;
+    for (long long i = 0; i < challans; ++i) {
+      const RecordLine cd = Expect(stream, {"CD"});
+      if (!gf::funImportChallanDetail(form, cd)) return Failed(form, "Challan updation failed", cd);
+    }
+    return true;
+  });
+}
+
+bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& line) {
+  return Run(form, [&] {
+    const RecordLine header = Header(stream, line);
+    const long long challans = Count(header, 4);
+    const BatchGrid batch = GridOf(form, header);
+    if (!UpdatedParticulars(form, header)) return false;
+    for (long long i = 0; i < challans; ++i) {
+      const RecordLine cd = Expect(stream, {"CD"});
+      const std::string_view challan = cd.Required(4);
+      const long long deductees = Count(cd, 5);
+      if (cd.Required(7) == "1" && !gf::funImportChallanDetail(form, cd))
+        return Failed(form, "Challan updation failed", cd);
+      for (long long j = 0; j < deductees; ++j) {
+        const RecordLine dd = Expect(stream, {"DD"});
+        const std::string_view deductee = dd.Required(5);
+        const std::string_view mode = dd.Required(6);
+        if (mode == "U") {
+          if (!gf::funUpdateDeductee24Q(form, batch.kind, dd, challan, deductee))
+            return Failed(form, "Deductee updation failed", dd);
+        } else if (mode == "A") {
+          if (!gf::funImportDeducteeUpdate(form, batch.kind, dd)) return Failed(form, "Deductee updation failed", dd);
+        } else if (mode == "D") {
+          // The row stays, with its data; only its mode list changes.
+          ForEachRow(batch.grid, d::ChallanSerialNo, challan, d::DeducteeSerialNo, deductee,
+                     [&](int r) { batch.grid.SetComboList(r, d::DeducteeUpdateMode, kDeletedModeList); });
+        }
+        // Any other mode: the line is read and left.
+      }
+    }
+    return true;
+  });
+}
+
+bool funImportBatchC4(frmKep& form, ImportStream& stream, const std::string& line) {
+  return Run(form, [&] {
+    const RecordLine header = Header(stream, line);
+    const long long salaries = Count(header, 49);
+    forms::Sheet& salary = form.sprSalary;
+    for (long long i = 0; i < salaries; ++i) {
+      const RecordLine sd = Expect(stream, {"SD"});
+      const std::string_view record = sd.Required(4);
+      const std::string_view mode = sd.Required(5);
+      if (mode == "A") {
+        const long long sections = Count(sd, 15) + Count(sd, 21);
+        if (!gf::funImportSalaryDetail(form, sd)) return Failed(form, "Salary updation failed", sd);
+        for (long long j = 0; j < sections; ++j) {
+          const RecordLine section = Expect(stream, {"S16", "C6A"});
+          if (!gf::funImportSalarySection(form, section)) return Failed(form, "Section updation failed", section);
+        }
+      } else if (mode == "D") {
+        ForEachRow(salary, sc::SalarySerialNo, record, 0, {},
+                   [&](int r) { salary.SetComboList(r, sc::SalaryUpdateMode, kDeletedModeList); });
+      }
+    }
+    return true;
+  });
+}
+
+bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& line) {
+  return Run(form, [&] {
+    const RecordLine header = Header(stream, line);
+    const long long challans = Count(header, 4);
+    const long long salaries = Count(header, 49);
+    const BatchGrid batch = GridOf(form, header);
+    for (long long i = 0; i < challans; ++i) {
+      const RecordLine cd = Expect(stream, {"CD"});
+      const std::string_view challan = cd.Required(4);
+      const long long deductees = Count(cd, 5);
+      for (long long j = 0; j < deductees; ++j) {
+        // Whatever its mode, the line corrects the PAN of every row it names.
+        const RecordLine dd = Expect(stream, {"DD"});
+        const std::string_view deductee = dd.Required(5);
+        const std::string_view pan = dd.Required(10);
+        ForEachRow(batch.grid, d::ChallanSerialNo, challan, d::DeducteeSerialNo, deductee, [&](int r) {
+          batch.grid.SetText(r, d::DeducteePan, pan);
+          batch.grid.SetText(r, batch.hiddenPan, pan);
+        });
+      }
+    }
+    forms::Sheet& salary = form.sprSalary;
+    for (long long i = 0; i < salaries; ++i) {
+      const RecordLine sd = Expect(stream, {"SD"});
+      const std::string_view record = sd.Required(4);
+      const std::string_view pan = sd.Required(7);
+      ForEachRow(salary, sc::SalarySerialNo, record, 0, {}, [&](int r) { salary.SetText(r, sc::EmployeePan, pan); });
+    }
+    return true;
+  });
+}
+
+bool funImportBatchC9(frmKep& form, ImportStream& stream, const std::string& line) {
+  return Run(form, [&] {
+    const RecordLine header = Header(stream, line);
+    const long long challans = Count(header, 4);
+    const BatchGrid batch = GridOf(form, header);
+    for (long long i = 0; i < challans; ++i) {
+      const RecordLine cd = Expect(stream, {"CD"});
+      const long long deductees = Count(cd, 5);
+      if (!gf::funImportChallanUpdate(form, cd)) return Failed(form, "Challan updation failed", cd);
+      for (long long j = 0; j < deductees; ++j) {
+        const RecordLine dd = Expect(stream, {"DD"});
+        if (!gf::funImportDeducteeUpdate(form, batch.kind, dd)) return Failed(form, "Deductee updation failed", dd);
+      }
+    }
+    return true;
+  });
+}
 
 }  // namespace kep::basForm24Q
