@@ -4,6 +4,9 @@
 // run imports into a fresh window through the command's own steps (read,
 // checks, "as on" box, import, notice); beside it, reading the same bytes
 // raw. Reports the peak memory of the import over the empty window's.
+// Then a correction file imported onto the Form 26Q statement: 5,000
+// challans overwritten (C2), 37,500 deductees' PANs corrected (C5) and as many
+// marked deleted (C3).
 //
 // Run: kep_bench --benchmark_filter=Import   (Release build)
 
@@ -39,17 +42,21 @@ std::vector<std::string> Fields(int count, const char* kind) {
   return f;
 }
 
-std::string BatchHeader(const char* form) {
+std::vector<std::string> BatchHeaderFields(const char* form) {
   auto f = Fields(69, "BH");
   const std::vector<std::pair<int, const char*>> v = {
       {5, form},      {13, "DELA12345B"}, {15, "AAACA1234A"}, {16, "201415"},  {17, "201314"}, {18, "Q4"},
       {19, "ACME"},   {26, "9"},          {27, "110005"},     {31, "N"},       {32, "K"},      {33, "R KUMAR"},
       {40, "9"},      {46, "N"},          {48, "9876543210"}};
   for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
-  return Join(f);
+  return f;
 }
 
-std::string Challan(int serial) {
+std::string BatchHeader(const char* form) { return Join(BatchHeaderFields(form)); }
+
+// A challan line; `deductees` is field 5 (the deductee lines behind it in a
+// correction batch).
+std::string Challan(int serial, const std::string& deductees = "") {
   auto f = Fields(41, "CD");
   const std::string s = std::to_string(serial);
   const std::vector<std::pair<int, std::string>> v = {
@@ -59,13 +66,16 @@ std::string Challan(int serial) {
       {31, "0.00"},    {32, "2500.00"}, {37, "N"},                    {38, "0.00"},   {40, "0.00"},
       {41, "200"}};
   for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
+  f[4] = deductees;
   return Join(f);
 }
 
-std::string Deductee(int serial, int index, int fields) {
+// A deductee line; `mode` is field 6 (a correction's "U", "A" or "D").
+std::string Deductee(int serial, int index, int fields, const std::string& mode = "",
+                     const std::string& pan = "ABCPK1234L") {
   auto f = Fields(fields, "DD");
   const std::vector<std::pair<int, std::string>> v = {
-      {4, std::to_string(serial)}, {5, std::to_string(index)},  {8, "2"},           {10, "ABCPK1234L"},
+      {4, std::to_string(serial)}, {5, std::to_string(index)},  {6, mode},  {8, "2"},           {10, pan},
       {12, std::to_string(100000 + index)}, {13, "PAYEE NUMBER " + std::to_string(index)}, {14, "500.00"},
       {15, "0.00"},                {16, "0.00"},                {17, "500.00"},      {19, "500.00"},
       {22, "20000.00"},            {23, "30042013"},            {24, "30042013"},    {26, "1.0000"},
@@ -97,8 +107,8 @@ std::string SectionLine(const char* kind, int serial, const char* name, const ch
 
 // Numbers the lines (each begins with its empty field 1) and puts the count
 // into the file header.
-std::string Numbered(const std::vector<std::string>& lines) {
-  std::string text = "1^FH^NS1^R^31032014^^^^^" + std::to_string(lines.size() + 1) + "^^^^^REF^^^\r\n";
+std::string Numbered(const std::vector<std::string>& lines, const char* upload = "R") {
+  std::string text = std::string("1^FH^NS1^") + upload + "^31032014^^^^^" + std::to_string(lines.size() + 1) + "^^^^^REF^^^\r\n";
   for (std::size_t i = 0; i < lines.size(); ++i) text += std::to_string(i + 2) + lines[i];
   return text;
 }
@@ -121,6 +131,31 @@ std::string File24Q() {
     lines.push_back(SectionLine("C6A", s, "OTHERS", "0.00"));
   }
   return Numbered(lines);
+}
+
+// A correction batch header of the Form 26Q statement.
+std::string CorrectionBatch(const char* type, int challans) {
+  auto f = BatchHeaderFields("26Q");
+  f[3] = std::to_string(challans);
+  f[5] = type;
+  f[48] = "0";
+  return Join(f);
+}
+
+// The import check allows 20,000 challan lines in all: 5,000 in C2, 7,500
+// in each of C5 and C3 with the 37,500 deductees under them.
+std::string Correction26Q() {
+  std::vector<std::string> lines = {CorrectionBatch("C2", 5'000)};
+  for (int c = 1; c <= 5'000; ++c) lines.push_back(Challan(c, "0"));
+  for (const char* type : {"C5", "C3"}) {
+    lines.push_back(CorrectionBatch(type, 7'500));
+    for (int c = 1; c <= 7'500; ++c) {
+      lines.push_back(Challan(c, "5"));
+      // "D" deletes the row in C3; C5 takes the new PAN whatever the mode.
+      for (int d = 1; d <= 5; ++d) lines.push_back(Deductee(c, d, 36, "D", "NEWPK1234N"));
+    }
+  }
+  return Numbered(lines, "C");
 }
 
 std::string PathOf(const char* form) {
@@ -176,6 +211,35 @@ BENCHMARK(BM_Import26Q)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Import24QSalaries(benchmark::State& state) { ImportBench(state, "24Q"); }
 BENCHMARK(BM_Import24QSalaries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The correction file onto the imported Form 26Q statement; only the
+// correction's import is timed.
+void BM_ImportCorrection26Q(benchmark::State& state) {
+  const std::string& base = FileOf("26Q");
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "kep_bench_import_correction26Q.tds").string();
+  std::ofstream(path, std::ios::binary) << Correction26Q();
+  double peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<Window>("26Q");
+    kep::app::ImportConsolidatedFile(w->form, *kep::import::ImportFile::Load(base));
+    const double before = bench::ProcMB("VmRSS:");
+    bench::ResetPeak();
+    const double files = w->form.state.gdblImportedFiles;
+    state.ResumeTiming();
+    kep::app::ImportConsolidatedFile(w->form, *kep::import::ImportFile::Load(path));
+    state.PauseTiming();
+    peak = bench::ProcMB("VmHWM:") - before;
+    if (w->form.state.gdblImportedFiles != files + 1) state.SkipWithError("correction not imported");
+    w.reset();
+    state.ResumeTiming();
+  }
+  state.counters["peak_MB_over_statement"] = peak;
+  state.counters["file_MB"] = double(std::filesystem::file_size(path)) / (1 << 20);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ImportCorrection26Q)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same bytes read raw into memory.
 void RawRead(benchmark::State& state, const char* formNo) {

@@ -14,6 +14,8 @@
 #include <exception>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -107,15 +109,43 @@ BatchGrid GridOf(frmKep& form, const RecordLine& header) {
   return {*kind, form.sprAnnexure27EQ, col::ann27eq::HiddenDeducteePan};
 }
 
-// Every row of `grid` whose column `col` reads `key`, and, when `col2` is not
-// 0, whose column `col2` reads `key2`.
-template <typename Apply>
-void ForEachRow(forms::Sheet& grid, int col, std::string_view key, int col2, std::string_view key2, Apply&& apply) {
-  const forms::Sheet::FoundRows found = grid.FindRows(col, key);
-  if (found.first == 0) return;
-  for (int r = found.first; r <= found.last; ++r)
-    if (grid.TextView(r, col) == key && (col2 == 0 || grid.TextView(r, col2) == key2)) apply(r);
-}
+// The data rows of a grid by the texts of one column, or of two: built on
+// the first look-up, it takes in the rows appended since as they come (an
+// added deductee or salary). After a line that may have rewritten those
+// columns of a row (a deductee updated), the finder is told to start again.
+class RowFinder {
+ public:
+  RowFinder(forms::Sheet& grid, int col, int col2 = 0) : grid_(grid), col_(col), col2_(col2) {}
+
+  void Restart() {
+    rows_.clear();
+    indexed_ = forms::Sheet::kFirstDataRow - 1;
+  }
+
+  // Runs `apply` on every row whose columns read `key` (and `key2`).
+  template <typename Apply>
+  void ForEach(std::string_view key, std::string_view key2, Apply&& apply) {
+    if (grid_.MaxRows() < indexed_) Restart();
+    for (int r = indexed_ + 1; r <= grid_.MaxRows(); ++r)
+      rows_[KeyOf(grid_.TextView(r, col_), col2_ ? grid_.TextView(r, col2_) : std::string_view())].push_back(r);
+    indexed_ = grid_.MaxRows();
+    const auto found = rows_.find(KeyOf(key, col2_ ? key2 : std::string_view()));
+    if (found == rows_.end()) return;
+    for (const int r : found->second) apply(r);
+  }
+
+ private:
+  // The two texts as one, unambiguously: the first one's length leads.
+  static std::string KeyOf(std::string_view a, std::string_view b) {
+    return fmt::format("{}:{}{}", a.size(), a, b);
+  }
+
+  forms::Sheet& grid_;
+  int col_;
+  int col2_;
+  int indexed_ = forms::Sheet::kFirstDataRow - 1;
+  std::unordered_map<std::string, std::vector<int>> rows_;
+};
 
 // The particulars when the batch header says they changed (field 7 "1").
 bool UpdatedParticulars(frmKep& form, const RecordLine& header) {
@@ -151,6 +181,7 @@ bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& lin
     const long long challans = Count(header, 4);
     const BatchGrid batch = GridOf(form, header);
     if (!UpdatedParticulars(form, header)) return false;
+    RowFinder rows(batch.grid, d::ChallanSerialNo, d::DeducteeSerialNo);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect(stream, {"CD"});
       const std::string_view challan = cd.Required(4);
@@ -164,12 +195,13 @@ bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& lin
         if (mode == "U") {
           if (!gf::funUpdateDeductee24Q(form, batch.kind, dd, challan, deductee))
             return Failed(form, "Deductee updation failed", dd);
+          rows.Restart();
         } else if (mode == "A") {
           if (!gf::funImportDeducteeUpdate(form, batch.kind, dd)) return Failed(form, "Deductee updation failed", dd);
         } else if (mode == "D") {
           // The row stays, with its data; only its mode list changes.
-          ForEachRow(batch.grid, d::ChallanSerialNo, challan, d::DeducteeSerialNo, deductee,
-                     [&](int r) { batch.grid.SetComboList(r, d::DeducteeUpdateMode, kDeletedModeList); });
+          rows.ForEach(challan, deductee,
+                       [&](int r) { batch.grid.SetComboList(r, d::DeducteeUpdateMode, kDeletedModeList); });
         }
         // Any other mode: the line is read and left.
       }
@@ -183,6 +215,7 @@ bool funImportBatchC4(frmKep& form, ImportStream& stream, const std::string& lin
     const RecordLine header = Header(stream, line);
     const long long salaries = Count(header, 49);
     forms::Sheet& salary = form.sprSalary;
+    RowFinder rows(salary, sc::SalarySerialNo);
     for (long long i = 0; i < salaries; ++i) {
       const RecordLine sd = Expect(stream, {"SD"});
       const std::string_view record = sd.Required(4);
@@ -195,8 +228,7 @@ bool funImportBatchC4(frmKep& form, ImportStream& stream, const std::string& lin
           if (!gf::funImportSalarySection(form, section)) return Failed(form, "Section updation failed", section);
         }
       } else if (mode == "D") {
-        ForEachRow(salary, sc::SalarySerialNo, record, 0, {},
-                   [&](int r) { salary.SetComboList(r, sc::SalaryUpdateMode, kDeletedModeList); });
+        rows.ForEach(record, {}, [&](int r) { salary.SetComboList(r, sc::SalaryUpdateMode, kDeletedModeList); });
       }
     }
     return true;
@@ -209,6 +241,7 @@ bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& lin
     const long long challans = Count(header, 4);
     const long long salaries = Count(header, 49);
     const BatchGrid batch = GridOf(form, header);
+    RowFinder rows(batch.grid, d::ChallanSerialNo, d::DeducteeSerialNo);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect(stream, {"CD"});
       const std::string_view challan = cd.Required(4);
@@ -218,18 +251,19 @@ bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& lin
         const RecordLine dd = Expect(stream, {"DD"});
         const std::string_view deductee = dd.Required(5);
         const std::string_view pan = dd.Required(10);
-        ForEachRow(batch.grid, d::ChallanSerialNo, challan, d::DeducteeSerialNo, deductee, [&](int r) {
+        rows.ForEach(challan, deductee, [&](int r) {
           batch.grid.SetText(r, d::DeducteePan, pan);
           batch.grid.SetText(r, batch.hiddenPan, pan);
         });
       }
     }
     forms::Sheet& salary = form.sprSalary;
+    RowFinder salaryRows(salary, sc::SalarySerialNo);
     for (long long i = 0; i < salaries; ++i) {
       const RecordLine sd = Expect(stream, {"SD"});
       const std::string_view record = sd.Required(4);
       const std::string_view pan = sd.Required(7);
-      ForEachRow(salary, sc::SalarySerialNo, record, 0, {}, [&](int r) { salary.SetText(r, sc::EmployeePan, pan); });
+      salaryRows.ForEach(record, {}, [&](int r) { salary.SetText(r, sc::EmployeePan, pan); });
     }
     return true;
   });
