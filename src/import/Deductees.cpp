@@ -72,31 +72,6 @@ std::vector<FieldMapEntry> MergedMap(FieldMap shared, FieldMap own) {
   return map;
 }
 
-void Put(forms::Sheet& grid, int row, const FieldMapEntry& e, std::string_view text) {
-  for (int col : e.cols)
-    if (col != 0) grid.SetText(row, col, text);
-}
-
-// Walks the map over one line, in field order. `special` handles the
-// entries that do more than write their text; it returns false when it has
-// written the cells itself.
-template <typename Special>
-void WalkMap(const RecordLine& line, const std::vector<FieldMapEntry>& map, forms::Sheet& grid, int row,
-             Special&& special) {
-  for (const FieldMapEntry& e : map) {
-    std::string_view text;
-    if (e.last) {
-      if (line.FieldCount() < e.field) break;
-      text = line.LastField();
-    } else {
-      const std::optional<std::string_view> field = line.Closed(e.field);
-      if (!field) break;
-      text = *field;
-    }
-    if (special(e, text)) Put(grid, row, e, Taken(e.take, text));
-  }
-}
-
 class Reader {
  public:
   Reader(frmKep& form, const ImportFile& file, FormKind kind, NextPresses presses)

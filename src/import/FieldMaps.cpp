@@ -181,6 +181,11 @@ FieldMap DeducteeMap27Q() { return k27Q; }
 FieldMap DeducteeMap27EQ() { return k27EQ; }
 FieldMap SalaryMap() { return kSalary; }
 
+void Put(forms::Sheet& grid, int row, const FieldMapEntry& e, std::string_view text) {
+  for (int col : e.cols)
+    if (col != 0) grid.SetText(row, col, text);
+}
+
 std::string Taken(Take take, std::string_view text) {
   switch (take) {
     case Take::Date:

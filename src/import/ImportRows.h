@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "forms/Sheet.h"
+#include "import/ImportFile.h"
+
 namespace kep::import {
 
 // The record type of a raw line (field 2 of its trimmed text; "" without a
@@ -68,5 +71,29 @@ std::span<const FieldColumn> ChallanTotalColumns();
 
 // What a field's text becomes in its cells.
 std::string Taken(Take take, std::string_view text);
+
+// Writes `text` into each of the entry's columns of `row`.
+void Put(forms::Sheet& grid, int row, const FieldMapEntry& e, std::string_view text);
+
+// Walks `map` (in field order) over one line, writing each field into its
+// columns of `row`. The walk ends at the first field the line does not
+// reach; a field the line ends inside (no caret closes it) is refused.
+// `special(entry, text)` is asked first about every field: it returns false
+// when it has written the cells itself.
+template <typename Special>
+void WalkMap(const RecordLine& line, FieldMap map, forms::Sheet& grid, int row, Special&& special) {
+  for (const FieldMapEntry& e : map) {
+    std::string_view text;
+    if (e.last) {
+      if (line.FieldCount() < e.field) break;
+      text = line.LastField();
+    } else {
+      const std::optional<std::string_view> field = line.Closed(e.field);
+      if (!field) break;
+      text = *field;
+    }
+    if (special(e, text)) Put(grid, row, e, Taken(e.take, text));
+  }
+}
 
 }  // namespace kep::import

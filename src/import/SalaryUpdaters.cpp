@@ -1,4 +1,4 @@
-// The deductee and salary rows from the lines of a correction batch.
+// The salary rows from the lines of a correction batch.
 // Not applied yet: each says so and gives False, so the import stops.
 
 #include "import/CorrectionUpdaters.h"
@@ -18,13 +18,6 @@ bool NotYet(frmKep& form, const import::RecordLine& line) {
 }
 }  // namespace
 
-bool funUpdateDeductee24Q(frmKep& form, model::FormKind, const import::RecordLine& line, std::string_view,
-                          std::string_view) {
-  return NotYet(form, line);
-}
-bool funImportDeducteeUpdate(frmKep& form, model::FormKind, const import::RecordLine& line) {
-  return NotYet(form, line);
-}
 bool funImportSalaryDetail(frmKep& form, const import::RecordLine& line) { return NotYet(form, line); }
 bool funImportSalarySection(frmKep& form, const import::RecordLine& line) { return NotYet(form, line); }
 

@@ -1,0 +1,262 @@
+// The deductee rows a correction batch changes: a deductee line in mode "U"
+// is written over the row that holds its challan and deductee serials, a
+// line in mode "A" (and every deductee line under an added challan) is
+// appended as a new row. The line goes to the deductee grid of its batch's
+// form, through that form's columns.
+//
+// The fields read here are fewer than the consolidated import reads, and a
+// few go elsewhere: the last-value columns take the line's own last-value
+// fields (last PAN from field 11, last total deducted from 18, last total
+// deposited from 20), the hidden copies take the new values, and nothing
+// after the reason (field 30) is read. The tables hold that map once per
+// form; where a field means something else in a form's record, the form's
+// meaning decides (the reference number is field 7 in Form 24Q and field 12
+// in the others; the deductee code shows as "01"/"02" outside Form 24Q).
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "entry/DeducteeFromChallan.h"
+#include "import/CorrectionUpdaters.h"
+#include "import/ImportRows.h"
+#include "model/Columns.h"
+#include "window/ErrorTrap.h"
+#include "window/frmKep.h"
+
+namespace kep::import {
+
+namespace {
+
+using model::FormKind;
+using T = Take;
+namespace d = col::deductee;
+namespace q24 = col::ann24q;
+namespace q26 = col::ann26q;
+namespace q27 = col::ann27q;
+namespace eq = col::ann27eq;
+
+constexpr FieldMapEntry k24Q[] = {
+    {4, T::ChallanSerial, {d::ChallanSerialNo}},
+    {5, T::AsRead, {d::DeducteeSerialNo}},
+    {7, T::AsRead, {q24::DeducteeRefNo}},
+    {8, T::AsRead, {q24::DeducteeCode}},
+    {10, T::AsRead, {d::DeducteePan, q24::HiddenDeducteePan}},
+    {11, T::AsRead, {d::LastDeducteePan}},
+    {13, T::AsRead, {d::DeducteeName}},
+    {14, T::AsRead, {d::TdsAmount, q24::HiddenTds}},
+    {15, T::AsRead, {d::SurchargeAmount, q24::HiddenSurcharge}},
+    {16, T::AsRead, {d::CessAmount, q24::HiddenEducationCess}},
+    {17, T::AsRead, {d::TotalTaxDeducted, q24::HiddenTotalTaxDeducted}},
+    {18, T::AsRead, {d::LastTotalTaxDeducted}},
+    {19, T::AsRead, {d::TotalTaxDeposited, q24::HiddenTotalTaxDeposited}},
+    {20, T::AsRead, {d::LastTotalTaxDeposited}},
+    {21, T::AsRead, {q24::PurchaseValue}},
+    {22, T::AsRead, {d::AmountPaid, q24::PurchaseAmountPaid}},
+    {23, T::Date, {d::DateOfPayment}},
+    {24, T::Date, {d::DateOfDeduction}},
+    {26, T::AsRead, {q24::RateOfDeduction}},
+    {30, T::Reason, {d::ReasonCode}},
+};
+
+constexpr FieldMapEntry k26Q[] = {
+    {4, T::ChallanSerial, {d::ChallanSerialNo}},
+    {5, T::AsRead, {d::DeducteeSerialNo}},
+    {8, T::Code, {q26::DeducteeCode}},
+    {10, T::AsRead, {d::DeducteePan, q26::HiddenDeducteePan}},
+    {11, T::AsRead, {d::LastDeducteePan}},
+    {12, T::AsRead, {q26::DeducteeRefNo, q26::HiddenDeducteeRefNo}},
+    {13, T::AsRead, {d::DeducteeName}},
+    {14, T::AsRead, {d::TdsAmount, q26::HiddenTds}},
+    {15, T::AsRead, {d::SurchargeAmount, q26::HiddenSurcharge}},
+    {16, T::AsRead, {d::CessAmount, q26::HiddenEducationCess}},
+    {17, T::AsRead, {d::TotalTaxDeducted, q26::HiddenTotalTaxDeducted}},
+    {18, T::AsRead, {d::LastTotalTaxDeducted}},
+    {19, T::AsRead, {d::TotalTaxDeposited, q26::HiddenTotalTaxDeposited}},
+    {20, T::AsRead, {d::LastTotalTaxDeposited}},
+    {22, T::AsRead, {d::AmountPaid}},
+    {23, T::Date, {d::DateOfPayment}},
+    {24, T::Date, {d::DateOfDeduction}},
+    {26, T::AsRead, {q26::RateOfDeduction}},
+    {30, T::Reason, {d::ReasonCode}},
+};
+
+constexpr FieldMapEntry k27Q[] = {
+    {4, T::ChallanSerial, {d::ChallanSerialNo}},
+    {5, T::AsRead, {d::DeducteeSerialNo}},
+    {8, T::Code, {q27::DeducteeCode}},
+    {10, T::AsRead, {d::DeducteePan, q27::HiddenDeducteePan}},
+    {11, T::AsRead, {d::LastDeducteePan}},
+    {12, T::AsRead, {q27::DeducteeRefNo, q27::HiddenDeducteeRefNo}},
+    {13, T::AsRead, {d::DeducteeName}},
+    {14, T::AsRead, {d::TdsAmount, q27::HiddenTds}},
+    {15, T::AsRead, {d::SurchargeAmount, q27::HiddenSurcharge}},
+    {16, T::AsRead, {d::CessAmount, q27::HiddenEducationCess}},
+    {17, T::AsRead, {d::TotalTaxDeducted, q27::HiddenTotalTaxDeducted}},
+    {18, T::AsRead, {d::LastTotalTaxDeducted}},
+    {19, T::AsRead, {d::TotalTaxDeposited, q27::HiddenTotalTaxDeposited}},
+    {20, T::AsRead, {d::LastTotalTaxDeposited}},
+    {22, T::AsRead, {d::AmountPaid}},
+    {23, T::Date, {d::DateOfPayment}},
+    {24, T::Date, {d::DateOfDeduction}},
+    {26, T::AsRead, {q27::RateOfDeduction}},
+    {30, T::Reason, {d::ReasonCode}},
+};
+
+constexpr FieldMapEntry k27EQ[] = {
+    {4, T::ChallanSerial, {d::ChallanSerialNo}},
+    {5, T::AsRead, {d::DeducteeSerialNo}},
+    {8, T::Code, {eq::DeducteeCode}},
+    {10, T::AsRead, {d::DeducteePan, eq::HiddenDeducteePan}},
+    {11, T::AsRead, {d::LastDeducteePan}},
+    {12, T::AsRead, {eq::DeducteeRefNo, eq::HiddenDeducteeRefNo}},
+    {13, T::AsRead, {d::DeducteeName}},
+    {14, T::AsRead, {d::TdsAmount, eq::HiddenTds}},
+    {15, T::AsRead, {d::SurchargeAmount, eq::HiddenSurcharge}},
+    {16, T::AsRead, {d::CessAmount, eq::HiddenEducationCess}},
+    {17, T::AsRead, {d::TotalTaxDeducted, eq::HiddenTotalTaxDeducted}},
+    {18, T::AsRead, {d::LastTotalTaxDeducted}},
+    {19, T::AsRead, {d::TotalTaxDeposited, eq::HiddenTotalTaxDeposited}},
+    {20, T::AsRead, {d::LastTotalTaxDeposited}},
+    {21, T::AsRead, {eq::PurchaseValue}},
+    {22, T::AsRead, {d::AmountPaid}},
+    {23, T::Date, {d::DateOfPayment}},
+    {24, T::Date, {d::DateOfDeduction}},
+    {26, T::AsRead, {eq::RateOfDeduction}},
+    {30, T::Reason, {d::ReasonCode}},
+};
+
+// The grid a batch's deductee lines change, and the map they go through.
+struct Target {
+  forms::Sheet& grid;
+  FieldMap map;
+  const char* formNo;
+};
+
+Target TargetOf(frmKep& form, FormKind kind) {
+  switch (kind) {
+    case FormKind::F24Q:
+      return {form.sprAnnexure24Q, k24Q, "24Q"};
+    case FormKind::F26Q:
+      return {form.sprAnnexure26Q, k26Q, "26Q"};
+    case FormKind::F27Q:
+      return {form.sprAnnexure27Q, k27Q, "27Q"};
+    case FormKind::F27EQ:
+      break;
+  }
+  return {form.sprAnnexure27EQ, k27EQ, "27EQ"};
+}
+
+// A refusal with the updater's own message.
+struct Refused {
+  std::string text;
+};
+
+void RequireDeducteeLine(const RecordLine& line) {
+  const std::string_view kind = line.Kind();
+  if (kind != "DD")
+    line.Refuse(2, refusal::BadValue, fmt::format("a deductee record (\"DD\") belongs here, not \"{}\"", kind));
+}
+
+// The row of `grid` that holds both serials; the last such row when several
+// do, 0 when none does. The rows of one challan serial lie between the first
+// and the last row carrying it, so only those are looked at.
+int FindDeductee(const forms::Sheet& grid, std::string_view challanSerial, std::string_view deducteeSerial) {
+  const forms::Sheet::FoundRows challan = grid.FindRows(d::ChallanSerialNo, challanSerial);
+  for (int row = challan.last; row != 0 && row >= challan.first; --row)
+    if (grid.TextView(row, d::ChallanSerialNo) == challanSerial &&
+        grid.TextView(row, d::DeducteeSerialNo) == deducteeSerial)
+      return row;
+  return 0;
+}
+
+void FillFromChallan(frmKep& form, FormKind kind, const RecordLine& line, int row, std::string_view serial) {
+  const int challanRow = form.sprChallan.FindRows(col::challan::ChallanSerialNo, serial).last;
+  if (challanRow == 0 || !basGlobalFunctions::funFillDeducteeFromChallanAt(form, kind, row, challanRow))
+    throw Refused{fmt::format("challan updation failed\r\nLine {}, field 4: no challan \"{}\" could fill the row.",
+                              line.LineNo(), serial)};
+}
+
+// Writes the line into `row` of the batch form's grid. The challan fill runs
+// as soon as the challan serial is written, so the reason written later
+// lands in the list the fill has set.
+void WriteDeductee(frmKep& form, FormKind kind, const Target& target, const RecordLine& line, int row) {
+  WalkMap(line, target.map, target.grid, row, [&](const FieldMapEntry& e, std::string_view text) {
+    switch (e.take) {
+      case T::ChallanSerial:
+        Put(target.grid, row, e, text);
+        FillFromChallan(form, kind, line, row, text);
+        return false;
+      case T::Date:
+        // An empty date is written as its two slashes.
+        if (!text.empty()) return true;
+        Put(target.grid, row, e, "//");
+        return false;
+      case T::Reason:
+        // Form 26Q's list spells the reason "B" out, as its import does.
+        if (kind != FormKind::F26Q || text != "B") return true;
+        Put(target.grid, row, e, "B - In case of 15G/15H");
+        return false;
+      default:
+        return true;
+    }
+  });
+}
+
+}  // namespace
+
+}  // namespace kep::import
+
+namespace kep::basGlobalFunctions {
+
+using import::RecordLine;
+
+bool funUpdateDeductee24Q(frmKep& form, model::FormKind kind, const RecordLine& line, std::string_view challanSerial,
+                          std::string_view deducteeSerial) {
+  try {
+    import::RequireDeducteeLine(line);
+    const import::Target target = import::TargetOf(form, kind);
+    const int row = import::FindDeductee(target.grid, challanSerial, deducteeSerial);
+    if (row == 0) {
+      ShowMessage(form,
+                  fmt::format("Cannot find the deductee to be updated,Cannot Update.\r\nLine {}: no row of the "
+                              "Form {} deductee grid holds challan serial \"{}\" with deductee serial \"{}\".",
+                              line.LineNo(), target.formNo, challanSerial, deducteeSerial),
+                  forms::MsgIcon::Critical);
+      return false;
+    }
+    target.grid.SetRow(row);
+    import::WriteDeductee(form, kind, target, line, row);
+    return true;
+  } catch (const import::Refused& r) {
+    ShowMessage(form, r.text, forms::MsgIcon::Critical);
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+  return false;
+}
+
+bool funImportDeducteeUpdate(frmKep& form, model::FormKind kind, const RecordLine& line) {
+  try {
+    import::RequireDeducteeLine(line);
+    // The challan serials become column 1's list and Annexure I shows.
+    form.cmdNext1.Press();
+    const import::Target target = import::TargetOf(form, kind);
+    const int row = target.grid.MaxRows() + 1;
+    target.grid.SetMaxRows(row);
+    target.grid.SetRow(row);
+    // An added row shows no mode; it may later be updated like an imported one.
+    target.grid.SetComboList(row, col::deductee::DeducteeUpdateMode, "Update\tPAN Update");
+    import::WriteDeductee(form, kind, target, line, row);
+    return true;
+  } catch (const import::Refused& r) {
+    ShowMessage(form, r.text, forms::MsgIcon::Critical);
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+  return false;
+}
+
+}  // namespace kep::basGlobalFunctions

@@ -1,0 +1,307 @@
+// The updaters through which the correction batches change deductee and
+// salary rows, called directly with hand-made lines on a statement imported
+// from a small consolidated file: the cells each line changes (in the grid
+// of the batch's own form), the cells it leaves, and the lines refused with
+// their message and False.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "import/CorrectionUpdaters.h"
+#include "import/ImportFile.h"
+#include "import_window.h"
+#include "model/Columns.h"
+#include "model/Headings.h"
+
+namespace {
+
+using namespace kep::test;
+using kep::model::FormKind;
+namespace dc = kep::col::deductee;
+namespace gf = kep::basGlobalFunctions;
+
+constexpr int kRow = forms::Sheet::kFirstDataRow;
+constexpr long kLineNo = 7;  // the number the updaters name in their messages
+
+// A record as one line of text.
+std::string Text(Record r) {
+  r[1] = std::to_string(kLineNo);
+  std::string text;
+  for (std::size_t f = 0; f < r.fields.size(); ++f) {
+    if (f) text += '^';
+    text += r.fields[f];
+  }
+  return text;
+}
+
+// A deductee line of a correction batch (upload layout, 31 fields): every
+// field the updaters read holds a value of its own.
+Record CorrectionDeductee(const std::string& challanSerial, const std::string& deducteeSerial) {
+  Record r = MakeRecord("DD", 31);
+  r[3] = "2";
+  r[4] = challanSerial;
+  r[5] = deducteeSerial;
+  r[6] = "U";
+  r[7] = "EREF7";
+  r[8] = "1";
+  r[9] = "LASTP9999L";
+  r[10] = "NEWPN1234N";
+  r[11] = "OLDPN1111O";
+  r[12] = "REF12U";
+  r[13] = "New Name";
+  r[14] = "200.00";
+  r[15] = "2.00";
+  r[16] = "6.00";
+  r[17] = "208.00";
+  r[18] = "104.50";
+  r[19] = "207.00";
+  r[20] = "103.50";
+  r[21] = "21.00";
+  r[22] = "9000.00";
+  r[23] = "01062013";
+  r[24] = "02062013";
+  r[25] = "05062013";
+  r[26] = "2.3000";
+  r[30] = "B";
+  return r;
+}
+
+struct Form {
+  std::string formNo;
+  FormKind kind;
+};
+const std::vector<Form> kForms = {
+    {"24Q", FormKind::F24Q}, {"26Q", FormKind::F26Q}, {"27Q", FormKind::F27Q}, {"27EQ", FormKind::F27EQ}};
+
+// A statement of `formNo` imported from a file with challans 1 and 2 and
+// three deductee rows: (1, 1) twice, then (2, 1).
+struct Statement : ImportWindow {
+  explicit Statement(const std::string& formNo) : ImportWindow(formNo) {
+    Record second = Deductee(formNo, "1");
+    second[13] = "Second Payee";
+    ImportOk(FileText({FileHeader(), BatchHeader(formNo), Challan("1"), Challan("2"), Deductee(formNo, "1"), second,
+                       Deductee(formNo, "2")}));
+  }
+  forms::Sheet& Grid() { return Annexure(); }
+};
+
+// Every cell of a row, by column.
+std::map<int, std::string> RowTexts(const forms::Sheet& grid, int row) {
+  std::map<int, std::string> texts;
+  for (int c = 0; c <= grid.MaxCols(); ++c) texts[c] = grid.Text(row, c);
+  return texts;
+}
+
+// The columns a full correction line writes in each form, with their texts.
+std::map<int, std::string> Written(FormKind kind) {
+  std::map<int, std::string> w = {
+      {dc::ChallanSerialNo, "1"},      {dc::DeducteeSerialNo, "1"},       {dc::DeducteePan, "NEWPN1234N"},
+      {dc::LastDeducteePan, "OLDPN1111O"}, {dc::DeducteeName, "New Name"}, {dc::TdsAmount, "200.00"},
+      {dc::SurchargeAmount, "2.00"},   {dc::CessAmount, "6.00"},          {dc::TotalTaxDeducted, "208.00"},
+      {dc::LastTotalTaxDeducted, "104.50"}, {dc::TotalTaxDeposited, "207.00"}, {dc::LastTotalTaxDeposited, "103.50"},
+      {dc::AmountPaid, "9000.00"},     {dc::DateOfPayment, "01/06/2013"}, {dc::DateOfDeduction, "02/06/2013"},
+      {dc::ReasonCode, "B"},
+  };
+  switch (kind) {
+    case FormKind::F24Q: {
+      namespace a = kep::col::ann24q;
+      w.insert({{a::DeducteeRefNo, "EREF7"}, {a::DeducteeCode, "1"}, {a::HiddenDeducteePan, "NEWPN1234N"},
+                {a::HiddenTds, "200.00"}, {a::HiddenSurcharge, "2.00"}, {a::HiddenEducationCess, "6.00"},
+                {a::HiddenTotalTaxDeducted, "208.00"}, {a::HiddenTotalTaxDeposited, "207.00"},
+                {a::PurchaseValue, "21.00"}, {a::PurchaseAmountPaid, "9000.00"}, {a::RateOfDeduction, "2.3000"}});
+      break;
+    }
+    case FormKind::F26Q: {
+      namespace a = kep::col::ann26q;
+      w[dc::ReasonCode] = "B - In case of 15G/15H";
+      w.insert({{a::DeducteeRefNo, "REF12U"}, {a::HiddenDeducteeRefNo, "REF12U"}, {a::DeducteeCode, "01"},
+                {a::HiddenDeducteePan, "NEWPN1234N"}, {a::HiddenTds, "200.00"}, {a::HiddenSurcharge, "2.00"},
+                {a::HiddenEducationCess, "6.00"}, {a::HiddenTotalTaxDeducted, "208.00"},
+                {a::HiddenTotalTaxDeposited, "207.00"}, {a::RateOfDeduction, "2.3000"}});
+      break;
+    }
+    case FormKind::F27Q: {
+      namespace a = kep::col::ann27q;
+      w.insert({{a::DeducteeRefNo, "REF12U"}, {a::HiddenDeducteeRefNo, "REF12U"}, {a::DeducteeCode, "01"},
+                {a::HiddenDeducteePan, "NEWPN1234N"}, {a::HiddenTds, "200.00"}, {a::HiddenSurcharge, "2.00"},
+                {a::HiddenEducationCess, "6.00"}, {a::HiddenTotalTaxDeducted, "208.00"},
+                {a::HiddenTotalTaxDeposited, "207.00"}, {a::RateOfDeduction, "2.3000"}});
+      break;
+    }
+    case FormKind::F27EQ: {
+      namespace a = kep::col::ann27eq;
+      w.insert({{a::DeducteeRefNo, "REF12U"}, {a::HiddenDeducteeRefNo, "REF12U"}, {a::DeducteeCode, "01"},
+                {a::HiddenDeducteePan, "NEWPN1234N"}, {a::HiddenTds, "200.00"}, {a::HiddenSurcharge, "2.00"},
+                {a::HiddenEducationCess, "6.00"}, {a::HiddenTotalTaxDeducted, "208.00"},
+                {a::HiddenTotalTaxDeposited, "207.00"}, {a::PurchaseValue, "21.00"}, {a::RateOfDeduction, "2.3000"}});
+      break;
+    }
+  }
+  return w;
+}
+
+// The challan particulars a row receives from its challan (columns 3 to 10;
+// the section only before 2013-14, and these statements are for 2013-14).
+void ExpectSameChallanParticulars(const forms::Sheet& grid, int row, int like) {
+  for (int c = dc::BsrCode; c <= dc::AllocationTotal; ++c) {
+    if (c != dc::SectionCode) {
+      EXPECT_EQ(grid.Text(row, c), grid.Text(like, c)) << "column " << c;
+    }
+  }
+}
+
+TEST(DeducteeUpdaters, AnUpdateWritesTheLastMatchingRowOfTheBatchFormsGridAndKeepsItsOtherCells) {
+  for (const Form& f : kForms) {
+    SCOPED_TRACE(f.formNo);
+    Statement w(f.formNo);
+    forms::Sheet& grid = w.Grid();
+    ASSERT_EQ(grid.MaxRows(), kRow + 2);
+    grid.SetText(kRow + 1, dc::DeducteeUpdateMode, "Update");
+    const std::map<int, std::string> first = RowTexts(grid, kRow);
+    const std::map<int, std::string> before = RowTexts(grid, kRow + 1);
+    const std::map<int, std::string> third = RowTexts(grid, kRow + 2);
+
+    const std::string text = Text(CorrectionDeductee("1", "1"));
+    ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, f.kind, kep::import::RecordLine(text, kLineNo), "1", "1"));
+
+    EXPECT_EQ(RowTexts(grid, kRow), first) << "only the last of two matching rows changes";
+    EXPECT_EQ(RowTexts(grid, kRow + 2), third);
+    const std::map<int, std::string> written = Written(f.kind);
+    const std::map<int, std::string> after = RowTexts(grid, kRow + 1);
+    for (int c = 0; c <= grid.MaxCols(); ++c) {
+      const auto w2 = written.find(c);
+      if (w2 != written.end()) {
+        EXPECT_EQ(after.at(c), w2->second) << "column " << c;
+      } else if (c < dc::BsrCode || c > dc::AllocationTotal || c == dc::SectionCode) {
+        EXPECT_EQ(after.at(c), before.at(c)) << "column " << c;
+      }
+    }
+    EXPECT_EQ(grid.Text(kRow + 1, dc::DeducteeUpdateMode), "Update");
+    ExpectSameChallanParticulars(grid, kRow + 1, kRow);
+    if (f.kind != FormKind::F24Q) {
+      EXPECT_EQ(w.form.sprAnnexure24Q.MaxRows(), 2) << "the 24Q grid is not touched";
+    }
+    EXPECT_TRUE(w.desktop.Messages().size() == 1) << "no message beyond the import's notice";
+  }
+}
+
+TEST(DeducteeUpdaters, AnAddedLineIsAppendedWithNoModeAndFilledFromItsChallan) {
+  for (const Form& f : kForms) {
+    SCOPED_TRACE(f.formNo);
+    Statement w(f.formNo);
+    forms::Sheet& grid = w.Grid();
+    w.form.tabKep.SetTab(kep::tabs::Particulars);
+    Record line = CorrectionDeductee("2", "5");
+    line[6] = "A";
+    const std::string text = Text(line);
+    ASSERT_TRUE(gf::funImportDeducteeUpdate(w.form, f.kind, kep::import::RecordLine(text, kLineNo)));
+
+    const int row = kRow + 3;
+    ASSERT_EQ(grid.MaxRows(), row);
+    std::map<int, std::string> written = Written(f.kind);
+    written[dc::ChallanSerialNo] = "2";
+    written[dc::DeducteeSerialNo] = "5";
+    for (const auto& [c, t] : written) EXPECT_EQ(grid.Text(row, c), t) << "column " << c;
+    ExpectSameChallanParticulars(grid, row, kRow + 2);
+    EXPECT_EQ(grid.Text(row, dc::DeducteeUpdateMode), "");
+    EXPECT_EQ(grid.ComboList(row, dc::DeducteeUpdateMode), "Update\tPAN Update");
+    EXPECT_EQ(grid.Text(row, 0), "") << "the row header is not written";
+    EXPECT_EQ(w.form.tabKep.Tab(), kep::tabs::Annexure1);
+    EXPECT_EQ(grid.Text(row, dc::SectionCode), "") << "from 2013-14 the row's section is its own";
+    if (f.kind != FormKind::F24Q) {
+      EXPECT_EQ(w.form.sprAnnexure24Q.MaxRows(), 2);
+    }
+  }
+}
+
+TEST(DeducteeUpdaters, DatesAndShortLines) {
+  Statement w("26Q");
+  forms::Sheet& grid = w.Grid();
+  const std::map<int, std::string> before = RowTexts(grid, kRow + 2);
+
+  // A line that ends in field 25, which is not read: the fields up to the
+  // dates are written, the rate and the reason keep their texts.
+  const std::string text = Text(CorrectionDeductee("2", "1").Fields(25));
+  ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, FormKind::F26Q, kep::import::RecordLine(text, kLineNo), "2", "1"));
+  EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfDeduction), "02/06/2013");
+  EXPECT_EQ(grid.Text(kRow + 2, kep::col::ann26q::RateOfDeduction), before.at(kep::col::ann26q::RateOfDeduction));
+  EXPECT_EQ(grid.Text(kRow + 2, dc::ReasonCode), before.at(dc::ReasonCode));
+
+  // Empty dates are written as their two slashes.
+  Record noDates = CorrectionDeductee("2", "1");
+  noDates[23] = "";
+  noDates[24] = "";
+  const std::string text2 = Text(noDates);
+  ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, FormKind::F26Q, kep::import::RecordLine(text2, kLineNo), "2", "1"));
+  EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfPayment), "//");
+  EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfDeduction), "//");
+}
+
+TEST(DeducteeUpdaters, LinesThatCannotBeAppliedAreRefusedWithTheirLineAndFalse) {
+  struct Case {
+    const char* name;
+    Record line;
+    std::string challanSerial, deducteeSerial;
+    std::string message;  // "" for the error trap's form
+  };
+  Record unknownChallan = CorrectionDeductee("9", "1");
+  Record challanLine = CorrectionDeductee("1", "1");
+  challanLine[2] = "CD";
+  Record cutInside = CorrectionDeductee("1", "1").Fields(14);
+  const std::vector<Case> cases = {
+      {"no row with both serials", CorrectionDeductee("1", "9"), "1", "9",
+       "Cannot find the deductee to be updated,Cannot Update.\r\nLine 7: no row of the Form 27Q deductee grid holds "
+       "challan serial \"1\" with deductee serial \"9\"."},
+      {"serials match as texts only", CorrectionDeductee("1", "1"), "01", "1",
+       "Cannot find the deductee to be updated,Cannot Update.\r\nLine 7: no row of the Form 27Q deductee grid holds "
+       "challan serial \"01\" with deductee serial \"1\"."},
+      {"the line's challan fills nothing", unknownChallan, "1", "1",
+       "challan updation failed\r\nLine 7, field 4: no challan \"9\" could fill the row."},
+      {"not a deductee line", challanLine, "1", "1",
+       "MSG00000 : 380 : line 7 (CD), field 2: a deductee record (\"DD\") belongs here, not \"CD\""},
+      {"a line cut inside a field it reads", cutInside, "1", "1",
+       "MSG00000 : 9 : line 7 (DD), field 14: the line ends inside this field (no caret closes it)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Statement w("27Q");
+    forms::Sheet& grid = w.Grid();
+    const std::map<int, std::string> before = RowTexts(grid, kRow + 1);
+    const std::string text = Text(c.line);
+    w.desktop.ExpectMessage(c.message);
+    EXPECT_FALSE(gf::funUpdateDeductee24Q(w.form, FormKind::F27Q, kep::import::RecordLine(text, kLineNo),
+                                          c.challanSerial, c.deducteeSerial));
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+    if (std::string(c.name) != "a line cut inside a field it reads") {
+      // Nothing after the challan serial is written when its challan fails.
+      std::map<int, std::string> after = RowTexts(grid, kRow + 1);
+      after.erase(dc::ChallanSerialNo);
+      std::map<int, std::string> expected = before;
+      expected.erase(dc::ChallanSerialNo);
+      EXPECT_EQ(after, expected);
+    }
+  }
+}
+
+TEST(DeducteeUpdaters, AnAddedLineIsRefusedWhenItCannotBeApplied) {
+  Record unknownChallan = CorrectionDeductee("9", "1");
+  Record salaryLine = CorrectionDeductee("1", "1");
+  salaryLine[2] = "SD";
+  const std::vector<std::pair<Record, std::string>> cases = {
+      {unknownChallan, "challan updation failed\r\nLine 7, field 4: no challan \"9\" could fill the row."},
+      {salaryLine, "MSG00000 : 380 : line 7 (SD), field 2: a deductee record (\"DD\") belongs here, not \"SD\""},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(message);
+    Statement w("27EQ");
+    const std::string text = Text(line);
+    w.desktop.ExpectMessage(message);
+    EXPECT_FALSE(gf::funImportDeducteeUpdate(w.form, FormKind::F27EQ, kep::import::RecordLine(text, kLineNo)));
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  }
+}
+
+}  // namespace
