@@ -179,6 +179,13 @@ void FillFromChallan(frmKep& form, FormKind kind, const RecordLine& line, int ro
                               line.LineNo(), serial)};
 }
 
+// Every field the map reads must stand in the line, closed by a caret: a
+// line cut short is refused before anything of it is written.
+void RequireFields(const RecordLine& line, FieldMap map) {
+  for (const FieldMapEntry& e : map)
+    if (!line.Closed(e.field)) line.Refuse(e.field, refusal::MissingField, "the line ends before this field");
+}
+
 // Writes the line into `row` of the batch form's grid. The challan fill runs
 // as soon as the challan serial is written, so the reason written later
 // lands in the list the fill has set.
@@ -218,6 +225,7 @@ bool funUpdateDeductee24Q(frmKep& form, model::FormKind kind, const RecordLine& 
   try {
     import::RequireDeducteeLine(line);
     const import::Target target = import::TargetOf(form, kind);
+    import::RequireFields(line, target.map);
     const int row = import::FindDeductee(target.grid, challanSerial, deducteeSerial);
     if (row == 0) {
       ShowMessage(form,
@@ -241,6 +249,7 @@ bool funUpdateDeductee24Q(frmKep& form, model::FormKind kind, const RecordLine& 
 bool funImportDeducteeUpdate(frmKep& form, model::FormKind kind, const RecordLine& line) {
   try {
     import::RequireDeducteeLine(line);
+    import::RequireFields(line, import::TargetOf(form, kind).map);
     // The challan serials become column 1's list and Annexure I shows.
     form.cmdNext1.Press();
     const import::Target target = import::TargetOf(form, kind);

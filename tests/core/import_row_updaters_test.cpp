@@ -217,25 +217,14 @@ TEST(DeducteeUpdaters, AnAddedLineIsAppendedWithNoModeAndFilledFromItsChallan) {
   }
 }
 
-TEST(DeducteeUpdaters, DatesAndShortLines) {
+TEST(DeducteeUpdaters, AnEmptyDateIsWrittenAsItsTwoSlashes) {
   Statement w("26Q");
   forms::Sheet& grid = w.Grid();
-  const std::map<int, std::string> before = RowTexts(grid, kRow + 2);
-
-  // A line that ends in field 25, which is not read: the fields up to the
-  // dates are written, the rate and the reason keep their texts.
-  const std::string text = Text(CorrectionDeductee("2", "1").Fields(25));
-  ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, FormKind::F26Q, kep::import::RecordLine(text, kLineNo), "2", "1"));
-  EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfDeduction), "02/06/2013");
-  EXPECT_EQ(grid.Text(kRow + 2, kep::col::ann26q::RateOfDeduction), before.at(kep::col::ann26q::RateOfDeduction));
-  EXPECT_EQ(grid.Text(kRow + 2, dc::ReasonCode), before.at(dc::ReasonCode));
-
-  // Empty dates are written as their two slashes.
   Record noDates = CorrectionDeductee("2", "1");
   noDates[23] = "";
   noDates[24] = "";
-  const std::string text2 = Text(noDates);
-  ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, FormKind::F26Q, kep::import::RecordLine(text2, kLineNo), "2", "1"));
+  const std::string text = Text(noDates);
+  ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, FormKind::F26Q, kep::import::RecordLine(text, kLineNo), "2", "1"));
   EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfPayment), "//");
   EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfDeduction), "//");
 }
@@ -251,6 +240,7 @@ TEST(DeducteeUpdaters, LinesThatCannotBeAppliedAreRefusedWithTheirLineAndFalse) 
   Record challanLine = CorrectionDeductee("1", "1");
   challanLine[2] = "CD";
   Record cutInside = CorrectionDeductee("1", "1").Fields(14);
+  Record cutShort = CorrectionDeductee("1", "1").Fields(25);
   const std::vector<Case> cases = {
       {"no row with both serials", CorrectionDeductee("1", "9"), "1", "9",
        "Cannot find the deductee to be updated,Cannot Update.\r\nLine 7: no row of the Form 27Q deductee grid holds "
@@ -264,6 +254,8 @@ TEST(DeducteeUpdaters, LinesThatCannotBeAppliedAreRefusedWithTheirLineAndFalse) 
        "MSG00000 : 380 : line 7 (CD), field 2: a deductee record (\"DD\") belongs here, not \"CD\""},
       {"a line cut inside a field it reads", cutInside, "1", "1",
        "MSG00000 : 9 : line 7 (DD), field 14: the line ends inside this field (no caret closes it)"},
+      {"a line that ends before a field it reads", cutShort, "1", "1",
+       "MSG00000 : 9 : line 7 (DD), field 26: the line ends before this field"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,14 +267,13 @@ TEST(DeducteeUpdaters, LinesThatCannotBeAppliedAreRefusedWithTheirLineAndFalse) 
     EXPECT_FALSE(gf::funUpdateDeductee24Q(w.form, FormKind::F27Q, kep::import::RecordLine(text, kLineNo),
                                           c.challanSerial, c.deducteeSerial));
     EXPECT_TRUE(w.desktop.AllExpectationsMet());
-    if (std::string(c.name) != "a line cut inside a field it reads") {
-      // Nothing after the challan serial is written when its challan fails.
-      std::map<int, std::string> after = RowTexts(grid, kRow + 1);
-      after.erase(dc::ChallanSerialNo);
-      std::map<int, std::string> expected = before;
-      expected.erase(dc::ChallanSerialNo);
-      EXPECT_EQ(after, expected);
-    }
+    // Nothing after the challan serial is written when its challan fails;
+    // nothing at all otherwise.
+    std::map<int, std::string> after = RowTexts(grid, kRow + 1);
+    after.erase(dc::ChallanSerialNo);
+    std::map<int, std::string> expected = before;
+    expected.erase(dc::ChallanSerialNo);
+    EXPECT_EQ(after, expected);
   }
 }
 
@@ -292,6 +283,7 @@ TEST(DeducteeUpdaters, AnAddedLineIsRefusedWhenItCannotBeApplied) {
   salaryLine[2] = "SD";
   const std::vector<std::pair<Record, std::string>> cases = {
       {unknownChallan, "challan updation failed\r\nLine 7, field 4: no challan \"9\" could fill the row."},
+      {CorrectionDeductee("1", "1").Fields(6), "MSG00000 : 9 : line 7 (DD), field 8: the line ends before this field"},
       {salaryLine, "MSG00000 : 380 : line 7 (SD), field 2: a deductee record (\"DD\") belongs here, not \"SD\""},
   };
   for (const auto& [line, message] : cases) {
