@@ -31,7 +31,10 @@ namespace {
 
 std::string Join(std::vector<std::string> f) {
   std::string line;
-  for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "^" : "") + f[i];
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    if (i) line += '^';
+    line += f[i];
+  }
   return line + "\r\n";
 }
 
@@ -191,8 +194,10 @@ void ImportBench(benchmark::State& state, const char* formNo) {
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<Window>(formNo);
-    const double before = bench::ProcMB("VmRSS:");
+    // The peak starts from what is resident once freed memory is given
+    // back, so that it counts the import alone.
     bench::ResetPeak();
+    const double before = bench::ProcMB("VmRSS:");
     state.ResumeTiming();
     const std::optional<kep::import::ImportFile> file = kep::import::ImportFile::Load(path);
     kep::app::ImportConsolidatedFile(w->form, *file);

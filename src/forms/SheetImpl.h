@@ -334,16 +334,20 @@ struct Sheet::Impl {
       std::string copy(s);  // the text comes from this very row
       return PutText(r, c, copy);
     }
-    const std::string& list = ListAt(r, c);
-    if (list.empty()) return SetPackedText(row.text, c, s, Width(), Hint(r));
-    // The list is scanned once: the item the text names, unless a selection
-    // stored apart (a later duplicate item) still names this very text.
-    const int derived = FindItem(list, s);
-    int want = derived;
+    // Without a selection stored apart the selection follows from the text,
+    // so the cell's item list is not read at all: writing a column whose list
+    // holds every challan serial costs no more than writing a plain cell.
     const CellProp* p = FindProp(row, c);
-    if (p && (p->flags & kHasIndex) && ItemAt(list, p->index) == s) want = p->index;
+    if (!p || !(p->flags & kHasIndex)) return SetPackedText(row.text, c, s, Width(), Hint(r));
+    // A selection stored apart (a later duplicate item, or none on a text
+    // that is also an item) stays while it still names this very text and
+    // the text alone would name another.
+    const std::string& list = ListAt(r, c);
+    const int stored = p->index;
+    const bool names = stored < 0 ? s.empty() : ItemAt(list, stored) == s;
+    const bool keep = names && FindItem(list, s) != stored;
     bool changed = SetPackedText(row.text, c, s, Width(), Hint(r));
-    StoreIndex(row, c, want, derived);
+    if (!keep) ClearPropFlag(row, c, kHasIndex);
     return changed;
   }
 

@@ -1,8 +1,9 @@
 #include "import/ImportFile.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -74,6 +75,7 @@ void RecordLine::Refuse(int field, long number, const std::string& what) const {
 
 ImportFile::ImportFile(std::string path, std::string bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {
   const std::string_view all(bytes_);
+  lines_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < all.size()) {
     std::size_t end = all.find('\n', start);
@@ -92,13 +94,19 @@ std::optional<ImportFile> ImportFile::Load(const std::string& path, std::string*
     if (error) *error = "the file cannot be opened";
     return std::nullopt;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  // Read into room made once for the whole file: growing the text as it
+  // comes would touch several times its size in fresh memory.
+  std::string bytes;
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  if (!sizeError && size <= bytes.max_size()) bytes.reserve(static_cast<std::size_t>(size));
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk), in.gcount() > 0) bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     if (error) *error = "the file cannot be read";
     return std::nullopt;
   }
-  return ImportFile(path, std::move(bytes).str());
+  return ImportFile(path, std::move(bytes));
 }
 
 ImportFile ImportFile::FromBytes(std::string path, std::string bytes) { return ImportFile(std::move(path), std::move(bytes)); }

@@ -305,6 +305,35 @@ TEST(Sheet, DuplicateItemsKeepTheChosenOne) {
   EXPECT_EQ(s.ComboIndex(3, 1), 0);
 }
 
+TEST(Sheet, NoSelectionOnAnEmptyItemEndsWithAnotherText) {
+  // "" is an item too, yet index -1 was chosen; a text set later selects
+  // the item it names, the first one included.
+  Sheet s("spr", 2);
+  s.SetMaxRows(3);
+  s.SetColumnComboList(1, "A\tB\t");
+  s.SetComboIndex(3, 1, -1);
+  s.SetText(3, 1, "");
+  EXPECT_EQ(s.ComboIndex(3, 1), -1);
+  s.SetText(3, 1, "A");
+  EXPECT_EQ(s.ComboIndex(3, 1), 0);
+  s.SetText(3, 1, "");
+  EXPECT_EQ(s.ComboIndex(3, 1), 2);
+}
+
+TEST(Sheet, WritingTextsOfAListColumnDoesNotWalkTheList) {
+  // A column whose list holds every challan serial is written row after
+  // row by an import: the list is read only when a cell is asked its item.
+  Sheet s("spr", 1);
+  std::string list;
+  for (int i = 1; i <= 1000; ++i) list += std::to_string(i) + "\t";
+  s.SetColumnComboList(1, list);
+  s.SetMaxRows(2 + 1000);
+  const std::uint64_t before = ItemListWalks();
+  for (int r = Sheet::kFirstDataRow; r <= s.MaxRows(); ++r) s.SetText(r, 1, std::to_string(r - 2));
+  EXPECT_EQ(ItemListWalks() - before, 0u);
+  EXPECT_EQ(s.ComboIndex(s.MaxRows(), 1), 999);
+}
+
 TEST(Sheet, CellListOverridesTheColumnList) {
   Sheet s("spr", 2);
   s.SetMaxRows(5);
