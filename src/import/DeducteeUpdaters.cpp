@@ -179,13 +179,6 @@ void FillFromChallan(frmKep& form, FormKind kind, const RecordLine& line, int ro
                               line.LineNo(), serial)};
 }
 
-// Every field the map reads must stand in the line, closed by a caret: a
-// line cut short is refused before anything of it is written.
-void RequireFields(const RecordLine& line, FieldMap map) {
-  for (const FieldMapEntry& e : map)
-    if (!line.Closed(e.field)) line.Refuse(e.field, refusal::MissingField, "the line ends before this field");
-}
-
 // Writes the line into `row` of the batch form's grid. The challan fill runs
 // as soon as the challan serial is written, so the reason written later
 // lands in the list the fill has set.

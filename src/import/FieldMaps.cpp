@@ -181,6 +181,11 @@ FieldMap DeducteeMap27Q() { return k27Q; }
 FieldMap DeducteeMap27EQ() { return k27EQ; }
 FieldMap SalaryMap() { return kSalary; }
 
+void RequireFields(const RecordLine& line, FieldMap map) {
+  for (const FieldMapEntry& e : map)
+    if (!line.Closed(e.field)) line.Refuse(e.field, refusal::MissingField, "the line ends before this field");
+}
+
 void Put(forms::Sheet& grid, int row, const FieldMapEntry& e, std::string_view text) {
   for (int col : e.cols)
     if (col != 0) grid.SetText(row, col, text);

@@ -72,6 +72,11 @@ std::span<const FieldColumn> ChallanTotalColumns();
 // What a field's text becomes in its cells.
 std::string Taken(Take take, std::string_view text);
 
+// Refuses a line that does not hold every field `map` reads closed by a
+// caret (naming the first such field), so that a line cut short is refused
+// before anything of it is written.
+void RequireFields(const RecordLine& line, FieldMap map);
+
 // Writes `text` into each of the entry's columns of `row`.
 void Put(forms::Sheet& grid, int row, const FieldMapEntry& e, std::string_view text);
 

@@ -1,24 +1,126 @@
-// The salary rows from the lines of a correction batch.
-// Not applied yet: each says so and gives False, so the import stops.
+// The salary rows a correction batch adds: a salary-detail line in mode "A"
+// is appended as a new salary row, and each section line behind it puts its
+// amount into that row.
+//
+// The salary-detail fields go where the consolidated import puts them, up to
+// field 30 (nothing after it is read), except that only the categories "W",
+// "S" and "G" are named. A section line is written into the last salary row
+// whose serial (column 1) is the line's salary record number, so into the row
+// its salary-detail line appended; its section is any name the statement
+// writer gives a section line.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "import/CorrectionUpdaters.h"
-
+#include "import/ImportRows.h"
+#include "model/Columns.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
+#include "writer/Layouts.h"
+
+namespace kep::import {
+
+namespace {
+
+namespace s = col::salary;
+
+// The last field a salary-detail line gives the new row.
+constexpr int kLastSalaryField = 30;
+
+constexpr std::string_view kModeList = "PAN Update\tDelete";
+constexpr std::string_view kCategoryList = "Women\tSenior Citizen\tOthers";
+
+// The consolidated import's salary map, as far as field 30.
+FieldMap SalaryDetailMap() {
+  const FieldMap all = SalaryMap();
+  std::size_t n = 0;
+  while (n < all.size() && all[n].field <= kLastSalaryField) ++n;
+  return all.first(n);
+}
+
+std::string_view Field(const RecordLine& line, int n) {
+  const std::optional<std::string_view> field = line.Closed(n);
+  if (!field) line.Refuse(n, refusal::MissingField, "the line ends before this field");
+  return *field;
+}
+
+// The salary column of a section name, as the statement writer names it; 0
+// for any other name.
+int SectionColumn(std::string_view name) {
+  for (const writer::SalarySection& section : writer::SalarySections())
+    if (section.name == name) return section.column;
+  return 0;
+}
+
+void AppendSalary(frmKep& form, const RecordLine& line) {
+  const std::string_view kind = line.Kind();
+  if (kind != "SD")
+    line.Refuse(2, refusal::BadValue, fmt::format("a salary-detail record (\"SD\") belongs here, not \"{}\"", kind));
+  const FieldMap map = SalaryDetailMap();
+  RequireFields(line, map);
+
+  // The salary tab shows.
+  form.cmdNext2.Press();
+  forms::Sheet& grid = form.sprSalary;
+  const int row = grid.MaxRows() + 1;
+  grid.SetMaxRows(row);
+  grid.SetRow(row);
+  grid.SetComboList(row, s::SalaryUpdateMode, kModeList);
+  grid.SetComboList(row, s::EmployeeCategory, kCategoryList);
+  // Every deduction a section line may fill starts at "0.00", as on a row
+  // the user adds.
+  for (const writer::SalarySection& section : writer::SalarySections()) grid.SetText(row, section.column, "0.00");
+  WalkMap(line, map, grid, row, [](const FieldMapEntry& e, std::string_view text) {
+    // Only "W", "S" and "G" name a category here.
+    return e.take != Take::Category || text != "O";
+  });
+}
+
+void WriteSection(frmKep& form, const RecordLine& line) {
+  const std::string_view kind = line.Kind();
+  if (kind != "S16" && kind != "C6A")
+    line.Refuse(2, refusal::BadValue,
+                fmt::format("a section record (\"S16\" or \"C6A\") belongs here, not \"{}\"", kind));
+  const std::string_view serial = Field(line, 4);
+  const std::string_view name = Field(line, 6);
+  const std::string_view amount = Field(line, 7);
+  const int col = SectionColumn(name);
+  if (col == 0) line.Refuse(6, refusal::BadValue, fmt::format("\"{}\" is not a section of the salary details", name));
+  forms::Sheet& grid = form.sprSalary;
+  const int row = grid.FindRows(s::SalarySerialNo, serial).last;
+  if (row == 0) line.Refuse(4, refusal::BadValue, fmt::format("no salary row has the record number \"{}\"", serial));
+  grid.SetPosition(row, col);
+  grid.SetText(row, col, amount);
+}
+
+}  // namespace
+
+}  // namespace kep::import
 
 namespace kep::basGlobalFunctions {
 
-namespace {
-bool NotYet(frmKep& form, const import::RecordLine& line) {
-  ShowMessage(form,
-              "Line " + std::to_string(line.LineNo()) +
-                  " belongs to a correction batch this version cannot import yet. Nothing was imported.",
-              forms::MsgIcon::Critical);
-  return false;
+bool funImportSalaryDetail(frmKep& form, const import::RecordLine& line) {
+  try {
+    import::AppendSalary(form, line);
+    return true;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
 }
-}  // namespace
 
-bool funImportSalaryDetail(frmKep& form, const import::RecordLine& line) { return NotYet(form, line); }
-bool funImportSalarySection(frmKep& form, const import::RecordLine& line) { return NotYet(form, line); }
+bool funImportSalarySection(frmKep& form, const import::RecordLine& line) {
+  try {
+    import::WriteSection(form, line);
+    return true;
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+    return false;
+  }
+}
 
 }  // namespace kep::basGlobalFunctions

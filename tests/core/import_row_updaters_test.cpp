@@ -297,3 +297,163 @@ TEST(DeducteeUpdaters, AnAddedLineIsRefusedWhenItCannotBeApplied) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace sc = kep::col::salary;
+
+// A salary-detail line of a correction batch (upload layout, 31 fields).
+Record CorrectionSalary(const std::string& serial) {
+  Record r = MakeRecord("SD", 31);
+  r[3] = "3";
+  r[4] = serial;
+  r[5] = "A";
+  r[7] = "NEWEM1234E";
+  r[9] = "New Employee";
+  r[10] = "S";
+  r[11] = "01042013";
+  r[12] = "31122013";
+  r[13] = "300000.00";
+  r[15] = "2";
+  r[16] = "2400.00";
+  r[17] = "297600.00";
+  r[18] = "500.00";
+  r[19] = "298100.00";
+  r[21] = "4";
+  r[22] = "50000.00";
+  r[23] = "248100.00";
+  r[24] = "4810.00";
+  r[25] = "1.00";
+  r[26] = "144.30";
+  r[27] = "2.00";
+  r[28] = "4953.30";
+  r[29] = "4950.00";
+  r[30] = "3.30";
+  return r;
+}
+
+// A Form 24Q statement for Q4 with salary rows 1 and 2.
+struct SalaryStatement : ImportWindow {
+  SalaryStatement() : ImportWindow("24Q") {
+    ImportOk(FileText({FileHeader(), BatchHeader("24Q"), Challan("1"), Deductee("24Q", "1"), Salary("1"),
+                       Salary("2")}));
+  }
+  bool Detail(const Record& r) {
+    const std::string text = Text(r);
+    return gf::funImportSalaryDetail(form, kep::import::RecordLine(text, kLineNo));
+  }
+  bool Section(const Record& r) {
+    const std::string text = Text(r);
+    return gf::funImportSalarySection(form, kep::import::RecordLine(text, kLineNo));
+  }
+};
+
+TEST(SalaryUpdaters, ASalaryLineIsAppendedWithItsPresetsAndFields) {
+  SalaryStatement w;
+  forms::Sheet& grid = w.form.sprSalary;
+  w.form.tabKep.SetTab(kep::tabs::Particulars);
+  const std::map<int, std::string> imported = RowTexts(grid, kRow + 1);
+  ASSERT_TRUE(w.Detail(CorrectionSalary("3")));
+
+  const int row = kRow + 2;
+  ASSERT_EQ(grid.MaxRows(), row);
+  EXPECT_EQ(RowTexts(grid, kRow + 1), imported);
+  const std::map<int, std::string> expected = {
+      {sc::SalarySerialNo, "3"},          {sc::SalaryUpdateMode, ""},         {sc::EmployeePan, "NEWEM1234E"},
+      {sc::EmployeeName, "New Employee"}, {sc::EmployeeCategory, "Senior Citizen"},
+      {sc::EmployedFrom, "01/04/2013"},   {sc::EmployedTo, "31/12/2013"},     {sc::SalaryCurrentEmployer, ""},
+      {sc::SalaryPreviousEmployers, ""},  {sc::TotalSalary, "300000.00"},    {sc::Deduction16ii, "0.00"},
+      {sc::Deduction16iii, "0.00"},       {sc::TotalDeduction16, "2400.00"}, {sc::SalaryIncome, "297600.00"},
+      {sc::OtherIncome, "500.00"},        {sc::GrossTotalIncome, "298100.00"}, {sc::Deduction80CCE, "0.00"},
+      {sc::Deduction80CCF, "0.00"},       {sc::Deduction80CCG, "0.00"},      {sc::DeductionOtherChapterVIA, "0.00"},
+      {sc::TotalChapterVIA, "50000.00"},  {sc::TotalTaxableIncome, "248100.00"}, {sc::IncomeTax, "4810.00"},
+      {sc::SurchargeAmount, "1.00"},      {sc::CessAmount, "144.30"},        {sc::Relief89, "2.00"},
+      {sc::TaxPayableAfterRelief, "4953.30"}, {sc::TdsCurrentEmployer, ""}, {sc::TdsPreviousEmployers, ""},
+      {sc::TotalTds, "4950.00"},          {sc::TaxShortfall, "3.30"},        {sc::HigherRateNoPan, ""},
+      {sc::LastGrossTotalIncome, "298100.00"}, {sc::PanFlag, ""},          {sc::PanCounter, ""},
+  };
+  for (const auto& [c, t] : expected) EXPECT_EQ(grid.Text(row, c), t) << "column " << c;
+  EXPECT_EQ(grid.ComboList(row, sc::SalaryUpdateMode), "PAN Update\tDelete");
+  EXPECT_EQ(grid.ComboList(row, sc::EmployeeCategory), "Women\tSenior Citizen\tOthers");
+  EXPECT_EQ(w.form.tabKep.Tab(), kep::tabs::Annexure2);
+}
+
+TEST(SalaryUpdaters, OnlyThreeCategoryLettersAreNamed) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"W", "Women"}, {"S", "Senior Citizen"}, {"G", "Others"}, {"O", ""}, {"X", ""}};
+  SalaryStatement w;
+  for (const auto& [code, name] : cases) {
+    ASSERT_TRUE(w.Detail(CorrectionSalary("3").Set(10, code)));
+    EXPECT_EQ(w.form.sprSalary.Text(w.form.sprSalary.MaxRows(), sc::EmployeeCategory), name) << code;
+  }
+}
+
+TEST(SalaryUpdaters, EachSectionTheWriterNamesGoesIntoTheRowItsSalaryLineAppended) {
+  struct Case {
+    std::string kind, name;
+    int col;
+  };
+  const std::vector<Case> cases = {
+      {"S16", "16(ii)", sc::Deduction16ii},  {"S16", "16(iii)", sc::Deduction16iii},
+      {"C6A", "80CCE", sc::Deduction80CCE},  {"C6A", "80CCF", sc::Deduction80CCF},
+      {"C6A", "80CCG", sc::Deduction80CCG},  {"C6A", "OTHERS", sc::DeductionOtherChapterVIA},
+  };
+  SalaryStatement w;
+  forms::Sheet& grid = w.form.sprSalary;
+  // The added salary line repeats the record number of imported row 2: its
+  // sections go into the appended row (the last one holding it), never into
+  // row "record number + 2".
+  ASSERT_TRUE(w.Detail(CorrectionSalary("2")));
+  const int row = kRow + 2;
+  const std::map<int, std::string> imported = RowTexts(grid, kRow + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string amount = "1" + std::to_string(c.col) + ".00";
+    ASSERT_TRUE(w.Section(Section(c.kind, "2", c.name, amount)));
+    EXPECT_EQ(grid.Text(row, c.col), amount);
+  }
+  EXPECT_EQ(RowTexts(grid, kRow + 1), imported);
+  EXPECT_EQ(w.desktop.Messages().size(), 1u) << "no message beyond the import's notice";
+}
+
+TEST(SalaryUpdaters, LinesThatCannotBeAppliedAreRefusedWithTheirLineAndFalse) {
+  struct Case {
+    const char* name;
+    bool detail;  // the salary-detail updater, else the section updater
+    Record line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a section of no salary row", false, Section("C6A", "9", "80CCE", "5.00"),
+       "MSG00000 : 380 : line 7 (C6A), field 4: no salary row has the record number \"9\""},
+      {"record numbers match as texts only", false, Section("C6A", "01", "80CCE", "5.00"),
+       "MSG00000 : 380 : line 7 (C6A), field 4: no salary row has the record number \"01\""},
+      {"a section the writer never names", false, Section("C6A", "1", "80D", "5.00"),
+       "MSG00000 : 380 : line 7 (C6A), field 6: \"80D\" is not a section of the salary details"},
+      {"section names match exactly", false, Section("C6A", "1", "others", "5.00"),
+       "MSG00000 : 380 : line 7 (C6A), field 6: \"others\" is not a section of the salary details"},
+      {"a section line of another kind", false, Section("SD", "1", "80CCE", "5.00"),
+       "MSG00000 : 380 : line 7 (SD), field 2: a section record (\"S16\" or \"C6A\") belongs here, not \"SD\""},
+      {"a section line cut inside its amount", false, Section("C6A", "1", "80CCE", "5.00").Fields(7),
+       "MSG00000 : 9 : line 7 (C6A), field 7: the line ends inside this field (no caret closes it)"},
+      {"a salary line of another kind", true, CorrectionSalary("3").Set(2, "DD"),
+       "MSG00000 : 380 : line 7 (DD), field 2: a salary-detail record (\"SD\") belongs here, not \"DD\""},
+      {"a salary line cut inside field 30", true, CorrectionSalary("3").Fields(30),
+       "MSG00000 : 9 : line 7 (SD), field 30: the line ends inside this field (no caret closes it)"},
+      {"a salary line ending before field 22", true, CorrectionSalary("3").Fields(20),
+       "MSG00000 : 9 : line 7 (SD), field 22: the line ends before this field"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SalaryStatement w;
+    forms::Sheet& grid = w.form.sprSalary;
+    const std::map<int, std::string> first = RowTexts(grid, kRow);
+    w.desktop.ExpectMessage(c.message);
+    EXPECT_FALSE(c.detail ? w.Detail(c.line) : w.Section(c.line));
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+    EXPECT_EQ(grid.MaxRows(), kRow + 1) << "no row is appended";
+    EXPECT_EQ(RowTexts(grid, kRow), first);
+  }
+}
+
+}  // namespace

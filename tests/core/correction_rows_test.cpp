@@ -1,0 +1,78 @@
+// Correction files whose batches change deductee and salary rows, imported
+// through the handlers onto a statement: the rows a C3, C4 or C9 batch
+// updates or appends, in the grid of the batch's own form.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "correction_window.h"
+#include "model/Columns.h"
+
+namespace {
+
+using namespace kep::test;
+namespace dc = kep::col::deductee;
+namespace sc = kep::col::salary;
+
+constexpr int kRow = forms::Sheet::kFirstDataRow;
+
+TEST(CorrectionRows, AForm26QC3UpdatesAndAppendsRowsOfThe26QGrid) {
+  CorrectionWindow w("26Q");
+  forms::Sheet& grid = w.form.sprAnnexure26Q;
+  w.CorrectionOk({CorrectionBatch("26Q", "C3", "2"), CorrectionChallan("1", "1"),
+                  DeducteeOf("26Q", "1", "2").Set(6, "U").Set(13, "Changed Name").Set(14, "150.00"),
+                  CorrectionChallan("2", "1"),
+                  DeducteeOf("26Q", "2", "4").Set(6, "A").Set(13, "Added Payee").Set(8, "1")});
+
+  EXPECT_EQ(grid.Text(kRow + 1, dc::DeducteeName), "Changed Name");
+  EXPECT_EQ(grid.Text(kRow + 1, dc::TdsAmount), "150.00");
+  EXPECT_EQ(grid.Text(kRow, dc::DeducteeName), "Payee Name");
+  ASSERT_EQ(grid.MaxRows(), kRow + 3);
+  EXPECT_EQ(grid.Text(kRow + 3, dc::ChallanSerialNo), "2");
+  EXPECT_EQ(grid.Text(kRow + 3, dc::DeducteeSerialNo), "4");
+  EXPECT_EQ(grid.Text(kRow + 3, dc::DeducteeName), "Added Payee");
+  EXPECT_EQ(grid.Text(kRow + 3, kep::col::ann26q::DeducteeCode), "01");
+  EXPECT_EQ(grid.Text(kRow + 3, dc::BsrCode), grid.Text(kRow + 2, dc::BsrCode));
+  EXPECT_EQ(w.form.sprAnnexure24Q.MaxRows(), 2);
+}
+
+TEST(CorrectionRows, AC4AddedSalaryTakesItsSectionAmountsThe80CCFAnd80CCGOnesIncluded) {
+  CorrectionWindow w("24Q");
+  forms::Sheet& grid = w.form.sprSalary;
+  w.CorrectionOk({CorrectionBatch("24Q", "C4", "0", "1"), Salary("3").Set(5, "A").Set(15, "1").Set(21, "2"),
+                  Section("S16", "3", "16(ii)", "2400.00"), Section("C6A", "3", "80CCF", "20000.00"),
+                  Section("C6A", "3", "80CCG", "25000.00")});
+  ASSERT_EQ(grid.MaxRows(), kRow + 2);
+  EXPECT_EQ(grid.Text(kRow + 2, sc::SalarySerialNo), "3");
+  EXPECT_EQ(grid.Text(kRow + 2, sc::EmployeeName), "Employee 3");
+  EXPECT_EQ(grid.Text(kRow + 2, sc::Deduction16ii), "2400.00");
+  EXPECT_EQ(grid.Text(kRow + 2, sc::Deduction16iii), "0.00");
+  EXPECT_EQ(grid.Text(kRow + 2, sc::Deduction80CCF), "20000.00");
+  EXPECT_EQ(grid.Text(kRow + 2, sc::Deduction80CCG), "25000.00");
+  EXPECT_EQ(grid.Text(kRow + 2, sc::DeductionOtherChapterVIA), "0.00");
+}
+
+TEST(CorrectionRows, AC4SectionOfNoSalaryRowStopsTheImport) {
+  CorrectionWindow w("24Q");
+  w.ImportCorrection({CorrectionBatch("24Q", "C4", "0", "1"), Salary("3").Set(5, "A").Set(15, "1").Set(21, "0"),
+                      Section("S16", "4", "16(ii)", "2400.00")},
+                     {"MSG00000 : 380 : line 4 (S16), field 4: no salary row has the record number \"4\"",
+                      "Section updation failed\r\nThe import stops at line 4."});
+  w.ExpectCleared();
+}
+
+TEST(CorrectionRows, AForm27EQC9AppendsItsChallanAndCollecteesToThe27EQGrid) {
+  CorrectionWindow w("27EQ");
+  forms::Sheet& grid = w.form.sprAnnexure27EQ;
+  w.CorrectionOk({CorrectionBatch("27EQ", "C9", "1"), CorrectionChallan("3", "1").Set(16, "0510333"),
+                  DeducteeOf("27EQ", "3", "1").Set(13, "New Party")});
+  ASSERT_EQ(grid.MaxRows(), kRow + 3);
+  EXPECT_EQ(grid.Text(kRow + 3, dc::ChallanSerialNo), "3");
+  EXPECT_EQ(grid.Text(kRow + 3, dc::DeducteeName), "New Party");
+  EXPECT_EQ(grid.Text(kRow + 3, dc::BsrCode), "0510333");
+  EXPECT_EQ(grid.ComboList(kRow + 3, dc::DeducteeUpdateMode), "Update\tPAN Update");
+  EXPECT_EQ(w.form.sprAnnexure24Q.MaxRows(), 2);
+}
+
+}  // namespace
