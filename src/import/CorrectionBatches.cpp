@@ -239,8 +239,11 @@ bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& lin
   return Run(form, [&] {
     const RecordLine header = Header(stream, line);
     const long long challans = Count(header, 4);
-    const long long salaries = Count(header, 49);
     const BatchGrid batch = GridOf(form, header);
+    // Only Form 24Q has salary records: the other forms leave their count
+    // empty.
+    const long long salaries =
+        batch.kind != FormKind::F24Q && header.Required(49).empty() ? 0 : Count(header, 49);
     RowFinder rows(batch.grid, d::ChallanSerialNo, d::DeducteeSerialNo);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect(stream, {"CD"});

@@ -77,7 +77,10 @@ struct CorrectionWindow : ImportWindow {
   // expected messages are answered OK in order ("" for any message).
   void ImportCorrection(std::vector<Record> records, std::vector<std::string> messages) {
     records.insert(records.begin(), CorrectionFileHeader());
-    Write(FileText(records));
+    ImportCorrection(FileText(records), std::move(messages));
+  }
+  void ImportCorrection(const std::string& text, std::vector<std::string> messages) {
+    Write(text);
     desktop.ExpectFileDialog(path);
     desktop.ExpectDialog("frmMsgBox", [](forms::Form& box) { static_cast<frmMsgBox&>(box).OKButton.Press(); });
     for (std::string& m : messages) {
@@ -88,6 +91,7 @@ struct CorrectionWindow : ImportWindow {
     EXPECT_TRUE(desktop.AllExpectationsMet());
   }
   void CorrectionOk(std::vector<Record> records) { ImportCorrection(std::move(records), {"File Imported successfully"}); }
+  void CorrectionOk(const std::string& text) { ImportCorrection(text, {"File Imported successfully"}); }
 
   // The import stopped: the window is back on the start screen, empty.
   void ExpectCleared() {

@@ -1,0 +1,188 @@
+// A correction written by our writer, imported onto the statement it was
+// prepared from, puts each changed value into its cell. For each form a
+// statement is imported, changed as a user changes it (particulars, a
+// challan, a PAN, a deleted deductee; for Form 24Q a salary PAN and a deleted
+// salary), written as a correction file, and imported onto a fresh import of
+// the same statement. The fields that the writer and the import map
+// differently are listed in one table, each with the cell it leaves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "correction_window.h"
+#include "model/Columns.h"
+#include "writer/CreateFile.h"
+#include "writer_26q_window.h"
+
+namespace {
+
+using namespace kep::test;
+namespace cc = kep::col::challan;
+namespace dc = kep::col::deductee;
+namespace sc = kep::col::salary;
+
+constexpr int kRow = forms::Sheet::kFirstDataRow;
+constexpr int kChallan2 = kRow + 1;     // challan 2, updated
+constexpr int kPanRow = kRow;           // deductee (1,1), PAN corrected
+constexpr int kDeletedRow = kRow + 1;   // deductee (1,2), deleted
+constexpr int kSalaryPanRow = kRow;     // salary 1, PAN corrected
+constexpr int kSalaryDeleted = kRow + 1;  // salary 2, deleted
+
+int HiddenPanOf(const std::string& formNo) {
+  if (formNo == "24Q") return kep::col::ann24q::HiddenDeducteePan;
+  if (formNo == "26Q") return kep::col::ann26q::HiddenDeducteePan;
+  if (formNo == "27Q") return kep::col::ann27q::HiddenDeducteePan;
+  return kep::col::ann27eq::HiddenDeducteePan;
+}
+
+// The changes a user makes to the imported statement.
+void Change(CorrectionWindow& w) {
+  kep::frmKep& f = w.form;
+  f.cboUpdateDet.SetListIndex(1);  // "Other Deductor Details"
+  f.txtName.SetText("Corrected Name");
+  forms::Sheet& c = f.sprChallan;
+  const std::vector<std::pair<int, std::string>> challan = {
+      {cc::ChallanUpdateMode, "Update"}, {cc::TdsAmount, "1200.00"},       {cc::TotalTaxDeposited, "1247.00"},
+      {cc::ChequeDdNo, "654321"},        {cc::BsrCode, "6390001"},         {cc::DateOfDeposit, "20/06/2013"},
+      {cc::InterestToAllocate, "7.00"},  {cc::OthersToAllocate, "3.00"}};
+  for (const auto& [col, text] : challan) c.SetText(kChallan2, col, text);
+  forms::Sheet& d = w.Annexure();
+  d.SetText(kPanRow, dc::DeducteeUpdateMode, "PAN Update");
+  d.SetText(kPanRow, dc::DeducteePan, "NEWPN1234N");
+  d.SetText(kDeletedRow, dc::DeducteeUpdateMode, "Delete");
+  if (w.FormNo() == "24Q") {
+    f.sprSalary.SetText(kSalaryPanRow, sc::SalaryUpdateMode, "PAN Update");
+    f.sprSalary.SetText(kSalaryPanRow, sc::EmployeePan, "SALPN1234S");
+    f.sprSalary.SetText(kSalaryDeleted, sc::SalaryUpdateMode, "Delete");
+  }
+}
+
+// The upload file's header names the program in field 10, where the import
+// reads the line count of a consolidated file: the count goes there.
+std::string AsImported(const std::string& written) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < written.size();) {
+    const std::size_t end = written.find("\r\n", start);
+    lines.push_back(written.substr(start, end - start));
+    start = end + 2;
+  }
+  std::string& header = lines.front();
+  std::size_t at = 0;
+  for (int caret = 0; caret < 9; ++caret) at = header.find('^', at) + 1;
+  header.replace(at, header.find('^', at) - at, std::to_string(lines.size()));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Where a field goes one way and comes back another: the cell that the
+// import leaves, against the one the user changed.
+struct Difference {
+  const char* field;
+  int col;
+  std::string imported;  // the imported cell's text
+  const char* why;
+};
+
+std::vector<Difference> ChallanDifferences(const std::string& formNo) {
+  std::vector<Difference> table = {
+      {"CD 11 / 13", cc::LastTransferVoucherNo, "",
+       "the writer gives the last bank challan number in field 11, which the import does not read; the import's "
+       "last voucher column takes field 13, empty for a bank challan"},
+      {"CD 29", cc::DeducteeDepositTotal, "", "a C2 challan record carries no deductee totals"},
+      {"CD 30", cc::DeducteeCessTotal, "", "the same"},
+      {"CD 31", cc::DeducteeSurchargeTotal, "", "the same"},
+      {"CD 32", cc::DeducteeTdsTotal, "", "the same"},
+      {"CD 16", cc::HiddenBsrCode, "6390001",
+       "the hidden copies hold the values as filed; the import puts the corrected ones there"},
+      {"CD 18", cc::HiddenDateOfDeposit, "20062013", "the same"},
+      {"CD 27", cc::HiddenTotalTaxDeposited, "1247.00", "the same"},
+  };
+  if (formNo == "24Q")
+    table.push_back({"CD 21", cc::ChallanSectionCode, "", "a Form 24Q challan record carries no section code"});
+  return table;
+}
+
+// The challan columns the import writes.
+const std::vector<int> kChallanColumns = {
+    cc::ChallanSerialNo,   cc::ChallanSectionCode, cc::TdsAmount,         cc::SurchargeAmount,
+    cc::CessAmount,        cc::InterestAmount,     cc::OtherAmount,       cc::LastTotalTaxDeposited,
+    cc::TotalTaxDeposited, cc::ChequeDdNo,         cc::LastBsrCode,       cc::BsrCode,
+    cc::LastDateOfDeposit, cc::DateOfDeposit,      cc::LastTransferVoucherNo, cc::TransferVoucherNo,
+    cc::BookEntry,         cc::InterestToAllocate, cc::OthersToAllocate,  cc::DeducteeDepositTotal,
+    cc::DeducteeTdsTotal,  cc::DeducteeSurchargeTotal, cc::DeducteeCessTotal, cc::HiddenTotalTaxDeposited,
+    cc::HiddenBsrCode,     cc::HiddenDateOfDeposit, cc::HiddenTransferVoucherNo};
+
+TEST(CorrectionRoundTrip, EachChangedValueComesBackIntoItsCell) {
+  for (const std::string formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
+    SCOPED_TRACE(formNo);
+    CorrectionWindow changed(formNo);
+    Change(changed);
+    const std::string out = (std::filesystem::temp_directory_path() / ("kep_roundtrip_" + formNo)).string();
+    ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(changed.form, out));
+    const std::string written = ReadWholeFile(out + ".txt");
+    std::filesystem::remove(out + ".txt");
+
+    CorrectionWindow w(formNo);
+    w.CorrectionOk(AsImported(written));
+    EXPECT_EQ(w.form.txtName.Text(), "Corrected Name");
+
+    const forms::Sheet& before = changed.form.sprChallan;
+    const forms::Sheet& after = w.form.sprChallan;
+    const std::vector<Difference> differences = ChallanDifferences(formNo);
+    for (const int col : kChallanColumns) {
+      const auto differs = std::find_if(differences.begin(), differences.end(),
+                                        [col](const Difference& d) { return d.col == col; });
+      if (differs != differences.end())
+        EXPECT_EQ(after.Text(kChallan2, col), differs->imported) << differs->field << ": " << differs->why;
+      else
+        EXPECT_EQ(after.Text(kChallan2, col), before.Text(kChallan2, col)) << "challan column " << col;
+    }
+    EXPECT_EQ(after.Text(kRow, cc::TdsAmount), before.Text(kRow, cc::TdsAmount));
+
+    const forms::Sheet& deductees = w.Annexure();
+    EXPECT_EQ(deductees.Text(kPanRow, dc::DeducteePan), "NEWPN1234N");
+    // DD 10 (C5): the hidden copy holds the PAN as filed; the import puts
+    // the corrected one there.
+    EXPECT_EQ(deductees.Text(kPanRow, HiddenPanOf(formNo)), "NEWPN1234N");
+    // DD 6 "D" (C3): the import marks the row by its mode list, one Tab,
+    // where the user chose "Delete".
+    EXPECT_EQ(deductees.ComboList(kDeletedRow, dc::DeducteeUpdateMode), "\t");
+    EXPECT_EQ(deductees.DataRowCount(), 3);
+    if (formNo == "24Q") {
+      EXPECT_EQ(w.form.sprSalary.Text(kSalaryPanRow, sc::EmployeePan), "SALPN1234S");
+      // SD 5 "D" (C4): marked by the one-Tab mode list, as a deductee.
+      EXPECT_EQ(w.form.sprSalary.ComboList(kSalaryDeleted, sc::SalaryUpdateMode), "\t");
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CorrectionRoundTrip, ParticularsAloneComeBackThroughTheirOwnBatch) {
+  for (const std::string formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
+    SCOPED_TRACE(formNo);
+    CorrectionWindow changed(formNo);
+    changed.form.cboUpdateDet.SetListIndex(1);
+    changed.form.txtName.SetText("Corrected Name");
+    changed.form.txtPhoneRes.SetText("7654321");
+    const std::string out = (std::filesystem::temp_directory_path() / ("kep_roundtrip_c1_" + formNo)).string();
+    ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(changed.form, out));
+    const std::string written = ReadWholeFile(out + ".txt");
+    std::filesystem::remove(out + ".txt");
+    ASSERT_NE(written.find("^C1^"), std::string::npos);
+
+    CorrectionWindow w(formNo);
+    w.CorrectionOk(AsImported(written));
+    EXPECT_EQ(w.form.txtName.Text(), "Corrected Name");
+    EXPECT_EQ(w.form.txtPhoneRes.Text(), "7654321");
+  }
+}
+
+}  // namespace
