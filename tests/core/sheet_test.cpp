@@ -355,6 +355,27 @@ TEST(Sheet, CellListOverridesTheColumnList) {
   EXPECT_TRUE(s.IsComboCell(5, 1));
 }
 
+TEST(Sheet, CellsWithTheSameOwnListStayApart) {
+  // Equal lists are kept once; each cell still changes its own alone.
+  Sheet s("spr", 2);
+  s.SetMaxRows(5);
+  for (int r = 3; r <= 5; ++r) s.SetComboList(r, 1, "Update\tPAN Update");
+  s.SetComboList(4, 1, "Delete");
+  s.SetComboIndex(5, 1, 1);
+  s.SetComboList(3, 2, "Update\tPAN Update");
+  EXPECT_EQ(s.ComboList(3, 1), "Update\tPAN Update");
+  EXPECT_EQ(s.ComboList(4, 1), "Delete");
+  EXPECT_EQ(s.Text(5, 1), "PAN Update");
+  EXPECT_EQ(s.ComboIndex(3, 1), -1);
+  EXPECT_EQ(s.ComboList(3, 2), "Update\tPAN Update");
+  s.SetMaxCols(1);  // the cells of a dropped column go, the others keep theirs
+  s.SetMaxCols(2);
+  EXPECT_EQ(s.ComboList(3, 2), "");
+  EXPECT_EQ(s.ComboList(5, 1), "Update\tPAN Update");
+  s.SetColumnComboList(1, "a");  // a column list clears the cells' own
+  EXPECT_EQ(s.ComboList(4, 1), "a");
+}
+
 // ---- rows ------------------------------------------------------------------------
 
 namespace {
