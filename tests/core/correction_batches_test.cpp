@@ -132,6 +132,29 @@ TEST(CorrectionBatches, C3DeleteMarksEveryMatchingRowOfTheBatchFormsGridAndIgnor
   }
 }
 
+// A "D" line finds the rows as the lines before it in the batch left them:
+// a row added just before, a row whose challan an update changed.
+TEST(CorrectionBatches, C3DeleteFindsRowsAddedOrMovedEarlierInTheBatch) {
+  for (const std::string& formNo : kForms) {
+    SCOPED_TRACE(formNo);
+    CorrectionWindow w(formNo);
+    forms::Sheet& grid = w.Annexure();
+    w.CorrectionOk({CorrectionBatch(formNo, "C3", "2"), CorrectionChallan("1", "4"),
+                    DeducteeOf(formNo, "1", "2").Set(6, "D"),
+                    DeducteeOf(formNo, "2", "1").Set(6, "U"),  // (1,1) moves under challan 2
+                    DeducteeOf(formNo, "1", "3").Set(6, "A"), DeducteeOf(formNo, "1", "3").Set(6, "D"),
+                    CorrectionChallan("2", "1"), DeducteeOf(formNo, "2", "1").Set(6, "D")});
+    ASSERT_EQ(grid.DataRowCount(), 4);
+    const std::vector<std::pair<std::string, std::string>> keys = {{"2", "1"}, {"1", "2"}, {"2", "1"}, {"1", "3"}};
+    for (int r = kRow; r <= grid.MaxRows(); ++r) {
+      SCOPED_TRACE(r);
+      EXPECT_EQ(grid.Text(r, dc::ChallanSerialNo), keys[static_cast<std::size_t>(r - kRow)].first);
+      EXPECT_EQ(grid.Text(r, dc::DeducteeSerialNo), keys[static_cast<std::size_t>(r - kRow)].second);
+      EXPECT_EQ(grid.ComboList(r, dc::DeducteeUpdateMode), "\t");
+    }
+  }
+}
+
 TEST(CorrectionBatches, C3ChallanNotFlaggedStaysAsItWas) {
   CorrectionWindow w("26Q");
   Record cd = CorrectionChallan("1", "1");

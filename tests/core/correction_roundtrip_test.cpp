@@ -1,9 +1,9 @@
 // A correction written by our writer, imported onto the statement it was
 // prepared from, puts each changed value into its cell. For each form a
 // statement is imported, changed as a user changes it (particulars, a
-// challan, a PAN, a deleted deductee; for Form 24Q a salary PAN and a deleted
-// salary), written as a correction file, and imported onto a fresh import of
-// the same statement. The fields that the writer and the import map
+// challan, a PAN, a deleted and an updated deductee, an added challan with its
+// deductee; for Form 24Q a salary PAN and a deleted salary), written as a
+// correction file, and imported onto a fresh import of the same statement. The fields that the writer and the import map
 // differently are listed in one table, each with the cell it leaves.
 
 #include <gtest/gtest.h>
@@ -107,6 +107,21 @@ std::vector<Difference> ChallanDifferences(const std::string& formNo) {
   return table;
 }
 
+// The same for an added challan (C9) and an added deductee (C3 or C9).
+std::vector<Difference> AddedRowDifferences() {
+  return {
+      {"DD 34", dc::SectionCode, "",
+       "the deductee updaters do not read the section, and the challan fill copies it only before 2013-14"},
+      {"CD 21", cc::ChallanSectionCode, "", "the writer leaves the section out of an added challan's record"},
+      {"CD 36", cc::ChequeDdNo, "", "the writer leaves the cheque number out of an added challan's record"},
+  };
+}
+
+// Three more go one way and come back another, checked where they are: the
+// corrected PAN goes into the hidden copy of the PAN as filed (DD 10 in C5);
+// a deleted deductee (DD 6 "D" in C3) and a deleted salary (SD 5 "D" in C4)
+// come back as the one-Tab mode list, not as the "Delete" the user chose.
+
 // The challan columns the import writes.
 const std::vector<int> kChallanColumns = {
     cc::ChallanSerialNo,   cc::ChallanSectionCode, cc::TdsAmount,         cc::SurchargeAmount,
@@ -161,10 +176,6 @@ TEST(CorrectionRoundTrip, EachChangedValueComesBackIntoItsCell) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 TEST(CorrectionRoundTrip, ParticularsAloneComeBackThroughTheirOwnBatch) {
   for (const std::string formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
     SCOPED_TRACE(formNo);
@@ -182,6 +193,67 @@ TEST(CorrectionRoundTrip, ParticularsAloneComeBackThroughTheirOwnBatch) {
     w.CorrectionOk(AsImported(written));
     EXPECT_EQ(w.form.txtName.Text(), "Corrected Name");
     EXPECT_EQ(w.form.txtPhoneRes.Text(), "7654321");
+  }
+}
+
+// An updated deductee, and an added challan with its added deductee.
+TEST(CorrectionRoundTrip, UpdatedAndAddedRowsComeBack) {
+  for (const std::string formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
+    SCOPED_TRACE(formNo);
+    CorrectionWindow changed(formNo);
+    forms::Sheet& d = changed.Annexure();
+    const int updated = kRow + 2;  // deductee (2,1)
+    d.SetText(updated, dc::DeducteeUpdateMode, "Update");
+    d.SetText(updated, dc::DeducteeName, "Renamed Payee");
+    d.SetText(updated, dc::AmountPaid, "6000.00");
+    forms::Sheet& c = changed.form.sprChallan;
+    const int added = c.MaxRows() + 1;
+    c.SetMaxRows(added);
+    const std::vector<std::pair<int, std::string>> challan = {
+        {cc::ChallanSerialNo, "3"},       {cc::ChallanUpdateMode, "Add"},   {cc::ChallanSectionCode, "94C"},
+        {cc::TdsAmount, "200.00"},        {cc::SurchargeAmount, "0.00"},   {cc::CessAmount, "6.00"},
+        {cc::InterestAmount, "0.00"},     {cc::OtherAmount, "0.00"},       {cc::TotalTaxDeposited, "206.00"},
+        {cc::ChequeDdNo, "654321"},       {cc::BsrCode, "6390001"},        {cc::DateOfDeposit, "20/08/2013"},
+        {cc::TransferVoucherNo, "00099"}, {cc::BookEntry, "No"},           {cc::InterestToAllocate, "0.00"},
+        {cc::OthersToAllocate, "0.00"},   {cc::MinorHead, "200"}};
+    for (const auto& [col, text] : challan) c.SetText(added, col, text);
+    const int addedDeductee = d.MaxRows() + 1;
+    d.SetMaxRows(addedDeductee);
+    const std::vector<std::pair<int, std::string>> deductee = {
+        {dc::ChallanSerialNo, "3"},          {dc::DeducteeUpdateMode, "Add"},   {dc::DeducteeSerialNo, "1"},
+        {dc::DeducteePan, "CCCPC3333C"},     {dc::DeducteeName, "New Party"},   {dc::DateOfPayment, "15/08/2013"},
+        {dc::AmountPaid, "10000.00"},        {dc::TdsAmount, "200.00"},         {dc::SurchargeAmount, "0.00"},
+        {dc::CessAmount, "6.00"},            {dc::TotalTaxDeducted, "206.00"},  {dc::TotalTaxDeposited, "206.00"},
+        {dc::DateOfDeduction, "15/08/2013"}, {dc::SectionCode, "94C"}};
+    for (const auto& [col, text] : deductee) d.SetText(addedDeductee, col, text);
+
+    const std::string out = (std::filesystem::temp_directory_path() / ("kep_roundtrip_rows_" + formNo)).string();
+    ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(changed.form, out));
+    const std::string written = ReadWholeFile(out + ".txt");
+    std::filesystem::remove(out + ".txt");
+
+    CorrectionWindow w(formNo);
+    w.CorrectionOk(AsImported(written));
+    const forms::Sheet& after = w.Annexure();
+    ASSERT_EQ(after.MaxRows(), addedDeductee);
+    for (const int col : {dc::ChallanSerialNo, dc::DeducteeSerialNo, dc::DeducteeName, dc::AmountPaid, dc::TdsAmount})
+      EXPECT_EQ(after.Text(updated, col), d.Text(updated, col)) << "updated row, column " << col;
+    auto expected = [](const char* record, int col, const std::string& typed) {
+      for (const Difference& d : AddedRowDifferences())
+        if (d.col == col && d.field[0] == record[0]) return d.imported;
+      return typed;
+    };
+    for (const auto& [col, text] : deductee) {
+      if (col == dc::DeducteeUpdateMode) continue;
+      EXPECT_EQ(after.Text(addedDeductee, col), expected("D", col, text)) << "added row, column " << col;
+    }
+    const forms::Sheet& challans = w.form.sprChallan;
+    ASSERT_EQ(challans.MaxRows(), added);
+    for (const auto& [col, text] : challan) {
+      // The mode is offered, not chosen; the minor head is not read.
+      if (col == cc::ChallanUpdateMode || col == cc::MinorHead) continue;
+      EXPECT_EQ(challans.Text(added, col), expected("C", col, text)) << "added challan, column " << col;
+    }
   }
 }
 
