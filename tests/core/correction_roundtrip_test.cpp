@@ -257,4 +257,49 @@ TEST(CorrectionRoundTrip, UpdatedAndAddedRowsComeBack) {
   }
 }
 
+// A salary row added in Form 24Q comes back with its section amounts.
+TEST(CorrectionRoundTrip, AnAddedSalaryComesBack) {
+  CorrectionWindow changed("24Q");
+  forms::Sheet& s = changed.form.sprSalary;
+  const int added = s.MaxRows() + 1;
+  s.SetMaxRows(added);
+  const std::vector<std::pair<int, std::string>> salary = {
+      {sc::SalarySerialNo, "3"},          {sc::SalaryUpdateMode, "Add"},
+      {sc::EmployeePan, "EMPPN5678E"},     {sc::EmployeeName, "New Employee"},
+      {sc::EmployeeCategory, "Women"},     {sc::EmployedFrom, "01/04/2013"},
+      {sc::EmployedTo, "31/03/2014"},      {sc::SalaryCurrentEmployer, "400000.00"},
+      {sc::SalaryPreviousEmployers, "0.00"}, {sc::TotalSalary, "400000.00"},
+      {sc::Deduction16ii, "0.00"},         {sc::Deduction16iii, "2500.00"},
+      {sc::TotalDeduction16, "2500.00"},   {sc::SalaryIncome, "397500.00"},
+      {sc::OtherIncome, "0.00"},           {sc::GrossTotalIncome, "397500.00"},
+      {sc::Deduction80CCE, "100000.00"},   {sc::Deduction80CCF, "0.00"},
+      {sc::Deduction80CCG, "0.00"},        {sc::DeductionOtherChapterVIA, "5000.00"},
+      {sc::TotalChapterVIA, "105000.00"},  {sc::TotalTaxableIncome, "292500.00"},
+      {sc::IncomeTax, "7250.00"},          {sc::SurchargeAmount, "0.00"},
+      {sc::CessAmount, "218.00"},          {sc::Relief89, "0.00"},
+      {sc::TaxPayableAfterRelief, "7468.00"}, {sc::TdsCurrentEmployer, "7468.00"},
+      {sc::TdsPreviousEmployers, "0.00"},  {sc::TotalTds, "7468.00"},
+      {sc::TaxShortfall, "0.00"},          {sc::HigherRateNoPan, "No"}};
+  for (const auto& [col, text] : salary) s.SetText(added, col, text);
+  const std::string out = (std::filesystem::temp_directory_path() / "kep_roundtrip_salary").string();
+  ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(changed.form, out));
+  const std::string written = ReadWholeFile(out + ".txt");
+  std::filesystem::remove(out + ".txt");
+
+  CorrectionWindow w("24Q");
+  w.CorrectionOk(AsImported(written));
+  const forms::Sheet& after = w.form.sprSalary;
+  ASSERT_EQ(after.MaxRows(), added);
+  // SD 35 to 39: the salary-detail updater does not read the taxable
+  // amounts and tax of the current and previous employers nor the higher
+  // rate for want of PAN; their cells stay empty.
+  const std::vector<int> notRead = {sc::SalaryCurrentEmployer, sc::SalaryPreviousEmployers, sc::TdsCurrentEmployer,
+                                    sc::TdsPreviousEmployers, sc::HigherRateNoPan};
+  for (const auto& [col, text] : salary) {
+    if (col == sc::SalaryUpdateMode) continue;
+    const bool read = std::find(notRead.begin(), notRead.end(), col) == notRead.end();
+    EXPECT_EQ(after.Text(added, col), read ? text : "") << "added salary, column " << col;
+  }
+}
+
 }  // namespace
