@@ -3,16 +3,18 @@
 // wherever the import and the writer map a field the same way. The fields
 // where they deliberately differ are listed, each with its reason.
 //
-// Writers in place when this test was written: Form 24Q (regular). The Form
-// 26Q, 27Q and 27EQ writers were not yet available.
+// One case per form: each writes a small statement of 2013-14 Q4 (two
+// challans, the second a NIL challan by book entry; a deductee row under
+// each, with every column the form's upload record carries).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <set>
+#include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "forms/Text.h"
 #include "import_window.h"
@@ -23,8 +25,13 @@ namespace {
 
 using namespace kep::test;
 namespace ch = kep::col::challan;
+namespace sd = kep::col::deductee;
 namespace dd = kep::col::ann24q;
+namespace q26 = kep::col::ann26q;
+namespace q27 = kep::col::ann27q;
+namespace eq = kep::col::ann27eq;
 namespace sal = kep::col::salary;
+using Cells = std::initializer_list<std::pair<int, const char*>>;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,126 +40,253 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// The statement: two challans, three deductees, two employees with their
-// section amounts, 2013-14 Q4.
-struct Source : WriterWindow {
-  Source() {
-    FillParticulars();
-    forms::Sheet& c = form.sprChallan;
-    SetRow(c, 3, {{ch::ChallanSerialNo, "1"}, {ch::ChallanSectionCode, "192"}, {ch::TdsAmount, "1000.00"},
-                  {ch::SurchargeAmount, "0.00"}, {ch::CessAmount, "30.00"}, {ch::InterestAmount, "0.00"},
-                  {ch::FeeAmount, "0.00"}, {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "1030.00"},
-                  {ch::ChequeDdNo, "123456"}, {ch::BsrCode, "0510032"}, {ch::DateOfDeposit, "07/06/2013"},
-                  {ch::TransferVoucherNo, "00012"}, {ch::BookEntry, "No"}, {ch::InterestToAllocate, "0.00"},
-                  {ch::OthersToAllocate, "0.00"}, {ch::MinorHead, "200"}});
-    SetRow(c, 4, {{ch::ChallanSerialNo, "2"}, {ch::ChallanSectionCode, "192"}, {ch::TdsAmount, "0.00"},
-                  {ch::SurchargeAmount, "0.00"}, {ch::CessAmount, "0.00"}, {ch::InterestAmount, "0.00"},
-                  {ch::FeeAmount, "0.00"}, {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "0.00"},
-                  {ch::BsrCode, "0510032"}, {ch::DateOfDeposit, "15/07/2013"}, {ch::TransferVoucherNo, "00013"},
-                  {ch::BookEntry, "Yes"}, {ch::InterestToAllocate, "0.00"}, {ch::OthersToAllocate, "0.00"},
-                  {ch::MinorHead, "200"}});
-    forms::Sheet& d = form.sprAnnexure24Q;
-    SetRow(d, 3, {{dd::ChallanSerialNo, "1"}, {dd::SectionCode, "192"}, {dd::DeducteeSerialNo, "1"},
-                  {dd::DeducteeRefNo, "E001"}, {dd::DeducteePan, "ABCPK1234L"}, {dd::DeducteeName, "ANIL KUMAR"},
-                  {dd::DateOfPayment, "30/04/2013"}, {dd::AmountPaid, "20000.00"}, {dd::TdsAmount, "500.00"},
-                  {dd::SurchargeAmount, "0.00"}, {dd::CessAmount, "15.00"}, {dd::TotalTaxDeducted, "515.00"},
-                  {dd::TotalTaxDeposited, "515.00"}, {dd::DateOfDeduction, "30/04/2013"}, {dd::ReasonCode, "A"}});
-    SetRow(d, 4, {{dd::ChallanSerialNo, "2"}, {dd::SectionCode, "192"}, {dd::DeducteeSerialNo, "1"},
-                  {dd::DeducteeRefNo, "E003"}, {dd::DeducteePan, "AAAPZ9999Q"}, {dd::DeducteeName, "ZAHEER"},
-                  {dd::DateOfPayment, "30/06/2013"}, {dd::AmountPaid, "10000.00"}, {dd::TdsAmount, "0.00"},
-                  {dd::SurchargeAmount, "0.00"}, {dd::CessAmount, "0.00"}, {dd::TotalTaxDeducted, "0.00"},
-                  {dd::TotalTaxDeposited, "0.00"}, {dd::DateOfDeduction, "30/06/2013"}, {dd::ReasonCode, "C"},
-                  {dd::Certificate197No, "CERT197X"}});
-    forms::Sheet& s = form.sprSalary;
-    SetRow(s, 3, {{sal::SalarySerialNo, "1"}, {sal::EmployeePan, "ABCPK1234L"}, {sal::EmployeeName, "ANIL KUMAR"},
-                  {sal::EmployeeCategory, "Others"}, {sal::EmployedFrom, "01/04/2013"}, {sal::EmployedTo, "31/03/2014"},
-                  {sal::SalaryCurrentEmployer, "300000.00"}, {sal::SalaryPreviousEmployers, "0.00"},
-                  {sal::TotalSalary, "300000.00"}, {sal::Deduction16ii, "0.00"}, {sal::Deduction16iii, "2500.00"},
-                  {sal::OtherIncome, "0.00"}, {sal::Deduction80CCE, "50000.00"}, {sal::Deduction80CCF, "0.00"},
-                  {sal::Deduction80CCG, "0.00"}, {sal::DeductionOtherChapterVIA, "0.00"}, {sal::IncomeTax, "4750.00"},
-                  {sal::SurchargeAmount, "0.00"}, {sal::CessAmount, "143.00"}, {sal::Relief89, "0.00"},
-                  {sal::TdsCurrentEmployer, "4893.00"}, {sal::TdsPreviousEmployers, "0.00"},
-                  {sal::TotalTds, "4893.00"}, {sal::HigherRateNoPan, "N"}});
-    SetRow(s, 4, {{sal::SalarySerialNo, "2"}, {sal::EmployeePan, "AAAPZ9999Q"}, {sal::EmployeeName, "ZAHEER"},
-                  {sal::EmployeeCategory, "Women"}, {sal::EmployedFrom, "01/04/2013"}, {sal::EmployedTo, "31/03/2014"},
-                  {sal::SalaryCurrentEmployer, "200000.00"}, {sal::SalaryPreviousEmployers, "50000.00"},
-                  {sal::TotalSalary, "250000.00"}, {sal::Deduction16ii, "0.00"}, {sal::Deduction16iii, "0.00"},
-                  {sal::OtherIncome, "1000.00"}, {sal::Deduction80CCE, "0.00"}, {sal::Deduction80CCF, "0.00"},
-                  {sal::Deduction80CCG, "5000.00"}, {sal::DeductionOtherChapterVIA, "1000.00"},
-                  {sal::IncomeTax, "4500.00"}, {sal::SurchargeAmount, "0.00"}, {sal::CessAmount, "135.00"},
-                  {sal::Relief89, "0.00"}, {sal::TdsCurrentEmployer, "4000.00"}, {sal::TdsPreviousEmployers, "635.00"},
-                  {sal::TotalTds, "4635.00"}, {sal::HigherRateNoPan, "Select"}});
-  }
-};
+void SetRow(forms::Sheet& grid, int row, Cells cells) { WriterWindow::SetRow(grid, row, cells); }
+
+// The two challans every case writes, under the form's own section.
+void FillChallans(WriterWindow& w, const char* section) {
+  forms::Sheet& c = w.form.sprChallan;
+  SetRow(c, 3, {{ch::ChallanSerialNo, "1"}, {ch::ChallanSectionCode, section}, {ch::TdsAmount, "1000.00"},
+                {ch::SurchargeAmount, "0.00"}, {ch::CessAmount, "30.00"}, {ch::InterestAmount, "0.00"},
+                {ch::FeeAmount, "0.00"}, {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "1030.00"},
+                {ch::ChequeDdNo, "123456"}, {ch::BsrCode, "0510032"}, {ch::DateOfDeposit, "07/06/2013"},
+                {ch::TransferVoucherNo, "00012"}, {ch::BookEntry, "No"}, {ch::InterestToAllocate, "0.00"},
+                {ch::OthersToAllocate, "0.00"}, {ch::MinorHead, "200"}});
+  SetRow(c, 4, {{ch::ChallanSerialNo, "2"}, {ch::ChallanSectionCode, section}, {ch::TdsAmount, "0.00"},
+                {ch::SurchargeAmount, "0.00"}, {ch::CessAmount, "0.00"}, {ch::InterestAmount, "0.00"},
+                {ch::FeeAmount, "0.00"}, {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "0.00"},
+                {ch::BsrCode, "0510032"}, {ch::DateOfDeposit, "15/07/2013"}, {ch::TransferVoucherNo, "00013"},
+                {ch::BookEntry, "Yes"}, {ch::InterestToAllocate, "0.00"}, {ch::OthersToAllocate, "0.00"},
+                {ch::MinorHead, "200"}});
+}
+
+// The deductee (collectee) columns every form's grid shares, for a row under
+// challan 1 and one under the NIL challan 2.
+void FillSharedDeductees(forms::Sheet& d, const char* section) {
+  SetRow(d, 3, {{sd::ChallanSerialNo, "1"}, {sd::SectionCode, section}, {sd::DeducteeSerialNo, "1"},
+                {sd::DeducteeRefNo, "R001"}, {sd::DeducteePan, "ABCPK1234L"}, {sd::DeducteeName, "ANIL KUMAR"},
+                {sd::DateOfPayment, "30/04/2013"}, {sd::AmountPaid, "20000.00"}, {sd::TdsAmount, "500.00"},
+                {sd::SurchargeAmount, "0.00"}, {sd::CessAmount, "15.00"}, {sd::TotalTaxDeducted, "515.00"},
+                {sd::TotalTaxDeposited, "515.00"}, {sd::DateOfDeduction, "30/04/2013"}});
+  SetRow(d, 4, {{sd::ChallanSerialNo, "2"}, {sd::SectionCode, section}, {sd::DeducteeSerialNo, "1"},
+                {sd::DeducteeRefNo, "R003"}, {sd::DeducteePan, "AAAPZ9999Q"}, {sd::DeducteeName, "ZAHEER"},
+                {sd::DateOfPayment, "30/06/2013"}, {sd::AmountPaid, "10000.00"}, {sd::TdsAmount, "0.00"},
+                {sd::SurchargeAmount, "0.00"}, {sd::CessAmount, "0.00"}, {sd::TotalTaxDeducted, "0.00"},
+                {sd::TotalTaxDeposited, "0.00"}, {sd::DateOfDeduction, "30/06/2013"}});
+}
+
+// Form 24Q: the two deductee rows and two employees with their section
+// amounts.
+void Fill24Q(WriterWindow& w) {
+  FillChallans(w, "192");
+  forms::Sheet& d = w.form.sprAnnexure24Q;
+  SetRow(d, 3, {{dd::ChallanSerialNo, "1"}, {dd::SectionCode, "192"}, {dd::DeducteeSerialNo, "1"},
+                {dd::DeducteeRefNo, "E001"}, {dd::DeducteePan, "ABCPK1234L"}, {dd::DeducteeName, "ANIL KUMAR"},
+                {dd::DateOfPayment, "30/04/2013"}, {dd::AmountPaid, "20000.00"}, {dd::TdsAmount, "500.00"},
+                {dd::SurchargeAmount, "0.00"}, {dd::CessAmount, "15.00"}, {dd::TotalTaxDeducted, "515.00"},
+                {dd::TotalTaxDeposited, "515.00"}, {dd::DateOfDeduction, "30/04/2013"}, {dd::ReasonCode, "A"}});
+  SetRow(d, 4, {{dd::ChallanSerialNo, "2"}, {dd::SectionCode, "192"}, {dd::DeducteeSerialNo, "1"},
+                {dd::DeducteeRefNo, "E003"}, {dd::DeducteePan, "AAAPZ9999Q"}, {dd::DeducteeName, "ZAHEER"},
+                {dd::DateOfPayment, "30/06/2013"}, {dd::AmountPaid, "10000.00"}, {dd::TdsAmount, "0.00"},
+                {dd::SurchargeAmount, "0.00"}, {dd::CessAmount, "0.00"}, {dd::TotalTaxDeducted, "0.00"},
+                {dd::TotalTaxDeposited, "0.00"}, {dd::DateOfDeduction, "30/06/2013"}, {dd::ReasonCode, "C"},
+                {dd::Certificate197No, "CERT197X"}});
+  forms::Sheet& s = w.form.sprSalary;
+  SetRow(s, 3, {{sal::SalarySerialNo, "1"}, {sal::EmployeePan, "ABCPK1234L"}, {sal::EmployeeName, "ANIL KUMAR"},
+                {sal::EmployeeCategory, "Others"}, {sal::EmployedFrom, "01/04/2013"}, {sal::EmployedTo, "31/03/2014"},
+                {sal::SalaryCurrentEmployer, "300000.00"}, {sal::SalaryPreviousEmployers, "0.00"},
+                {sal::TotalSalary, "300000.00"}, {sal::Deduction16ii, "0.00"}, {sal::Deduction16iii, "2500.00"},
+                {sal::OtherIncome, "0.00"}, {sal::Deduction80CCE, "50000.00"}, {sal::Deduction80CCF, "0.00"},
+                {sal::Deduction80CCG, "0.00"}, {sal::DeductionOtherChapterVIA, "0.00"}, {sal::IncomeTax, "4750.00"},
+                {sal::SurchargeAmount, "0.00"}, {sal::CessAmount, "143.00"}, {sal::Relief89, "0.00"},
+                {sal::TdsCurrentEmployer, "4893.00"}, {sal::TdsPreviousEmployers, "0.00"}, {sal::TotalTds, "4893.00"},
+                {sal::HigherRateNoPan, "N"}});
+  SetRow(s, 4, {{sal::SalarySerialNo, "2"}, {sal::EmployeePan, "AAAPZ9999Q"}, {sal::EmployeeName, "ZAHEER"},
+                {sal::EmployeeCategory, "Women"}, {sal::EmployedFrom, "01/04/2013"}, {sal::EmployedTo, "31/03/2014"},
+                {sal::SalaryCurrentEmployer, "200000.00"}, {sal::SalaryPreviousEmployers, "50000.00"},
+                {sal::TotalSalary, "250000.00"}, {sal::Deduction16ii, "0.00"}, {sal::Deduction16iii, "0.00"},
+                {sal::OtherIncome, "1000.00"}, {sal::Deduction80CCE, "0.00"}, {sal::Deduction80CCF, "0.00"},
+                {sal::Deduction80CCG, "5000.00"}, {sal::DeductionOtherChapterVIA, "1000.00"},
+                {sal::IncomeTax, "4500.00"}, {sal::SurchargeAmount, "0.00"}, {sal::CessAmount, "135.00"},
+                {sal::Relief89, "0.00"}, {sal::TdsCurrentEmployer, "4000.00"}, {sal::TdsPreviousEmployers, "635.00"},
+                {sal::TotalTds, "4635.00"}, {sal::HigherRateNoPan, "Select"}});
+}
+
+void Fill26Q(WriterWindow& w) {
+  FillChallans(w, "194C");
+  forms::Sheet& d = w.form.sprAnnexure26Q;
+  FillSharedDeductees(d, "194C");
+  SetRow(d, 3, {{q26::ReasonCode, "A"}, {q26::DeducteeCode, "02"}, {q26::RateOfDeduction, "2.5000"},
+                {q26::BookEntryOrCash, "No"}});
+  SetRow(d, 4, {{q26::ReasonCode, "C"}, {q26::DeducteeCode, "01"}, {q26::RateOfDeduction, "0.0000"},
+                {q26::BookEntryOrCash, "Yes"}, {q26::Certificate197No, "CERT197X"}});
+}
+
+void Fill27Q(WriterWindow& w) {
+  FillChallans(w, "195");
+  forms::Sheet& d = w.form.sprAnnexure27Q;
+  FillSharedDeductees(d, "195");
+  SetRow(d, 3, {{q27::ReasonCode, "A"}, {q27::DeducteeCode, "02"}, {q27::RateOfDeduction, "20.6000"},
+                {q27::BookEntryOrCash, "No"}, {q27::TdsRateBasis, "B"}, {q27::RemittanceNature, "DIRECTORS FEES "},
+                {q27::Form15CaAckNo, "ACK123"}, {q27::DeducteeCountry, "UNITED STATES OF AMERICA"},
+                {q27::GrossingUp, "No"}});
+  SetRow(d, 4, {{q27::ReasonCode, "C"}, {q27::DeducteeCode, "01"}, {q27::RateOfDeduction, "0.0000"},
+                {q27::BookEntryOrCash, "Yes"}, {q27::Certificate197No, "CERT197X"}, {q27::TdsRateBasis, "A"},
+                {q27::RemittanceNature, "OTHER INCOME / OTHER (NOT IN THE NATURE OF INCOME)"},
+                {q27::DeducteeCountry, "GUAM"}, {q27::GrossingUp, "Yes"}});
+}
+
+void Fill27EQ(WriterWindow& w) {
+  FillChallans(w, "206C");
+  forms::Sheet& d = w.form.sprAnnexure27EQ;
+  FillSharedDeductees(d, "206C");
+  SetRow(d, 3, {{eq::ReasonCode, "A"}, {eq::DeducteeCode, "02"}, {eq::PurchaseValue, "25000.00"},
+                {eq::RateOfDeduction, "1.0000"}, {eq::BookEntryOrCash, "No"}});
+  SetRow(d, 4, {{eq::ReasonCode, "C"}, {eq::DeducteeCode, "01"}, {eq::PurchaseValue, "10000.00"},
+                {eq::RateOfDeduction, "0.0000"}, {eq::BookEntryOrCash, "Yes"}, {eq::Certificate197No, "CERT206X"}});
+}
 
 // Where the writer and the import deliberately differ: the import reads a
 // consolidated file, whose records carry the network's own fields where an
 // upload file has others, and it keeps hidden copies the writer never
-// fills. Columns of the imported row that are not compared, with why.
-const std::map<std::pair<std::string, int>, const char*> kDiffers = {
-    {{"sprChallan", ch::ChallanSectionCode}, "the writer leaves the challan's section out from 2013-14"},
-    {{"sprChallan", ch::FeeAmount}, "field 40 of a consolidated challan line; the upload line has the fee one field earlier"},
-    {{"sprChallan", ch::TotalTaxDeposited}, "the grid's sum, which includes the fee"},
-    {{"sprChallan", ch::ChequeDdNo}, "read from field 36; the writer puts the cheque number only before 2013-14"},
-    {{"sprChallan", ch::LastTotalTaxDeposited}, "a copy the import keeps of field 27"},
-    {{"sprChallan", ch::LastBsrCode}, "a copy the import keeps of field 16"},
-    {{"sprChallan", ch::LastDateOfDeposit}, "a copy the import keeps of field 18"},
-    {{"sprChallan", ch::LastTransferVoucherNo}, "a copy the import keeps of field 12 or 14"},
-    {{"sprChallan", ch::HiddenTotalTaxDeposited}, "a copy the import keeps"},
-    {{"sprChallan", ch::HiddenBsrCode}, "a copy the import keeps"},
-    {{"sprChallan", ch::HiddenDateOfDeposit}, "a copy the import keeps (ddmmyyyy)"},
-    {{"sprChallan", ch::HiddenTransferVoucherNo}, "a copy the import keeps"},
-    {{"sprChallan", ch::DeducteeDepositTotal}, "the writer's deductee totals, which the grid does not hold"},
-    {{"sprChallan", ch::DeducteeTdsTotal}, "the writer's deductee totals"},
-    {{"sprChallan", ch::DeducteeSurchargeTotal}, "the writer's deductee totals"},
-    {{"sprChallan", ch::DeducteeCessTotal}, "the writer's deductee totals"},
-    {{"sprChallan", ch::NextDeducteeSerialNo}, "field 8 of a consolidated file (next serial); the upload file leaves it empty"},
-    {{"sprChallan", ch::BookingStatus}, "field 9 of a consolidated file (booking status); the upload file leaves it empty"},
-    {{"sprChallan", ch::PendingAmount}, "field 38, the network's pending amount"},
-    {{"sprChallan", ch::MinorHead}, "the import takes the last field, which the upload file leaves empty"},
-    {{"sprAnnexure24Q", 0}, "the row header the import numbers"},
-    {{"sprAnnexure24Q", dd::LastDeducteePan}, "a copy the import keeps of field 10"},
-    {{"sprAnnexure24Q", dd::LastTotalTaxDeducted}, "a copy the import keeps of field 17"},
-    {{"sprAnnexure24Q", dd::LastTotalTaxDeposited}, "a copy the import keeps of field 19"},
-    {{"sprAnnexure24Q", dd::TdsToAllocate}, "filled from the challan by the import"},
-    {{"sprAnnexure24Q", dd::InterestToAllocate}, "filled from the challan by the import"},
-    {{"sprAnnexure24Q", dd::OthersToAllocate}, "filled from the challan by the import"},
-    {{"sprAnnexure24Q", dd::AllocationTotal}, "filled from the challan by the import"},
-    {{"sprAnnexure24Q", dd::BsrCode}, "filled from the challan by the import"},
-    {{"sprAnnexure24Q", dd::DateOfDeposit}, "filled from the challan by the import"},
-    {{"sprAnnexure24Q", dd::TransferVoucherNo}, "filled from the challan by the import"},
-    {{"sprAnnexure24Q", dd::HiddenDeducteePan}, "a copy the import keeps"},
-    {{"sprAnnexure24Q", dd::HiddenTotalTaxDeducted}, "a copy the import keeps"},
-    {{"sprAnnexure24Q", dd::HiddenTotalTaxDeposited}, "a copy the import keeps"},
-    {{"sprAnnexure24Q", dd::HiddenTds}, "a copy the import keeps"},
-    {{"sprAnnexure24Q", dd::HiddenSurcharge}, "a copy the import keeps"},
-    {{"sprAnnexure24Q", dd::HiddenEducationCess}, "a copy the import keeps"},
-    {{"sprAnnexure24Q", dd::DeducteeCode}, "field 8, which the 24Q upload record leaves empty"},
-    {{"sprAnnexure24Q", dd::PurchaseAmountPaid}, "a copy the import keeps of field 22"},
-    {{"sprAnnexure24Q", dd::PanCounter}, "field 32 (the network's PAN counter); empty gives 0"},
-    {{"sprAnnexure24Q", dd::Certificate197No}, "the import takes the last field, the writer field 34 onward"},
-    {{"sprAnnexure24Q", dd::SectionCode}, "field 34, where the upload file carries the section"},
-    {{"sprSalary", sal::SalaryCurrentEmployer}, "fields 35 to 38 of a consolidated salary line; the upload line has them one field earlier"},
-    {{"sprSalary", sal::SalaryPreviousEmployers}, "as column 8"},
-    {{"sprSalary", sal::TdsCurrentEmployer}, "as column 8"},
-    {{"sprSalary", sal::TdsPreviousEmployers}, "as column 8"},
-    {{"sprSalary", sal::TotalDeduction16}, "a sum the grid keeps"},
-    {{"sprSalary", sal::SalaryIncome}, "a sum the grid keeps"},
-    {{"sprSalary", sal::GrossTotalIncome}, "a sum the grid keeps"},
-    {{"sprSalary", sal::TotalChapterVIA}, "a sum the grid keeps"},
-    {{"sprSalary", sal::TotalTaxableIncome}, "a sum the grid keeps"},
-    {{"sprSalary", sal::TaxPayableAfterRelief}, "a sum the grid keeps"},
-    {{"sprSalary", sal::TaxShortfall}, "a sum the grid keeps"},
-    {{"sprSalary", sal::LastGrossTotalIncome}, "a copy the import keeps of field 19"},
-    {{"sprSalary", sal::PanCounter}, "field 32 (the network's PAN counter); empty gives 0"},
-    {{"sprSalary", sal::HigherRateNoPan}, "the import takes the last field"},
+// fills. Columns of an imported row that are not compared, with why.
+struct Differs {
+  int col;
+  const char* why;
 };
 
-TEST(ImportRoundTrip, AWrittenForm24QStatementImportsBackIntoItsCells) {
-  Source src;
+// The challan grid, every form.
+const std::vector<Differs> kChallanDiffers = {
+    {ch::ChallanSectionCode, "the writer leaves the challan's section out from 2013-14"},
+    {ch::FeeAmount, "field 40 of a consolidated challan line; the upload line has the fee one field earlier"},
+    {ch::TotalTaxDeposited, "the grid's sum, which includes the fee"},
+    {ch::ChequeDdNo, "read from field 36; the writer puts the cheque number only before 2013-14"},
+    {ch::LastTotalTaxDeposited, "a copy the import keeps of field 27"},
+    {ch::LastBsrCode, "a copy the import keeps of field 16"},
+    {ch::LastDateOfDeposit, "a copy the import keeps of field 18"},
+    {ch::LastTransferVoucherNo, "a copy the import keeps of field 12 or 14"},
+    {ch::HiddenTotalTaxDeposited, "a copy the import keeps"},
+    {ch::HiddenBsrCode, "a copy the import keeps"},
+    {ch::HiddenDateOfDeposit, "a copy the import keeps (ddmmyyyy)"},
+    {ch::HiddenTransferVoucherNo, "a copy the import keeps"},
+    {ch::DeducteeDepositTotal, "the writer's deductee totals, which the grid does not hold"},
+    {ch::DeducteeTdsTotal, "the writer's deductee totals"},
+    {ch::DeducteeSurchargeTotal, "the writer's deductee totals"},
+    {ch::DeducteeCessTotal, "the writer's deductee totals"},
+    {ch::NextDeducteeSerialNo, "field 8 of a consolidated file (next serial); the upload file leaves it empty"},
+    {ch::BookingStatus, "field 9 of a consolidated file (booking status); the upload file leaves it empty"},
+    {ch::PendingAmount, "field 38, the network's pending amount"},
+    {ch::MinorHead, "the import takes the last field, which the upload file leaves empty"},
+};
+
+// The columns every deductee (collectee) grid shares.
+const std::vector<Differs> kDeducteeDiffers = {
+    {0, "the row header the import numbers"},
+    {sd::LastDeducteePan, "a copy the import keeps of field 10"},
+    {sd::LastTotalTaxDeducted, "a copy the import keeps of field 17"},
+    {sd::LastTotalTaxDeposited, "a copy the import keeps of field 19"},
+    {sd::TdsToAllocate, "filled from the challan by the import"},
+    {sd::InterestToAllocate, "filled from the challan by the import"},
+    {sd::OthersToAllocate, "filled from the challan by the import"},
+    {sd::AllocationTotal, "filled from the challan by the import"},
+    {sd::BsrCode, "filled from the challan by the import"},
+    {sd::DateOfDeposit, "filled from the challan by the import"},
+    {sd::TransferVoucherNo, "filled from the challan by the import"},
+    {sd::SectionCode, "field 34, where the upload file carries the section"},
+};
+
+// The hidden copies the Form 26Q, 27Q and 27EQ imports keep of what they read.
+#define KEP_HIDDEN_COPIES(q)                                                                                 \
+  {q::HiddenDeducteePan, "a copy the import keeps"}, {q::HiddenTotalTaxDeducted, "a copy the import keeps"}, \
+      {q::HiddenTotalTaxDeposited, "a copy the import keeps"}, {q::HiddenTds, "a copy the import keeps"},    \
+      {q::HiddenSurcharge, "a copy the import keeps"}, {q::HiddenEducationCess, "a copy the import keeps"},  \
+      {q::HiddenDeducteeRefNo, "a copy the import keeps of field 12"}, {                                     \
+    q::PanCounter, "field 32 (the network's PAN counter); empty gives 0"                                     \
+  }
+
+// The section is field 34 of a consolidated deductee line and field 33 of
+// an upload one, and so are the fields after it one apart.
+constexpr const char* kOneFieldLater =
+    "a field after the section, which a consolidated line carries one field later than the upload record";
+
+struct FormCase {
+  const char* formNo;
+  void (*fill)(WriterWindow&);
+  const char* grid;
+  std::vector<Differs> deductees;  // the form's own columns
+  std::vector<Differs> salaries;   // Form 24Q only
+};
+
+const FormCase kForms[] = {
+    {"24Q",
+     Fill24Q,
+     "sprAnnexure24Q",
+     {
+         {dd::HiddenDeducteePan, "a copy the import keeps"},
+         {dd::HiddenTotalTaxDeducted, "a copy the import keeps"},
+         {dd::HiddenTotalTaxDeposited, "a copy the import keeps"},
+         {dd::HiddenTds, "a copy the import keeps"},
+         {dd::HiddenSurcharge, "a copy the import keeps"},
+         {dd::HiddenEducationCess, "a copy the import keeps"},
+         {dd::DeducteeCode, "field 8, which the 24Q upload record leaves empty"},
+         {dd::PurchaseAmountPaid, "a copy the import keeps of field 22"},
+         {dd::PanCounter, "field 32 (the network's PAN counter); empty gives 0"},
+         {dd::Certificate197No, "the import takes the last field, the writer field 34 onward"},
+     },
+     {
+         {sal::SalaryCurrentEmployer,
+          "fields 35 to 38 of a consolidated salary line; the upload line has them one field earlier"},
+         {sal::SalaryPreviousEmployers, "as column 8"},
+         {sal::TdsCurrentEmployer, "as column 8"},
+         {sal::TdsPreviousEmployers, "as column 8"},
+         {sal::TotalDeduction16, "a sum the grid keeps"},
+         {sal::SalaryIncome, "a sum the grid keeps"},
+         {sal::GrossTotalIncome, "a sum the grid keeps"},
+         {sal::TotalChapterVIA, "a sum the grid keeps"},
+         {sal::TotalTaxableIncome, "a sum the grid keeps"},
+         {sal::TaxPayableAfterRelief, "a sum the grid keeps"},
+         {sal::TaxShortfall, "a sum the grid keeps"},
+         {sal::LastGrossTotalIncome, "a copy the import keeps of field 19"},
+         {sal::PanCounter, "field 32 (the network's PAN counter); empty gives 0"},
+         {sal::HigherRateNoPan, "the import takes the last field"},
+     }},
+    {"26Q", Fill26Q, "sprAnnexure26Q", {KEP_HIDDEN_COPIES(q26), {q26::Certificate197No, kOneFieldLater}}, {}},
+    {"27Q",
+     Fill27Q,
+     "sprAnnexure27Q",
+     {KEP_HIDDEN_COPIES(q27),
+      {q27::BookEntryOrCash, "field 28 of a consolidated line; the upload record of Form 27Q has it in field 27"},
+      {q27::Certificate197No, kOneFieldLater},
+      {q27::TdsRateBasis, kOneFieldLater},
+      {q27::RemittanceNature, kOneFieldLater},
+      {q27::Form15CaAckNo, kOneFieldLater},
+      {q27::DeducteeCountry, kOneFieldLater}},
+     {}},
+    {"27EQ",
+     Fill27EQ,
+     "sprAnnexure27EQ",
+     {KEP_HIDDEN_COPIES(eq),
+      {eq::BookEntryOrCash, "field 28 of a consolidated line; the upload record of Form 27EQ leaves it empty"},
+      {eq::Certificate197No, kOneFieldLater}},
+     {}},
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << "Form " << c.formNo; }
+
+bool Listed(const std::vector<Differs>& list, int col) {
+  return std::any_of(list.begin(), list.end(), [&](const Differs& d) { return d.col == col; });
+}
+
+class ImportRoundTrip : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(ImportRoundTrip, AWrittenStatementImportsBackIntoItsCells) {
+  const FormCase& form = GetParam();
+  WriterWindow src("2013-2014", "Q4", form.formNo);
+  src.FillParticulars();
+  form.fill(src);
   src.form.state.gdblLineNo = 0;
   src.form.state.gdblBatchNo = 0;
-  const std::string base = (std::filesystem::path(::testing::TempDir()) / "kep_import_round_trip").string();
+  const std::string base =
+      (std::filesystem::path(::testing::TempDir()) / (std::string("kep_import_round_trip_") + form.formNo)).string();
   ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(src.form, base));
   std::string text = ReadFile(base + ".txt");
   std::filesystem::remove(base + ".txt");
@@ -165,15 +299,15 @@ TEST(ImportRoundTrip, AWrittenForm24QStatementImportsBackIntoItsCells) {
   for (std::size_t f = 0; f < fh.fields.size(); ++f) header += (f ? "^" : "") + fh.fields[f];
   text = header + "\r\n" + text.substr(text.find('\n') + 1);
 
-  ImportWindow w("24Q");
+  ImportWindow w(form.formNo);
   w.ImportOk(text);
-
   // The particulars.
-  for (const char* name : {"txtTaxDedAccNo", "txtPAN", "txtName", "txtBranch", "txtFlat", "txtPremises", "txtRoad",
-                           "txtArea", "txtTown", "txtPin", "txtEmail", "txtSTD", "txtPhone", "txtNameRes",
-                           "txtDedTypeRes", "txtFlatRes", "txtPremisesRes", "txtRoadRes", "txtAreaRes", "txtTownRes",
-                           "txtPinRes", "txtEmailRes", "txtSTDRes", "txtPhoneRes", "txtPAOCode", "txtDDOCode",
-                           "txtTANReg", "txtPAOReg", "txtDDOReg", "txtMinOther", "txtAssessYr"}) {
+  for (const char* name :
+       {"txtTaxDedAccNo", "txtPAN",      "txtName",        "txtBranch",  "txtFlat",    "txtPremises", "txtRoad",
+        "txtArea",        "txtTown",     "txtPin",         "txtEmail",   "txtSTD",     "txtPhone",    "txtNameRes",
+        "txtDedTypeRes",  "txtFlatRes",  "txtPremisesRes", "txtRoadRes", "txtAreaRes", "txtTownRes",  "txtPinRes",
+        "txtEmailRes",    "txtSTDRes",   "txtPhoneRes",    "txtPAOCode", "txtDDOCode", "txtTANReg",   "txtPAOReg",
+        "txtDDOReg",      "txtMinOther", "txtAssessYr"}) {
     auto* from = dynamic_cast<forms::TextBox*>(src.form.FindControl(name));
     auto* to = dynamic_cast<forms::TextBox*>(w.form.FindControl(name));
     ASSERT_TRUE(from && to) << name;
@@ -188,16 +322,26 @@ TEST(ImportRoundTrip, AWrittenForm24QStatementImportsBackIntoItsCells) {
   }
 
   // The grids, cell by cell.
-  for (const char* gridName : {"sprChallan", "sprAnnexure24Q", "sprSalary"}) {
+  const std::pair<const char*, std::vector<const std::vector<Differs>*>> grids[] = {
+      {"sprChallan", {&kChallanDiffers}},
+      {form.grid, {&kDeducteeDiffers, &form.deductees}},
+      {"sprSalary", {&form.salaries}},
+  };
+  for (const auto& [gridName, differs] : grids) {
     auto* from = dynamic_cast<forms::Sheet*>(src.form.FindControl(gridName));
     auto* to = dynamic_cast<forms::Sheet*>(w.form.FindControl(gridName));
     ASSERT_EQ(to->DataRowCount(), from->DataRowCount()) << gridName;
     for (int r = forms::Sheet::kFirstDataRow; r <= from->MaxRows(); ++r)
       for (int c = 0; c <= from->MaxCols(); ++c) {
-        if (kDiffers.count({gridName, c})) continue;
+        if (std::any_of(differs.begin(), differs.end(), [&](const auto* list) { return Listed(*list, c); })) continue;
         EXPECT_EQ(to->Text(r, c), from->Text(r, c)) << gridName << " row " << r << " column " << c;
       }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, ImportRoundTrip, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<FormCase>& info) {
+                           return std::string("Form") + info.param.formNo;
+                         });
 
 }  // namespace
