@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "entry/BlankRows.h"
 #include "forms/RuntimeError.h"
 #include "model/Columns.h"
 #include "window/ErrorTrap.h"
@@ -77,7 +78,10 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
     s.gstrOutputFilePath = path + ".txt";
     const forms::Sheet& challans = form.sprChallan;
     const forms::Sheet& deductees = form.*statement.deductees;
-    const int lastChallan = challans.MaxRows(), lastDeductee = deductees.MaxRows();
+    // Only the rows above the empty ones at the bottom of each grid belong
+    // to the statement, as for the checks.
+    const StatementIndex index(challans, deductees);
+    const int lastChallan = index.LastChallanRow(), lastDeductee = index.LastDeducteeRow();
     constexpr int first = forms::Sheet::kFirstDataRow;
     auto serialOf = [](const forms::Sheet& g, int r) { return g.TextView(r, ch::ChallanSerialNo); };
     auto modeOf = [](const forms::Sheet& g, int r) { return g.TextView(r, ch::ChallanUpdateMode); };
@@ -96,7 +100,7 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
       }
     const forms::Sheet* salaries = statement.salaries ? &(form.*statement.salaries) : nullptr;
     if (salaries)
-      for (int r = first; r <= salaries->MaxRows(); ++r) {
+      for (int r = first, last = entry::LastFilledRow(*salaries); r <= last; ++r) {
         const std::string_view mode = salaries->TextView(r, col::salary::SalaryUpdateMode);
         if (mode == "Add" || mode == "Delete") scan.c4Salaries.push_back(r);
         if (mode == "PAN Update") scan.c5Salaries.push_back(r);
@@ -152,7 +156,6 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
     std::stable_sort(scan.c3Challans.begin(), scan.c3Challans.end(),
                      [](std::string_view a, std::string_view b) { return SerialNumber(a) < SerialNumber(b); });
 
-    const StatementIndex index(challans, deductees);
     UploadFile file(form.desktop().Files(), s.gstrOutputFilePath);
     std::string error;
     if (!file.Open(&error)) throw forms::RuntimeError(75, "Path/File access error: " + error);

@@ -2,9 +2,9 @@
 // with its deductees in grid order, and for Form 24Q in Q4 each salary row
 // with its sections.
 
-#include <cmath>
 #include <exception>
 
+#include "entry/BlankRows.h"
 #include "forms/RuntimeError.h"
 #include "model/Columns.h"
 #include "window/ErrorTrap.h"
@@ -52,11 +52,12 @@ bool WriteRegularStatement(frmKep& form, const std::string& path, const RegularS
     const forms::Sheet& challans = form.sprChallan;
     const forms::Sheet& deductees = form.*statement.deductees;
     const forms::Sheet& salary = form.sprSalary;
-    const int lastChallanRow = challans.MaxRows() - static_cast<int>(std::lround(s.gdblChallanBlankRows));
-    const int lastSalaryRow = salaries ? salary.MaxRows() - static_cast<int>(std::lround(s.gdblSalaryBlankRows)) : 2;
-
+    // The rows written stop where the checks stopped: above the empty rows
+    // at the bottom of each grid.
     const writer::StatementIndex index(challans, deductees);
-    if (const int d = writer::FirstOrphanDeductee(challans, lastChallanRow, deductees, index))
+    const int lastChallanRow = index.LastChallanRow();
+    const int lastSalaryRow = salaries ? entry::LastFilledRow(salary) : 2;
+    if (const int d = writer::FirstOrphanDeductee(index))
       return Refuse(form, writer::OrphanDeducteeMessage(deductees, d));
     std::int64_t depositTotal = 0, grossTotal = 0;
     for (int r = forms::Sheet::kFirstDataRow; r <= lastChallanRow; ++r)

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "entry/BlankRows.h"
 #include "forms/Sheet.h"
 #include "model/Columns.h"
 
@@ -77,9 +78,10 @@ bool Same(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees) {
-  const int challanLast = challans.MaxRows();
-  const int last = deductees.MaxRows();
+StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees)
+    : lastChallanRow_(entry::LastFilledRow(challans)), lastDeducteeRow_(entry::LastFilledRow(deductees)) {
+  const int challanLast = lastChallanRow_;
+  const int last = lastDeducteeRow_;
   const int n = std::max(0, last - 2);
   slots_.resize(16);
   numberLimit_ = 4 * (std::max(0, challanLast - 2) + n) + 1024;
@@ -185,26 +187,9 @@ std::span<const int> StatementIndex::DeducteeRowsOf(int challanRow) const {
   return Group(keyOfChallanRow_[std::size_t(challanRow - 3)]);
 }
 
-namespace {
-
-bool IsBlankRow(const forms::Sheet& grid, int row) {
-  for (int c = 1; c <= grid.MaxCols(); ++c)
-    if (!grid.TextView(row, c).empty()) return false;
-  return true;
-}
-
-}  // namespace
-
-int FirstOrphanDeductee(const forms::Sheet& challans, int lastChallanRow, const forms::Sheet& deductees,
-                        const StatementIndex& index) {
-  // Rows past the grid's end read as empty: an empty serial is then written.
-  const bool emptyWritten = lastChallanRow > challans.MaxRows() && lastChallanRow >= forms::Sheet::kFirstDataRow;
-  for (int d = forms::Sheet::kFirstDataRow; d <= deductees.MaxRows(); ++d) {
-    const int challanRow = index.ChallanRowOf(d);
-    const bool written = (challanRow != 0 && challanRow <= lastChallanRow) ||
-                         (emptyWritten && deductees.TextView(d, col::deductee::ChallanSerialNo).empty());
-    if (!written && !IsBlankRow(deductees, d)) return d;
-  }
+int FirstOrphanDeductee(const StatementIndex& index) {
+  for (int d = forms::Sheet::kFirstDataRow; d <= index.LastDeducteeRow(); ++d)
+    if (index.ChallanRowOf(d) == 0) return d;
   return 0;
 }
 

@@ -53,9 +53,18 @@ class UploadFile {
 // read once per file so that writing it is one pass over the grids. Serials
 // compare as texts, exactly ("01" is not "1"). The views point into the grids,
 // which must not change while the index is in use.
+//
+// Only the rows a file may carry are read: those above the empty rows at the
+// bottom of each grid, by the rule the pre-creation checks use
+// (entry::LastFilledRow), so a row the checks passed over as empty is never
+// written and no row they checked is left out.
 class StatementIndex {
  public:
   StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees);
+
+  // The last challan and deductee rows read; 2 for a grid with none.
+  int LastChallanRow() const { return lastChallanRow_; }
+  int LastDeducteeRow() const { return lastDeducteeRow_; }
 
   // The first challan row (from 3) whose column 1 equals `serial`; 0 for none.
   int ChallanRow(std::string_view serial) const;
@@ -93,13 +102,14 @@ class StatementIndex {
   std::vector<int> rows_;
   std::vector<int> keyOfRow_;              // by deductee row - 3
   std::vector<int> keyOfChallanRow_;       // by challan row - 3
+  int lastChallanRow_ = 2;
+  int lastDeducteeRow_ = 2;
   std::span<const int> Group(int key) const;
 };
 
-// A deductee row that no challan row up to `lastChallanRow` takes would be
-// lost from the file: the first such row with anything typed in it, or 0.
-int FirstOrphanDeductee(const forms::Sheet& challans, int lastChallanRow, const forms::Sheet& deductees,
-                        const StatementIndex& index);
+// A deductee row of the file that no challan row of the file takes would be
+// lost from it: the first such row, or 0.
+int FirstOrphanDeductee(const StatementIndex& index);
 // What the user is told of that row.
 std::string OrphanDeducteeMessage(const forms::Sheet& deductees, int row);
 

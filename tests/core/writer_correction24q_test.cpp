@@ -208,6 +208,11 @@ TEST_F(Correction24Q, EveryBatchKindInItsOrder) {
                 {22, "10000.00"}, {23, "15082013"}, {24, "15082013"}, {25, "20082013"}, {33, "192"}});
   EXPECT_EQ(ReadFile(target), expected);
   EXPECT_FALSE(std::filesystem::exists(target + ".out"));
+  // The rows the checks pass over as empty (one under the added challan
+  // among them) change nothing.
+  AddRowsTheChecksSkip();
+  ASSERT_TRUE(Create());
+  EXPECT_EQ(ReadFile(target), expected);
 }
 
 // Only the deductor's particulars changed: the file header and one full C1

@@ -87,8 +87,7 @@ TEST_F(Correction26Q, EveryBatchKindInItsOrder) {
   form.sprAnnexure26Q.SetText(5, dd::DeducteeUpdateMode, "Delete");
   ASSERT_TRUE(Create());
   EXPECT_EQ(desktop.Messages().size(), shown);
-  EXPECT_EQ(
-      ReadWholeFile(target),
+  const std::string expected =
       "1^FH^NS1^C^07052015^1^D^DELA12345B^4^DovnKep3.8^^^^^^^^CONSREF1\r\n"
       "2^BH^1^1^26Q^C5^^111111111111111^222222222222222^^^DELA12345B^^^^201415^201314^Q4^ACME  TRADERS^^^^^^^^^^^^^"
       "K^^^^^^^^^^^^^^^^^^^N^^^^^^^^^^^^^^^^^^\r\n"
@@ -112,8 +111,14 @@ TEST_F(Correction26Q, EveryBatchKindInItsOrder) {
       "13^CD^4^3^1^N^^^^^^00099^^^^6390001^^20082013^^^^200.00^0.00^6.00^0.00^0.00^206.00^^206.00^200.00^0.00^6.00^"
       "206.00^0.00^0.00^^N^^^200^\r\n"
       "14^DD^4^3^1^O^^2^^CCCPC3333C^^R010^NEW PARTY^200.00^0.00^6.00^206.00^^206.00^^^10000.00^15082013^15082013^^"
-      "2.00^^N^^^^^194H^^^^^^\r\n");
+      "2.00^^N^^^^^194H^^^^^^\r\n";
+  EXPECT_EQ(ReadWholeFile(target), expected);
   EXPECT_FALSE(std::filesystem::exists(target + ".out"));
+  // The rows the checks pass over as empty (one under the added challan
+  // among them) change nothing.
+  AddRowsTheChecksSkip();
+  ASSERT_TRUE(Create());
+  EXPECT_EQ(ReadWholeFile(target), expected);
 }
 
 // Only the deductor's particulars changed: one full C1 batch header.

@@ -260,6 +260,11 @@ TEST(CorrectionForm27Q, EveryBatchKind) {
   ASSERT_TRUE(st.Create());
   EXPECT_EQ(ReadFile(st.target), kEveryBatch27Q);
   EXPECT_EQ(st.desktop.Messages().size(), st.shown);
+  // The rows the checks pass over as empty (one under the added challan
+  // among them) change nothing.
+  st.AddRowsTheChecksSkip();
+  ASSERT_TRUE(st.Create());
+  EXPECT_EQ(ReadFile(st.target), kEveryBatch27Q);
   EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
 }
 
@@ -268,6 +273,11 @@ TEST(CorrectionForm27EQ, EveryBatchKind) {
   ASSERT_TRUE(st.Create());
   EXPECT_EQ(ReadFile(st.target), kEveryBatch27EQ);
   EXPECT_EQ(st.desktop.Messages().size(), st.shown);
+  // The rows the checks pass over as empty (one under the added challan
+  // among them) change nothing.
+  st.AddRowsTheChecksSkip();
+  ASSERT_TRUE(st.Create());
+  EXPECT_EQ(ReadFile(st.target), kEveryBatch27EQ);
 }
 
 // Only the deductor's particulars changed: one C1 batch, the full batch

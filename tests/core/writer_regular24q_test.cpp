@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "forms/Files.h"
 #include "writer/CreateFile.h"
@@ -212,14 +214,18 @@ const Band kBands[] = {
      "A^^^^^^^^^\r\n"},
 };
 
+// The same file again with the rows the checks pass over as empty added at
+// the bottom of every grid.
 TEST(RegularForm24Q, WholeFilePerYearBand) {
-  for (const Band& band : kBands) {
-    Statement st(band.year, band.quarter);
-    ASSERT_TRUE(st.Create()) << band.year;
-    EXPECT_EQ(ReadFile(st.target), std::string(kFileHeader) + band.expected) << band.year;
-    EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
-    EXPECT_EQ(st.desktop.Messages().size(), st.shown);
-  }
+  for (const bool emptyRows : {false, true})
+    for (const Band& band : kBands) {
+      Statement st(band.year, band.quarter);
+      if (emptyRows) st.AddRowsTheChecksSkip();
+      ASSERT_TRUE(st.Create()) << band.year << " " << emptyRows;
+      EXPECT_EQ(ReadFile(st.target), std::string(kFileHeader) + band.expected) << band.year << " " << emptyRows;
+      EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
+      EXPECT_EQ(st.desktop.Messages().size(), st.shown);
+    }
 }
 
 // A stream that fails once it has been handed `lines` line ends.
@@ -313,6 +319,49 @@ TEST_F(Failures, ADeducteeOfNoWrittenChallanIsRefused) {
   form.sprAnnexure24Q.SetText(6, dd::DeducteeName, "");
   form.sprAnnexure24Q.SetText(6, dd::ChallanSerialNo, "");
   EXPECT_TRUE(Create());
+}
+
+// A row the checks do not count as empty (a column past the first filled,
+// hidden ones included, or empty rows below it) is written like any other:
+// here its empty amounts refuse the file, naming the row; it is never left out.
+TEST(RegularForm24Q, RowsNotEmptyByTheChecksAreNeverLeftOut) {
+  struct Case {
+    const char* what;
+    std::function<void(Statement&)> change;
+    std::vector<std::string> messages;
+  };
+  const std::string notAnAmount = "MSG00000 : 13 : Type mismatch: ";
+  const Case cases[] = {
+      {"challan row holding a serial and a hidden column",
+       [](Statement& st) { st.form.sprChallan.SetText(5, ch::HiddenBsrCode, "0510032"); },
+       {notAnAmount + "the challan grid, record 3, column 11 holds \"\", which is not an amount"}},
+      {"deductee row holding a serial and a hidden column",
+       [](Statement& st) {
+         WriterWindow::SetRow(st.form.sprAnnexure24Q, 6, {{dd::ChallanSerialNo, "1"}, {dd::HiddenDeducteePan, "X"}});
+       },
+       {notAnAmount + "the deductee grid, record 4, column 23 holds \"\", which is not an amount",
+        "Error in writing Challan Detail"}},
+      {"deductee row holding only a serial, above a filled row",
+       [](Statement& st) {
+         forms::Sheet& d = st.form.sprAnnexure24Q;
+         WriterWindow::SetRow(d, 6, {{dd::ChallanSerialNo, "1"}});
+         d.SetMaxRows(7);
+         for (int c = 1; c <= d.MaxCols(); ++c) d.SetText(7, c, d.Text(5, c));
+       },
+       {notAnAmount + "the deductee grid, record 4, column 23 holds \"\", which is not an amount",
+        "Error in writing Challan Detail"}},
+      {"salary row holding only a name",
+       [](Statement& st) { st.form.sprSalary.SetText(5, sal::EmployeeName, "X"); },
+       {notAnAmount + "the salary grid, record 3, column 16 holds \"\", which is not an amount"}},
+  };
+  for (const Case& c : cases) {
+    Statement st("2013-2014", "Q4");
+    std::ofstream(st.target, std::ios::binary) << "EARLIER FILE\r\n";
+    c.change(st);
+    for (const std::string& message : c.messages) st.desktop.ExpectMessage(message);
+    EXPECT_FALSE(st.Create()) << c.what;
+    EXPECT_EQ(ReadFile(st.target), "EARLIER FILE\r\n") << c.what;
+  }
 }
 
 TEST_F(Failures, AnAmountThatIsNoNumberFailsNamingItsCell) {

@@ -95,18 +95,22 @@ int CaretsOf(const std::string& line) {
   return kind == "FH" ? 17 : kind == "BH" ? 68 : kind == "CD" ? 40 : 38;
 }
 
+// The same file again with the rows the checks pass over as empty added at
+// the bottom of every grid.
 TEST(RegularForm26Q, WholeFilePerYearBand) {
-  for (const Band& band : kBands) {
-    Statement26Q st(band.year, band.quarter);
-    ASSERT_TRUE(st.Create()) << band.year;
-    const std::string file = ReadWholeFile(st.target);
-    EXPECT_EQ(file, std::string(kFileHeader) + band.expected) << band.year;
-    EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
-    EXPECT_EQ(st.desktop.Messages().size(), st.shown);
-    std::istringstream lines(file);
-    for (std::string line; std::getline(lines, line);)
-      EXPECT_EQ(std::count(line.begin(), line.end(), '^'), CaretsOf(line)) << band.year << ": " << line;
-  }
+  for (const bool emptyRows : {false, true})
+    for (const Band& band : kBands) {
+      Statement26Q st(band.year, band.quarter);
+      if (emptyRows) st.AddRowsTheChecksSkip();
+      ASSERT_TRUE(st.Create()) << band.year << " " << emptyRows;
+      const std::string file = ReadWholeFile(st.target);
+      EXPECT_EQ(file, std::string(kFileHeader) + band.expected) << band.year << " " << emptyRows;
+      EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
+      EXPECT_EQ(st.desktop.Messages().size(), st.shown);
+      std::istringstream lines(file);
+      for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(std::count(line.begin(), line.end(), '^'), CaretsOf(line)) << band.year << ": " << line;
+    }
 }
 
 struct Regular26Q : ::testing::Test, Statement26Q {

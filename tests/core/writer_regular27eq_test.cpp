@@ -102,16 +102,20 @@ struct Band {
 const Band kBands[] = {
 };
 
+// The same file again with the rows the checks pass over as empty added at
+// the bottom of every grid.
 TEST(RegularForm27EQ, WholeFilePerYearBand) {
-  for (const Band& band : kBands) {
-    Statement27EQ st(band.year);
-    ASSERT_TRUE(st.Create()) << band.year;
-    std::string expected = kFileHeader;
-    for (const char* line : band.lines) expected += line;
-    EXPECT_EQ(ReadFile(st.target), expected) << band.year;
-    EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
-    EXPECT_EQ(st.desktop.Messages().size(), st.shown);
-  }
+  for (const bool emptyRows : {false, true})
+    for (const Band& band : kBands) {
+      Statement27EQ st(band.year);
+      if (emptyRows) st.AddRowsTheChecksSkip();
+      ASSERT_TRUE(st.Create()) << band.year << " " << emptyRows;
+      std::string expected = kFileHeader;
+      for (const char* line : band.lines) expected += line;
+      EXPECT_EQ(ReadFile(st.target), expected) << band.year << " " << emptyRows;
+      EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
+      EXPECT_EQ(st.desktop.Messages().size(), st.shown);
+    }
 }
 
 TEST(RegularForm27EQ, NoCollecteeRowIsLeftOut) {

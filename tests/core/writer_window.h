@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "year_window.h"
 #include "model/Columns.h"
@@ -80,6 +81,30 @@ struct WriterWindow : YearWindow {
   static void SetRow(forms::Sheet& grid, int row, std::initializer_list<std::pair<int, const char*>> cells) {
     if (grid.MaxRows() < row) grid.SetMaxRows(row);
     for (const auto& [c, text] : cells) grid.SetText(row, c, text);
+  }
+
+  // Adds at the bottom of the challan, deductee and salary grids rows of each
+  // kind the pre-creation checks pass over as empty (nothing but column 1
+  // filled): a deductee row holding only the serial of each challan row of the
+  // grid, a challan and a salary row holding only a serial, and in each grid a
+  // row holding nothing. A file must come out as without them.
+  void AddRowsTheChecksSkip() {
+    forms::Sheet& challans = form.sprChallan;
+    std::vector<std::string> serials;
+    for (int r = forms::Sheet::kFirstDataRow; r <= challans.MaxRows(); ++r)
+      if (!challans.TextView(r, col::challan::ChallanSerialNo).empty())
+        serials.emplace_back(challans.TextView(r, col::challan::ChallanSerialNo));
+    forms::Sheet& deductees = Annexure();
+    for (const std::string& serial : serials) AddRow(deductees, serial);
+    AddRow(deductees, "");
+    AddRow(challans, "98");
+    AddRow(challans, "");
+    AddRow(form.sprSalary, "99");
+    AddRow(form.sprSalary, "");
+  }
+  static void AddRow(forms::Sheet& grid, const std::string& column1) {
+    grid.SetMaxRows(grid.MaxRows() + 1);
+    grid.SetText(grid.MaxRows(), 1, column1);
   }
 
   // What a record writer writes, run on an in-memory stream.
