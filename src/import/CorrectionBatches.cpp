@@ -7,7 +7,8 @@
 // (field 5), with that form's columns. A line that cannot be applied, a
 // count that is not a whole number, a line of the wrong kind or a file that
 // ends early ends the batch with one message naming the line, and False:
-// the import then stops and leaves nothing of the file behind.
+// the import then stops and leaves nothing of the file behind. So does a
+// batch followed by a line its counts did not announce.
 
 #include "import/CorrectionBatches.h"
 
@@ -72,12 +73,22 @@ bool Failed(frmKep& form, const char* message, const RecordLine& line) {
   return false;
 }
 
+// A batch read through must be followed by the next batch header or the
+// end of the file: any other line is one its counts left out.
+void RequireEndOfBatch(const ImportStream& stream) {
+  if (stream.AtEndOfStream()) return;
+  const RecordLine next = stream.File().Record(stream.Line() - 1);
+  if (next.Kind() != "BH") next.Refuse(2, BadValue, "the batch before this line announces fewer lines than it holds");
+}
+
 // Runs a handler's body; a refusal or an unexpected error shows its message
 // and gives False.
 template <typename Body>
-bool Run(frmKep& form, Body&& body) {
+bool Run(frmKep& form, const ImportStream& stream, Body&& body) {
   try {
-    return body();
+    if (!body()) return false;
+    RequireEndOfBatch(stream);
+    return true;
   } catch (const std::exception& e) {
     ShowTrap(form, e);
     return false;
@@ -156,14 +167,14 @@ bool UpdatedParticulars(frmKep& form, const RecordLine& header) {
 }  // namespace
 
 bool funImportBatchC1(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, [&] {
+  return Run(form, stream, [&] {
     const RecordLine header = Header(stream, line);
     return gf::funImportBatchHeader(form, header) || Failed(form, "Batch updation failed", header);
   });
 }
 
 bool funImportBatchC2(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, [&] {
+  return Run(form, stream, [&] {
     const RecordLine header = Header(stream, line);
     const long long challans = Count(header, 4);
     if (!UpdatedParticulars(form, header)) return false;
@@ -176,7 +187,7 @@ bool funImportBatchC2(frmKep& form, ImportStream& stream, const std::string& lin
 }
 
 bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, [&] {
+  return Run(form, stream, [&] {
     const RecordLine header = Header(stream, line);
     const long long challans = Count(header, 4);
     const BatchGrid batch = GridOf(form, header);
@@ -211,7 +222,7 @@ bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& lin
 }
 
 bool funImportBatchC4(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, [&] {
+  return Run(form, stream, [&] {
     const RecordLine header = Header(stream, line);
     const long long salaries = Count(header, 49);
     forms::Sheet& salary = form.sprSalary;
@@ -236,7 +247,7 @@ bool funImportBatchC4(frmKep& form, ImportStream& stream, const std::string& lin
 }
 
 bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, [&] {
+  return Run(form, stream, [&] {
     const RecordLine header = Header(stream, line);
     const long long challans = Count(header, 4);
     const BatchGrid batch = GridOf(form, header);
@@ -273,7 +284,7 @@ bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& lin
 }
 
 bool funImportBatchC9(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, [&] {
+  return Run(form, stream, [&] {
     const RecordLine header = Header(stream, line);
     const long long challans = Count(header, 4);
     const BatchGrid batch = GridOf(form, header);
