@@ -263,7 +263,11 @@ void cmdNext1_Click(frmKep& form) {
       list += serial;
       list += '\t';
     }
-    if (forms::Sheet* grid = form.AnnexureOf(form.cboform.Text()))
+    // Setting a column's list walks every row of the grid: a list that is
+    // already the column's (a press for each deductee line a correction
+    // adds) is left as it is.
+    forms::Sheet* grid = form.AnnexureOf(form.cboform.Text());
+    if (grid && grid->ColumnComboList(col::deductee::ChallanSerialNo) != list)
       grid->SetColumnComboList(col::deductee::ChallanSerialNo, list);
     form.tabKep.SetTab(tabs::Annexure1);
   } catch (const std::exception& e) {

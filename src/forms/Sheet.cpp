@@ -32,6 +32,32 @@ struct Sheet::ColumnIndex {
   };
   std::unordered_map<std::string, FoundRows, Hash, std::equal_to<>> rows;
   bool stale = true;
+
+  // Row `row` now reads `now` where it read `was`. The row leaves its old
+  // text's entry cheaply only when it was that text's one row or lay inside
+  // its first and last; otherwise the index is rebuilt on its next search.
+  void Moved(int row, std::string_view was, std::string_view now) {
+    const auto old = rows.find(was);
+    if (old != rows.end()) {
+      FoundRows& f = old->second;
+      if (f.first == row && f.last == row) {
+        rows.erase(old);
+      } else if (f.first == row || f.last == row) {
+        stale = true;
+        return;
+      }
+    }
+    Add(row, row, now);
+  }
+  // Rows `from` to `to` now read `text` (one row changed, or empty rows
+  // added at the end).
+  void Add(int from, int to, std::string_view text) {
+    const auto [at, added] = rows.try_emplace(std::string(text), FoundRows{from, to});
+    if (!added) {
+      at->second.first = std::min(at->second.first, from);
+      at->second.last = std::max(at->second.last, to);
+    }
+  }
 };
 
 // ============================================================================
@@ -68,9 +94,17 @@ void Sheet::SetMaxRows(int rows) {
                        fmt::format("A grid cannot have {} rows: it holds at most {}.", rows, kMaxRowLimit));
   rows = std::max(rows, kNumberRow);
   if (rows == impl_->maxRows) return;
+  const int was = impl_->maxRows;
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_->Resize(rows);
-  TextsChanged(kAll);
+  if (rows > was) {
+    // Rows added at the end are empty: each live index takes them under
+    // the empty text instead of being rebuilt.
+    for (auto& index : indexes_)
+      if (index && !index->stale) index->Add(was + 1, rows, {});
+  } else {
+    TextsChanged(kAll);
+  }
   Send([](SheetObserver& o) { o.AfterReset(); });
 }
 
@@ -134,8 +168,16 @@ Sheet::RowTexts Sheet::Texts(int row) const {
 }
 
 void Sheet::SetText(int row, int col, std::string_view text) {
-  if (!impl_->Inside(row, col) || !impl_->PutText(row, col, text)) return;
-  TextsChanged(col);
+  if (!impl_->Inside(row, col)) return;
+  // A live index of the column follows the one cell instead of being dropped.
+  ColumnIndex* index = std::size_t(col) < indexes_.size() && indexes_[std::size_t(col)] &&
+                               !indexes_[std::size_t(col)]->stale && row >= kFirstDataRow
+                           ? indexes_[std::size_t(col)].get()
+                           : nullptr;
+  const std::string was = index ? std::string(impl_->TextAt(row, col)) : std::string();
+  if (!impl_->PutText(row, col, text)) return;
+  if (index) index->Moved(row, was, impl_->TextAt(row, col));
+  else TextsChanged(col);
   SendCellsChanged(row, col, row, col);
   if (!sums_.empty()) UpdateSums(row, col);
 }

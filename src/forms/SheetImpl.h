@@ -57,6 +57,11 @@ struct ColumnInfo {
   Colour colour = kDefaultColour;
   double width = kDefaultWidth;
   std::string list;
+  // Some row may hold a list or a stored selection of its own in this
+  // column (set when one is stored; cleared when the column's list is set,
+  // which drops them all), so that setting the column's list walks the rows
+  // only when there can be something to drop.
+  bool rowsMayOwn = false;
 };
 
 enum : std::uint8_t { kHasLock = 1, kHasColour = 2, kHasIndex = 4, kHasList = 8 };
@@ -322,6 +327,7 @@ struct Sheet::Impl {
       CellProp& p = PropFor(row, c);
       p.flags |= kHasIndex;
       p.index = want;
+      cols[std::size_t(c)].rowsMayOwn = true;
     }
   }
 
@@ -390,6 +396,7 @@ struct Sheet::Impl {
       CellProp& p = PropFor(row, c);
       p.flags |= kHasList;
       p.list = number;
+      cols[std::size_t(c)].rowsMayOwn = true;
     }
     return true;
   }
@@ -416,6 +423,8 @@ struct Sheet::Impl {
   }
   void ColumnList(int c, const std::string& list) {
     cols[std::size_t(c)].list = list;
+    if (!cols[std::size_t(c)].rowsMayOwn) return;
+    cols[std::size_t(c)].rowsMayOwn = false;
     for (RowData& row : rows) ClearPropFlag(row, c, kHasIndex | kHasList);
   }
   // Every row's cell of the column (no column default for these).

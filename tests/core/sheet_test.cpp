@@ -334,6 +334,28 @@ TEST(Sheet, WritingTextsOfAListColumnDoesNotWalkTheList) {
   EXPECT_EQ(s.ComboIndex(s.MaxRows(), 1), 999);
 }
 
+// Setting a column's list drops the rows' own lists and kept selections of
+// that column every time, however often lists are set in between.
+TEST(Sheet, EachColumnListDropsTheRowsOwnListsAndSelections) {
+  Sheet s("spr", 2);
+  s.SetMaxRows(5);
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    s.SetColumnComboList(1, "a\tb");
+    s.SetColumnComboList(1, "a\tb\ta");  // nothing of the rows' own in between
+    if (round % 2 == 0) {
+      s.SetComboList(4, 1, "x\ty");
+      s.SetColumnComboList(1, "a\tb\ta\tc");
+      EXPECT_EQ(s.ComboList(4, 1), "a\tb\ta\tc");
+    } else {
+      s.SetComboIndex(3, 1, 2);  // the later "a": kept apart from the text
+      ASSERT_EQ(s.ComboIndex(3, 1), 2);
+      s.SetColumnComboList(1, "a\tb\ta\tc");
+      EXPECT_EQ(s.ComboIndex(3, 1), 0);
+    }
+  }
+}
+
 TEST(Sheet, CellListOverridesTheColumnList) {
   Sheet s("spr", 2);
   s.SetMaxRows(5);
@@ -743,6 +765,45 @@ TEST(Sheet, FindRowsGivesFirstAndLastAndFollowsEveryKindOfChange) {
   s.ClearDataRows();
   EXPECT_EQ(s.FindRows(1, "9").first, 0);
   EXPECT_EQ(s.FindRows(7, "9").first, 0);  // outside the sheet
+}
+
+// The index follows single cells and rows added at the end without being
+// rebuilt: after every step of a long mixed run it agrees with a plain scan.
+TEST(Sheet, FindRowsAgreesWithAScanThroughCellChangesAndAddedRows) {
+  Sheet s("spr", 2);
+  s.SetMaxRows(8);
+  const std::vector<std::string> texts = {"", "1", "2", "3", "10"};
+  auto scan = [&s](const std::string& text) {
+    Sheet::FoundRows f;
+    for (int r = Sheet::kFirstDataRow; r <= s.MaxRows(); ++r)
+      if (s.Text(r, 1) == text) {
+        if (f.first == 0) f.first = r;
+        f.last = r;
+      }
+    return f;
+  };
+  unsigned seed = 7;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 600; ++step) {
+    const unsigned what = next(10);
+    if (what == 0) {
+      s.SetMaxRows(s.MaxRows() + 1 + static_cast<int>(next(3)));  // rows added at the end
+    } else if (what == 1 && s.MaxRows() > 6) {
+      s.SetMaxRows(s.MaxRows() - 1);
+    } else {
+      const int row = Sheet::kFirstDataRow + static_cast<int>(next(static_cast<unsigned>(s.DataRowCount())));
+      s.SetText(row, 1, texts[next(static_cast<unsigned>(texts.size()))]);
+    }
+    for (const std::string& text : texts) {
+      const Sheet::FoundRows found = s.FindRows(1, text);
+      const Sheet::FoundRows expected = scan(text);
+      ASSERT_EQ(found.first, expected.first) << "step " << step << " text \"" << text << "\"";
+      ASSERT_EQ(found.last, expected.last) << "step " << step << " text \"" << text << "\"";
+    }
+  }
 }
 
 TEST(Sheet, FindRowsFollowsALoad) {
