@@ -6,7 +6,9 @@
 // raw. Reports the peak memory of the import over the empty window's.
 // Then a correction file imported onto the Form 26Q statement: 5,000
 // challans overwritten (C2), 37,500 deductees' PANs corrected (C5) and as many
-// marked deleted (C3).
+// marked deleted (C3); and one whose C3 updates 15,000 deductee rows and
+// adds as many, and whose C9 adds 2,000 challans with 4,000 deductees (on a
+// statement listing each challan's deductees together, and on the one above).
 //
 // Run: kep_bench --benchmark_filter=Import   (Release build)
 
@@ -116,10 +118,13 @@ std::string Numbered(const std::vector<std::string>& lines, const char* upload =
   return text;
 }
 
-std::string File26Q() {
+// `grouped`: each challan's five deductee lines one after another, as a
+// statement lists them; otherwise the challans' lines interleave.
+std::string File26Q(bool grouped = false) {
   std::vector<std::string> lines = {BatchHeader("26Q")};
   for (int c = 1; c <= 20'000; ++c) lines.push_back(Challan(c));
-  for (int d = 0; d < 100'000; ++d) lines.push_back(Deductee(d % 20'000 + 1, d / 20'000 + 1, 36));
+  for (int d = 0; d < 100'000; ++d)
+    lines.push_back(grouped ? Deductee(d / 5 + 1, d % 5 + 1, 36) : Deductee(d % 20'000 + 1, d / 20'000 + 1, 36));
   return Numbered(lines);
 }
 
@@ -161,6 +166,24 @@ std::string Correction26Q() {
   return Numbered(lines, "C");
 }
 
+// Rows updated and added: a C3 of 7,500 challans, each with two of its
+// deductees updated and two added (30,000 lines), and a C9 of 2,000 added
+// challans with two deductees each.
+std::string CorrectionRows26Q() {
+  std::vector<std::string> lines = {CorrectionBatch("C3", 7'500)};
+  for (int c = 1; c <= 7'500; ++c) {
+    lines.push_back(Challan(c, "4"));
+    for (int d = 1; d <= 2; ++d) lines.push_back(Deductee(c, d, 36, "U", "NEWPK1234N"));
+    for (int d = 6; d <= 7; ++d) lines.push_back(Deductee(c, d, 36, "A"));
+  }
+  lines.push_back(CorrectionBatch("C9", 2'000));
+  for (int c = 20'001; c <= 22'000; ++c) {
+    lines.push_back(Challan(c, "2"));
+    for (int d = 1; d <= 2; ++d) lines.push_back(Deductee(c, d, 36));
+  }
+  return Numbered(lines, "C");
+}
+
 std::string PathOf(const char* form) {
   return (std::filesystem::temp_directory_path() / (std::string("kep_bench_import_") + form + ".tds")).string();
 }
@@ -170,7 +193,8 @@ const std::string& FileOf(const char* form) {
   std::string& path = files[form];
   if (path.empty()) {
     path = PathOf(form);
-    std::ofstream(path, std::ios::binary) << (std::string(form) == "26Q" ? File26Q() : File24Q());
+    const std::string f = form;
+    std::ofstream(path, std::ios::binary) << (f == "26Q" ? File26Q() : f == "26Qgrouped" ? File26Q(true) : File24Q());
   }
   return path;
 }
@@ -217,13 +241,14 @@ BENCHMARK(BM_Import26Q)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_Import24QSalaries(benchmark::State& state) { ImportBench(state, "24Q"); }
 BENCHMARK(BM_Import24QSalaries)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The correction file onto the imported Form 26Q statement; only the
+// A correction file onto the imported Form 26Q statement; only the
 // correction's import is timed.
-void BM_ImportCorrection26Q(benchmark::State& state) {
-  const std::string& base = FileOf("26Q");
+void CorrectionBench(benchmark::State& state, const std::string& correction, const char* name,
+                     const char* statement = "26Q") {
+  const std::string& base = FileOf(statement);
   const std::string path =
-      (std::filesystem::temp_directory_path() / "kep_bench_import_correction26Q.tds").string();
-  std::ofstream(path, std::ios::binary) << Correction26Q();
+      (std::filesystem::temp_directory_path() / (std::string("kep_bench_import_") + name + ".tds")).string();
+  std::ofstream(path, std::ios::binary) << correction;
   double peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -244,7 +269,23 @@ void BM_ImportCorrection26Q(benchmark::State& state) {
   state.counters["file_MB"] = double(std::filesystem::file_size(path)) / (1 << 20);
   std::filesystem::remove(path);
 }
+
+void BM_ImportCorrection26Q(benchmark::State& state) { CorrectionBench(state, Correction26Q(), "correction26Q"); }
 BENCHMARK(BM_ImportCorrection26Q)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A deductee line in mode "U" is looked for among the rows from the first to
+// the last of its challan serial: on a statement that lists each challan's
+// deductees together that is a few rows; on one whose challans' rows
+// interleave it is most of the grid.
+void BM_ImportCorrectionRows26Q(benchmark::State& state) {
+  CorrectionBench(state, CorrectionRows26Q(), "correctionRows26Q", "26Qgrouped");
+}
+BENCHMARK(BM_ImportCorrectionRows26Q)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ImportCorrectionRows26QInterleaved(benchmark::State& state) {
+  CorrectionBench(state, CorrectionRows26Q(), "correctionRows26Q");
+}
+BENCHMARK(BM_ImportCorrectionRows26QInterleaved)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same bytes read raw into memory.
 void RawRead(benchmark::State& state, const char* formNo) {
