@@ -254,12 +254,22 @@ class MemoryBuf : public std::streambuf {
 
 namespace sheet_detail {
 
-// Calls f(prop, list) for every cell of the row that overrides anything, in
-// column order; `list` is the cell's own item list (from the sheet's
-// `cellLists`), null when it has none.
+// Calls f(col, prop, list) for every cell of the row that has a property
+// override, a list override, or both, in column order (either may be null).
 template <typename F>
-void ForEachOverride(const std::deque<std::string>& cellLists, const RowData& row, F&& f) {
-  for (const CellProp& prop : row.props) f(prop, (prop.flags & kHasList) ? &cellLists[prop.list] : nullptr);
+void ForEachOverride(const RowData& row, F&& f) {
+  if (!row.extra) return;
+  const auto& p = row.extra->props;
+  const auto& l = row.extra->lists;
+  std::size_t i = 0, j = 0;
+  while (i < p.size() || j < l.size()) {
+    int pc = i < p.size() ? p[i].col : INT32_MAX;
+    int lc = j < l.size() ? l[j].col : INT32_MAX;
+    int col = std::min(pc, lc);
+    const CellProp* prop = pc == col ? &p[i++] : nullptr;
+    const CellList* list = lc == col ? &l[j++] : nullptr;
+    f(col, prop, list);
+  }
 }
 
 // The items of one item list, found in one walk, so that checking the chosen
@@ -327,22 +337,22 @@ bool Sheet::Impl::Save(const std::function<bool(const char*, std::size_t)>& sink
       w.Words(row.text.data() + 4, n);
       w.Bytes(row.text.data() + 4 + 4 * std::size_t(CellCount(row.text)), total);
     }
-    records += static_cast<std::uint32_t>(row.props.size());
+    ForEachOverride(row, [&](int, const CellProp*, const CellList*) { ++records; });
   }
   w.U32(records);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    ForEachOverride(cellLists, rows[r], [&](const CellProp& prop, const std::string* list) {
+    ForEachOverride(rows[r], [&](int col, const CellProp* prop, const CellList* list) {
       std::uint8_t flags = 0;
-      if (prop.flags & kHasLock) flags |= kRecLockSet | (prop.lock ? kRecLockOn : 0);
-      if (prop.flags & kHasColour) flags |= kRecColour;
-      if (prop.flags & kHasIndex) flags |= kRecIndex;
+      if (prop && (prop->flags & kHasLock)) flags |= kRecLockSet | (prop->lock ? kRecLockOn : 0);
+      if (prop && (prop->flags & kHasColour)) flags |= kRecColour;
+      if (prop && (prop->flags & kHasIndex)) flags |= kRecIndex;
       if (list) flags |= kRecList;
       w.U32(static_cast<std::uint32_t>(r));
-      w.U16(prop.col);
+      w.U16(static_cast<std::uint16_t>(col));
       w.U8(flags);
-      if (flags & kRecColour) w.U32(prop.colour);
-      if (flags & kRecIndex) w.U32(static_cast<std::uint32_t>(prop.index));
-      if (flags & kRecList) w.Str(*list);
+      if (flags & kRecColour) w.U32(prop->colour);
+      if (flags & kRecIndex) w.U32(static_cast<std::uint32_t>(prop->index));
+      if (flags & kRecList) w.Str(cellLists[list->number]);
     });
   }
   if (!w.Finish()) {

@@ -32,15 +32,14 @@ namespace forms {
 // ever appends.
 //
 // Lock, colour and item list come from the column unless the cell overrides
-// them; overrides are kept per row, sorted by column, one record per cell
-// whatever it overrides, and an override equal to its column's default is
-// never kept. A cell's own item list is kept once per sheet, however many
-// cells carry it (a correction gives every imported row the same short
-// list), and a cell record names it by number; the sheet keeps each distinct
-// list it was given, a handful in practice. A cell's selected item follows
-// from its text (the first item with that exact text) and is stored only
-// where it differs from that (duplicate items, or -1 on an empty text that is
-// also an item).
+// them; overrides are kept per row, sorted by column, only for rows that have
+// any, and an override equal to its column's default is never kept. A cell's
+// own item list is kept once per sheet, however many cells carry it (a
+// correction gives every imported row the same short lists), and the cell
+// names it by number; the sheet keeps each distinct list it was given, a
+// handful in practice. A cell's selected item follows from its text (the
+// first item with that exact text) and is stored only where it differs from
+// that (duplicate items, or -1 on an empty text that is also an item).
 // ============================================================================
 
 namespace sheet_detail {
@@ -64,7 +63,7 @@ struct ColumnInfo {
   bool rowsMayOwn = false;
 };
 
-enum : std::uint8_t { kHasLock = 1, kHasColour = 2, kHasIndex = 4, kHasList = 8 };
+enum : std::uint8_t { kHasLock = 1, kHasColour = 2, kHasIndex = 4 };
 
 struct CellProp {
   std::uint16_t col = 0;
@@ -72,12 +71,22 @@ struct CellProp {
   std::uint8_t lock = 0;
   Colour colour = 0;
   std::int32_t index = -1;
-  std::uint32_t list = 0;  // the sheet's number of the cell's own list
+};
+
+struct CellList {
+  std::uint16_t col = 0;
+  std::uint32_t number = 0;  // the sheet's number of the list
+};
+
+struct RowExtra {
+  std::vector<CellProp> props;  // sorted by col
+  std::vector<CellList> lists;  // sorted by col
+  bool Empty() const { return props.empty() && lists.empty(); }
 };
 
 struct RowData {
-  std::vector<char> text;        // packed; see above
-  std::vector<CellProp> props;  // sorted by col; no room kept when empty
+  std::vector<char> text;  // packed; see above
+  std::unique_ptr<RowExtra> extra;
 };
 
 // ---- the packed text block ---------------------------------------------------
@@ -234,13 +243,20 @@ auto FindByCol(V& v, int col) {
 }
 
 inline const CellProp* FindProp(const RowData& row, int col) {
-  if (row.props.empty()) return nullptr;
-  auto it = FindByCol(row.props, col);
-  return it == row.props.end() ? nullptr : &*it;
+  if (!row.extra) return nullptr;
+  auto it = FindByCol(row.extra->props, col);
+  return it == row.extra->props.end() ? nullptr : &*it;
+}
+
+inline const CellList* FindList(const RowData& row, int col) {
+  if (!row.extra) return nullptr;
+  auto it = FindByCol(row.extra->lists, col);
+  return it == row.extra->lists.end() ? nullptr : &*it;
 }
 
 inline CellProp& PropFor(RowData& row, int col) {
-  auto& v = row.props;
+  if (!row.extra) row.extra = std::make_unique<RowExtra>();
+  auto& v = row.extra->props;
   auto it = std::lower_bound(v.begin(), v.end(), col, [](const CellProp& e, int c) { return e.col < c; });
   if (it == v.end() || it->col != col) {
     CellProp p;
@@ -251,13 +267,13 @@ inline CellProp& PropFor(RowData& row, int col) {
 }
 
 inline void TidyRow(RowData& row) {
-  if (row.props.empty() && row.props.capacity() != 0) std::vector<CellProp>().swap(row.props);
+  if (row.extra && row.extra->Empty()) row.extra.reset();
 }
 
 // Clears `flag` of cell `col`; returns whether it was set.
 inline bool ClearPropFlag(RowData& row, int col, std::uint8_t flag) {
-  auto& v = row.props;
-  if (v.empty()) return false;
+  if (!row.extra) return false;
+  auto& v = row.extra->props;
   auto it = FindByCol(v, col);
   if (it == v.end() || !(it->flags & flag)) return false;
   it->flags &= static_cast<std::uint8_t>(~flag);
@@ -300,8 +316,8 @@ struct Sheet::Impl {
     return (p && (p->flags & kHasColour)) ? p->colour : cols[std::size_t(c)].colour;
   }
   const std::string& ListAt(int r, int c) const {
-    const CellProp* p = FindProp(rows[std::size_t(r)], c);
-    return (p && (p->flags & kHasList)) ? cellLists[p->list] : cols[std::size_t(c)].list;
+    const CellList* l = FindList(rows[std::size_t(r)], c);
+    return l ? cellLists[l->number] : cols[std::size_t(c)].list;
   }
   // The number of a cell list, kept from now on if new.
   std::uint32_t CellListNumber(const std::string& list) {
@@ -389,15 +405,19 @@ struct Sheet::Impl {
     RowData& row = rows[std::size_t(r)];
     bool changed = ClearPropFlag(row, c, kHasIndex);
     if (ListAt(r, c) == list) return changed;
-    if (list == cols[std::size_t(c)].list) {
-      ClearPropFlag(row, c, kHasList);
+    bool isDefault = list == cols[std::size_t(c)].list;
+    if (!row.extra) row.extra = std::make_unique<RowExtra>();
+    auto& v = row.extra->lists;
+    auto it = std::lower_bound(v.begin(), v.end(), c, [](const CellList& e, int col) { return e.col < col; });
+    bool found = it != v.end() && it->col == c;
+    if (isDefault) {
+      if (found) v.erase(it);
     } else {
-      const std::uint32_t number = CellListNumber(list);
-      CellProp& p = PropFor(row, c);
-      p.flags |= kHasList;
-      p.list = number;
+      if (found) it->number = CellListNumber(list);
+      else v.insert(it, CellList{static_cast<std::uint16_t>(c), CellListNumber(list)});
       cols[std::size_t(c)].rowsMayOwn = true;
     }
+    TidyRow(row);
     return true;
   }
 
@@ -415,17 +435,27 @@ struct Sheet::Impl {
   // ---- whole columns (defaults: every row, rows added later included)
   void ColumnLock(int c, bool v) {
     cols[std::size_t(c)].lock = v;
-    for (RowData& row : rows) ClearPropFlag(row, c, kHasLock);
+    for (RowData& row : rows)
+      if (row.extra) ClearPropFlag(row, c, kHasLock);
   }
   void ColumnColour(int c, Colour v) {
     cols[std::size_t(c)].colour = v;
-    for (RowData& row : rows) ClearPropFlag(row, c, kHasColour);
+    for (RowData& row : rows)
+      if (row.extra) ClearPropFlag(row, c, kHasColour);
   }
   void ColumnList(int c, const std::string& list) {
     cols[std::size_t(c)].list = list;
     if (!cols[std::size_t(c)].rowsMayOwn) return;
     cols[std::size_t(c)].rowsMayOwn = false;
-    for (RowData& row : rows) ClearPropFlag(row, c, kHasIndex | kHasList);
+    for (RowData& row : rows) {
+      if (!row.extra) continue;
+      ClearPropFlag(row, c, kHasIndex);
+      if (!row.extra) continue;
+      auto& v = row.extra->lists;
+      auto it = FindByCol(v, c);
+      if (it != v.end()) v.erase(it);
+      TidyRow(row);
+    }
   }
   // Every row's cell of the column (no column default for these).
   void ColumnText(int c, std::string_view s) {
@@ -460,8 +490,11 @@ struct Sheet::Impl {
       auto width = static_cast<std::uint32_t>(newMaxCols) + 1;
       for (RowData& row : rows) {
         TruncatePacked(row.text, width);
-        auto& p = row.props;
+        if (!row.extra) continue;
+        auto& p = row.extra->props;
         p.erase(std::find_if(p.begin(), p.end(), [&](const CellProp& e) { return e.col > newMaxCols; }), p.end());
+        auto& l = row.extra->lists;
+        l.erase(std::find_if(l.begin(), l.end(), [&](const CellList& e) { return e.col > newMaxCols; }), l.end());
         TidyRow(row);
       }
     }
