@@ -103,10 +103,12 @@ std::string SalaryLine(int serial) {
 
 std::string SectionLine(const char* kind, int serial, const char* name, const char* amount) {
   auto f = Fields(8, kind);
+  // Built as strings, not assigned from the literals: g++ 12 warns wrongly
+  // (-Wrestrict) on the inlined assignment of a short literal.
   f[3] = std::to_string(serial);
-  f[4] = "1";
-  f[5] = name;
-  f[6] = amount;
+  f[4] = std::string("1");
+  f[5] = std::string(name);
+  f[6] = std::string(amount);
   return Join(f);
 }
 
