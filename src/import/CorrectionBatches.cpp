@@ -17,12 +17,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "import/CorrectionUpdaters.h"
+#include "import/RowIndex.h"
 #include "model/Columns.h"
 #include "model/Headings.h"
 #include "window/ErrorTrap.h"
@@ -122,44 +121,6 @@ BatchGrid GridOf(frmKep& form, const RecordLine& header) {
   return {*kind, form.sprAnnexure27EQ, col::ann27eq::HiddenDeducteePan};
 }
 
-// The data rows of a grid by the texts of one column, or of two: built on
-// the first look-up, it takes in the rows appended since as they come (an
-// added deductee or salary). After a line that may have rewritten those
-// columns of a row (a deductee updated), the finder is told to start again.
-class RowFinder {
- public:
-  RowFinder(forms::Sheet& grid, int col, int col2 = 0) : grid_(grid), col_(col), col2_(col2) {}
-
-  void Restart() {
-    rows_.clear();
-    indexed_ = forms::Sheet::kFirstDataRow - 1;
-  }
-
-  // Runs `apply` on every row whose columns read `key` (and `key2`).
-  template <typename Apply>
-  void ForEach(std::string_view key, std::string_view key2, Apply&& apply) {
-    if (grid_.MaxRows() < indexed_) Restart();
-    for (int r = indexed_ + 1; r <= grid_.MaxRows(); ++r)
-      rows_[KeyOf(grid_.TextView(r, col_), col2_ ? grid_.TextView(r, col2_) : std::string_view())].push_back(r);
-    indexed_ = grid_.MaxRows();
-    const auto found = rows_.find(KeyOf(key, col2_ ? key2 : std::string_view()));
-    if (found == rows_.end()) return;
-    for (const int r : found->second) apply(r);
-  }
-
- private:
-  // The two texts as one, unambiguously: the first one's length leads.
-  static std::string KeyOf(std::string_view a, std::string_view b) {
-    return fmt::format("{}:{}{}", a.size(), a, b);
-  }
-
-  forms::Sheet& grid_;
-  int col_;
-  int col2_;
-  int indexed_ = forms::Sheet::kFirstDataRow - 1;
-  std::unordered_map<std::string, std::vector<int>> rows_;
-};
-
 // The particulars when the batch header says they changed (field 7 "1").
 bool UpdatedParticulars(frmKep& form, const RecordLine& header) {
   if (header.Required(7) != "1") return true;
@@ -194,7 +155,10 @@ bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& lin
     const long long challans = Count(header, 4);
     const BatchGrid batch = GridOf(form, header);
     if (!UpdatedParticulars(form, header)) return false;
-    RowFinder rows(batch.grid, d::ChallanSerialNo, d::DeducteeSerialNo);
+    // One index of the grid's rows serves every line of the batch: an
+    // updated row is refiled under its new serials, an appended one is
+    // taken in at the next look-up.
+    import::RowIndex rows = import::DeducteeRowIndex(batch.grid);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect(stream, {"CD"});
       const std::string_view challan = cd.Required(4);
@@ -206,15 +170,14 @@ bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& lin
         const std::string_view deductee = dd.Required(5);
         const std::string_view mode = dd.Required(6);
         if (mode == "U") {
-          if (!gf::funUpdateDeductee24Q(form, batch.kind, dd, challan, deductee))
+          if (!gf::funUpdateDeductee24Q(form, batch.kind, dd, challan, deductee, rows))
             return Failed(form, "Deductee updation failed", dd);
-          rows.Restart();
         } else if (mode == "A") {
           if (!gf::funImportDeducteeUpdate(form, batch.kind, dd)) return Failed(form, "Deductee updation failed", dd);
         } else if (mode == "D") {
           // The row stays, with its data; only its mode list changes.
-          rows.ForEach(challan, deductee,
-                       [&](int r) { batch.grid.SetComboList(r, d::DeducteeUpdateMode, kDeletedModeList); });
+          for (const int r : rows.Rows(challan, deductee))
+            batch.grid.SetComboList(r, d::DeducteeUpdateMode, kDeletedModeList);
         }
         // Any other mode: the line is read and left.
       }
@@ -228,7 +191,7 @@ bool funImportBatchC4(frmKep& form, ImportStream& stream, const std::string& lin
     const RecordLine header = Header(stream, line);
     const long long salaries = Count(header, 49);
     forms::Sheet& salary = form.sprSalary;
-    RowFinder rows(salary, sc::SalarySerialNo);
+    import::RowIndex rows(salary, sc::SalarySerialNo);
     for (long long i = 0; i < salaries; ++i) {
       const RecordLine sd = Expect(stream, {"SD"});
       const std::string_view record = sd.Required(4);
@@ -241,7 +204,7 @@ bool funImportBatchC4(frmKep& form, ImportStream& stream, const std::string& lin
           if (!gf::funImportSalarySection(form, section)) return Failed(form, "Section updation failed", section);
         }
       } else if (mode == "D") {
-        rows.ForEach(record, {}, [&](int r) { salary.SetComboList(r, sc::SalaryUpdateMode, kDeletedModeList); });
+        for (const int r : rows.Rows(record)) salary.SetComboList(r, sc::SalaryUpdateMode, kDeletedModeList);
       }
     }
     return true;
@@ -257,7 +220,7 @@ bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& lin
     // empty.
     const long long salaries =
         batch.kind != FormKind::F24Q && header.Required(49).empty() ? 0 : Count(header, 49);
-    RowFinder rows(batch.grid, d::ChallanSerialNo, d::DeducteeSerialNo);
+    import::RowIndex rows = import::DeducteeRowIndex(batch.grid);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect(stream, {"CD"});
       const std::string_view challan = cd.Required(4);
@@ -267,19 +230,19 @@ bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& lin
         const RecordLine dd = Expect(stream, {"DD"});
         const std::string_view deductee = dd.Required(5);
         const std::string_view pan = dd.Required(10);
-        rows.ForEach(challan, deductee, [&](int r) {
+        for (const int r : rows.Rows(challan, deductee)) {
           batch.grid.SetText(r, d::DeducteePan, pan);
           batch.grid.SetText(r, batch.hiddenPan, pan);
-        });
+        }
       }
     }
     forms::Sheet& salary = form.sprSalary;
-    RowFinder salaryRows(salary, sc::SalarySerialNo);
+    import::RowIndex salaryRows(salary, sc::SalarySerialNo);
     for (long long i = 0; i < salaries; ++i) {
       const RecordLine sd = Expect(stream, {"SD"});
       const std::string_view record = sd.Required(4);
       const std::string_view pan = sd.Required(7);
-      salaryRows.ForEach(record, {}, [&](int r) { salary.SetText(r, sc::EmployeePan, pan); });
+      for (const int r : salaryRows.Rows(record)) salary.SetText(r, sc::EmployeePan, pan);
     }
     return true;
   });

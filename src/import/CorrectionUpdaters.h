@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "import/ImportFile.h"
+#include "import/RowIndex.h"
 #include "model/Headings.h"
 
 namespace kep {
@@ -30,9 +31,12 @@ bool funImportChallanUpdate(frmKep& form, const import::RecordLine& line);
 
 // A deductee line of a batch of form `kind`, written over that form's
 // deductee row that holds challan serial `challanSerial` (column 1) and
-// deductee serial `deducteeSerial` (column 11).
+// deductee serial `deducteeSerial` (column 11), the last such row. `rows`
+// is the batch's index of that grid (import::DeducteeRowIndex); the row
+// is filed under the serials the line gives it.
 bool funUpdateDeductee24Q(frmKep& form, model::FormKind kind, const import::RecordLine& line,
-                          std::string_view challanSerial, std::string_view deducteeSerial);
+                          std::string_view challanSerial, std::string_view deducteeSerial,
+                          import::RowIndex& rows);
 // A deductee line of a batch of form `kind`, appended to that form's grid.
 bool funImportDeducteeUpdate(frmKep& form, model::FormKind kind, const import::RecordLine& line);
 

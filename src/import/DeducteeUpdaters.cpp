@@ -160,18 +160,6 @@ void RequireDeducteeLine(const RecordLine& line) {
     line.Refuse(2, refusal::BadValue, fmt::format("a deductee record (\"DD\") belongs here, not \"{}\"", kind));
 }
 
-// The row of `grid` that holds both serials; the last such row when several
-// do, 0 when none does. The rows of one challan serial lie between the first
-// and the last row carrying it, so only those are looked at.
-int FindDeductee(const forms::Sheet& grid, std::string_view challanSerial, std::string_view deducteeSerial) {
-  const forms::Sheet::FoundRows challan = grid.FindRows(d::ChallanSerialNo, challanSerial);
-  for (int row = challan.last; row != 0 && row >= challan.first; --row)
-    if (grid.TextView(row, d::ChallanSerialNo) == challanSerial &&
-        grid.TextView(row, d::DeducteeSerialNo) == deducteeSerial)
-      return row;
-  return 0;
-}
-
 void FillFromChallan(frmKep& form, FormKind kind, const RecordLine& line, int row, std::string_view serial) {
   const int challanRow = form.sprChallan.FindRows(col::challan::ChallanSerialNo, serial).last;
   if (challanRow == 0 || !basGlobalFunctions::funFillDeducteeFromChallanAt(form, kind, row, challanRow))
@@ -214,12 +202,12 @@ namespace kep::basGlobalFunctions {
 using import::RecordLine;
 
 bool funUpdateDeductee24Q(frmKep& form, model::FormKind kind, const RecordLine& line, std::string_view challanSerial,
-                          std::string_view deducteeSerial) {
+                          std::string_view deducteeSerial, import::RowIndex& rows) {
   try {
     import::RequireDeducteeLine(line);
     const import::Target target = import::TargetOf(form, kind);
     import::RequireFields(line, target.map);
-    const int row = import::FindDeductee(target.grid, challanSerial, deducteeSerial);
+    const int row = rows.Last(challanSerial, deducteeSerial);
     if (row == 0) {
       ShowMessage(form,
                   fmt::format("Cannot find the deductee to be updated,Cannot Update.\r\nLine {}: no row of the "
@@ -230,6 +218,10 @@ bool funUpdateDeductee24Q(frmKep& form, model::FormKind kind, const RecordLine& 
     }
     target.grid.SetRow(row);
     import::WriteDeductee(form, kind, target, line, row);
+    // The line may have given the row other serials, moving it to another
+    // challan. (A write that stops part way stops the batch and the import
+    // with it: the index is not used again.)
+    rows.Rewritten(row, challanSerial, deducteeSerial);
     return true;
   } catch (const import::Refused& r) {
     ShowMessage(form, r.text, forms::MsgIcon::Critical);

@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "correction_window.h"
+#include "import/CorrectionUpdaters.h"
+#include "import/RowIndex.h"
 #include "model/Columns.h"
+#include "model/Headings.h"
 
 namespace {
 
@@ -73,6 +80,63 @@ TEST(CorrectionRows, AForm27EQC9AppendsItsChallanAndCollecteesToThe27EQGrid) {
   EXPECT_EQ(grid.Text(kRow + 3, dc::BsrCode), "0510333");
   EXPECT_EQ(grid.ComboList(kRow + 3, dc::DeducteeUpdateMode), "Update\tPAN Update");
   EXPECT_EQ(w.form.sprAnnexure24Q.MaxRows(), 2);
+}
+
+// The rows a plain scan of the grid finds for each (challan, deductee)
+// serial pair, plus a pair no row holds.
+std::map<std::pair<std::string, std::string>, std::vector<int>> Scanned(const forms::Sheet& grid) {
+  std::map<std::pair<std::string, std::string>, std::vector<int>> rows{{{"9", "9"}, {}}};
+  for (int r = kRow; r <= grid.MaxRows(); ++r)
+    rows[{grid.Text(r, dc::ChallanSerialNo), grid.Text(r, dc::DeducteeSerialNo)}].push_back(r);
+  return rows;
+}
+
+TEST(CorrectionRows, TheBatchRowIndexAnswersAsAScanOfTheGridAfterRowsMoveAndAreAdded) {
+  namespace gf = kep::basGlobalFunctions;
+  using kep::model::FormKind;
+  for (const auto& [formNo, kind] : {std::pair{"24Q", FormKind::F24Q}, std::pair{"26Q", FormKind::F26Q},
+                                     std::pair{"27Q", FormKind::F27Q}, std::pair{"27EQ", FormKind::F27EQ}}) {
+    SCOPED_TRACE(formNo);
+    CorrectionWindow w(formNo);
+    forms::Sheet& grid = *w.form.AnnexureOf(formNo);
+    kep::import::RowIndex rows = kep::import::DeducteeRowIndex(grid);
+    std::set<std::pair<std::string, std::string>> asked;
+    const auto expectAsScanned = [&](const char* after) {
+      SCOPED_TRACE(after);
+      for (const auto& [key, found] : Scanned(grid)) {
+        asked.insert(key);
+        EXPECT_EQ(rows.Rows(key.first, key.second), found) << key.first << "/" << key.second;
+        EXPECT_EQ(rows.Last(key.first, key.second), found.empty() ? 0 : found.back());
+      }
+      // A pair that has lost its last row answers none.
+      const auto scanned = Scanned(grid);
+      for (const auto& key : asked) {
+        if (!scanned.contains(key)) {
+          EXPECT_TRUE(rows.Rows(key.first, key.second).empty());
+        }
+      }
+    };
+    const auto update = [&](const std::string& challan, const std::string& serial, const Record& line) {
+      const std::string text = LineText(line);
+      ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, kind, kep::import::RecordLine(text, 9), challan, serial, rows));
+    };
+    const auto add = [&](const Record& line) {
+      const std::string text = LineText(line);
+      ASSERT_TRUE(gf::funImportDeducteeUpdate(w.form, kind, kep::import::RecordLine(text, 9)));
+    };
+    expectAsScanned("nothing");
+    update("1", "2", DeducteeOf(formNo, "2", "5").Set(6, "U"));
+    expectAsScanned("a row moved to the other challan");
+    add(DeducteeOf(formNo, "1", "2").Set(6, "A"));
+    add(DeducteeOf(formNo, "2", "5").Set(6, "A"));
+    expectAsScanned("rows added, one under the serials a moved row left, one beside it");
+    update("2", "5", DeducteeOf(formNo, "1", "1").Set(6, "U").Set(13, "Last Of Two"));
+    EXPECT_EQ(grid.Text(kRow + 4, dc::DeducteeName), "Last Of Two") << "the last of two matching rows moves";
+    expectAsScanned("the added row moved back under a serial pair another row holds");
+    update("1", "1", DeducteeOf(formNo, "1", "1").Set(6, "U"));
+    update("2", "1", DeducteeOf(formNo, "2", "1").Set(6, "U"));
+    expectAsScanned("rows rewritten under their own serials");
+  }
 }
 
 }  // namespace

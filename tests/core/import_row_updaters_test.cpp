@@ -165,7 +165,8 @@ TEST(DeducteeUpdaters, AnUpdateWritesTheLastMatchingRowOfTheBatchFormsGridAndKee
     const std::map<int, std::string> third = RowTexts(grid, kRow + 2);
 
     const std::string text = Text(CorrectionDeductee("1", "1"));
-    ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, f.kind, kep::import::RecordLine(text, kLineNo), "1", "1"));
+    kep::import::RowIndex rows = kep::import::DeducteeRowIndex(grid);
+    ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, f.kind, kep::import::RecordLine(text, kLineNo), "1", "1", rows));
 
     EXPECT_EQ(RowTexts(grid, kRow), first) << "only the last of two matching rows changes";
     EXPECT_EQ(RowTexts(grid, kRow + 2), third);
@@ -224,7 +225,8 @@ TEST(DeducteeUpdaters, AnEmptyDateIsWrittenAsItsTwoSlashes) {
   noDates[23] = "";
   noDates[24] = "";
   const std::string text = Text(noDates);
-  ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, FormKind::F26Q, kep::import::RecordLine(text, kLineNo), "2", "1"));
+  kep::import::RowIndex rows = kep::import::DeducteeRowIndex(grid);
+  ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, FormKind::F26Q, kep::import::RecordLine(text, kLineNo), "2", "1", rows));
   EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfPayment), "//");
   EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfDeduction), "//");
 }
@@ -264,8 +266,9 @@ TEST(DeducteeUpdaters, LinesThatCannotBeAppliedAreRefusedWithTheirLineAndFalse) 
     const std::map<int, std::string> before = RowTexts(grid, kRow + 1);
     const std::string text = Text(c.line);
     w.desktop.ExpectMessage(c.message);
+    kep::import::RowIndex rows = kep::import::DeducteeRowIndex(grid);
     EXPECT_FALSE(gf::funUpdateDeductee24Q(w.form, FormKind::F27Q, kep::import::RecordLine(text, kLineNo),
-                                          c.challanSerial, c.deducteeSerial));
+                                          c.challanSerial, c.deducteeSerial, rows));
     EXPECT_TRUE(w.desktop.AllExpectationsMet());
     // Nothing after the challan serial is written when its challan fails;
     // nothing at all otherwise.
