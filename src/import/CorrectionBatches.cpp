@@ -159,12 +159,17 @@ bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& lin
     // updated row is refiled under its new serials, an appended one is
     // taken in at the next look-up.
     import::RowIndex rows = import::DeducteeRowIndex(batch.grid);
+    // Whether an added deductee has shown the challan list since the batch
+    // last wrote a challan row.
+    bool listShown = false;
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect(stream, {"CD"});
       const std::string_view challan = cd.Required(4);
       const long long deductees = Count(cd, 5);
-      if (cd.Required(7) == "1" && !gf::funImportChallanDetail(form, cd))
-        return Failed(form, "Challan updation failed", cd);
+      if (cd.Required(7) == "1") {
+        if (!gf::funImportChallanDetail(form, cd)) return Failed(form, "Challan updation failed", cd);
+        listShown = false;
+      }
       for (long long j = 0; j < deductees; ++j) {
         const RecordLine dd = Expect(stream, {"DD"});
         const std::string_view deductee = dd.Required(5);
@@ -173,7 +178,9 @@ bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& lin
           if (!gf::funUpdateDeductee24Q(form, batch.kind, dd, challan, deductee, rows))
             return Failed(form, "Deductee updation failed", dd);
         } else if (mode == "A") {
-          if (!gf::funImportDeducteeUpdate(form, batch.kind, dd)) return Failed(form, "Deductee updation failed", dd);
+          if (!gf::funImportDeducteeUpdate(form, batch.kind, dd, listShown))
+            return Failed(form, "Deductee updation failed", dd);
+          listShown = true;
         } else if (mode == "D") {
           // The row stays, with its data; only its mode list changes.
           for (const int r : rows.Rows(challan, deductee))
@@ -257,9 +264,11 @@ bool funImportBatchC9(frmKep& form, ImportStream& stream, const std::string& lin
       const RecordLine cd = Expect(stream, {"CD"});
       const long long deductees = Count(cd, 5);
       if (!gf::funImportChallanUpdate(form, cd)) return Failed(form, "Challan updation failed", cd);
+      // The added challan joins the list at its first deductee.
       for (long long j = 0; j < deductees; ++j) {
         const RecordLine dd = Expect(stream, {"DD"});
-        if (!gf::funImportDeducteeUpdate(form, batch.kind, dd)) return Failed(form, "Deductee updation failed", dd);
+        if (!gf::funImportDeducteeUpdate(form, batch.kind, dd, j > 0))
+          return Failed(form, "Deductee updation failed", dd);
       }
     }
     return true;

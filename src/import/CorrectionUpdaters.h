@@ -38,7 +38,12 @@ bool funUpdateDeductee24Q(frmKep& form, model::FormKind kind, const import::Reco
                           std::string_view challanSerial, std::string_view deducteeSerial,
                           import::RowIndex& rows);
 // A deductee line of a batch of form `kind`, appended to that form's grid.
-bool funImportDeducteeUpdate(frmKep& form, model::FormKind kind, const import::RecordLine& line);
+// The hidden Next first makes the challan serials column 1's list and shows
+// Annexure I. `listShown`: the batch has pressed it since it last wrote a
+// challan row; while Annexure I still shows, a press would then change
+// nothing, and it is left out.
+bool funImportDeducteeUpdate(frmKep& form, model::FormKind kind, const import::RecordLine& line,
+                             bool listShown = false);
 
 // A salary-detail line appended as a new salary row.
 bool funImportSalaryDetail(frmKep& form, const import::RecordLine& line);

@@ -231,12 +231,15 @@ bool funUpdateDeductee24Q(frmKep& form, model::FormKind kind, const RecordLine& 
   return false;
 }
 
-bool funImportDeducteeUpdate(frmKep& form, model::FormKind kind, const RecordLine& line) {
+bool funImportDeducteeUpdate(frmKep& form, model::FormKind kind, const RecordLine& line, bool listShown) {
   try {
     import::RequireDeducteeLine(line);
     import::RequireFields(line, import::TargetOf(form, kind).map);
-    // The challan serials become column 1's list and Annexure I shows.
-    form.cmdNext1.Press();
+    // The challan serials become column 1's list and Annexure I shows. With
+    // the challans as they were at the batch's last press and Annexure I
+    // showing, a press would rebuild the same list (20,000 serials on a
+    // large statement) and leave the tab: once per batch is enough.
+    if (!listShown || form.tabKep.Tab() != tabs::Annexure1) form.cmdNext1.Press();
     const import::Target target = import::TargetOf(form, kind);
     const int row = target.grid.MaxRows() + 1;
     target.grid.SetMaxRows(row);

@@ -139,4 +139,60 @@ TEST(CorrectionRows, TheBatchRowIndexAnswersAsAScanOfTheGridAfterRowsMoveAndAreA
   }
 }
 
+// Everything a press of the hidden Next or an added row can change: the
+// texts and item lists of the challan grid and of `grid`, column 1's list,
+// the challan serials kept for the lists, and the tab.
+std::vector<std::string> Shown(CorrectionWindow& w, const forms::Sheet& grid) {
+  std::vector<std::string> shown = w.form.state.gstrChallanNos;
+  shown.push_back("tab " + std::to_string(w.form.tabKep.Tab()));
+  shown.push_back(grid.ColumnComboList(dc::ChallanSerialNo));
+  for (const forms::Sheet* g : {static_cast<const forms::Sheet*>(&w.form.sprChallan), &grid})
+    for (int r = 0; r <= g->MaxRows(); ++r)
+      for (int c = 0; c <= g->MaxCols(); ++c) shown.push_back(g->Text(r, c) + "|" + g->ComboList(r, c));
+  return shown;
+}
+
+TEST(CorrectionRows, AddedDeducteesShowingTheChallanListOncePerBatchEndAsAPressPerLineDoes) {
+  namespace gf = kep::basGlobalFunctions;
+  using kep::model::FormKind;
+  for (const auto& [formNo, kind] : {std::pair{"24Q", FormKind::F24Q}, std::pair{"26Q", FormKind::F26Q}}) {
+    SCOPED_TRACE(formNo);
+    // The lines as a C3 batch and a C9 batch bring them, applied with the
+    // hidden Next pressed for every added row and, as the handlers do, only
+    // for the first since a challan row was written.
+    std::vector<std::vector<std::string>> ends;
+    for (const bool oncePerBatch : {false, true}) {
+      CorrectionWindow w(formNo);
+      forms::Sheet& grid = *w.form.AnnexureOf(formNo);
+      w.form.tabKep.SetTab(kep::tabs::Challan);
+      kep::import::RowIndex rows = kep::import::DeducteeRowIndex(grid);
+      bool listShown = false;
+      const auto add = [&](const Record& line) {
+        const std::string text = LineText(line);
+        ASSERT_TRUE(gf::funImportDeducteeUpdate(w.form, kind, kep::import::RecordLine(text, 9),
+                                                oncePerBatch && listShown));
+        listShown = true;
+      };
+      const auto challan = [&](const Record& line) {
+        const std::string text = LineText(line);
+        ASSERT_TRUE(gf::funImportChallanUpdate(w.form, kep::import::RecordLine(text, 9)));
+        listShown = false;
+      };
+      add(DeducteeOf(formNo, "1", "5").Set(6, "A"));
+      const std::string update = LineText(DeducteeOf(formNo, "2", "1").Set(6, "U").Set(13, "Moved"));
+      ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, kind, kep::import::RecordLine(update, 9), "1", "1", rows));
+      add(DeducteeOf(formNo, "2", "6").Set(6, "A"));
+      challan(CorrectionChallan("3", "2").Set(16, "0510333"));
+      add(DeducteeOf(formNo, "3", "1"));
+      add(DeducteeOf(formNo, "3", "2"));
+      challan(CorrectionChallan("4", "1").Set(16, "0510444"));
+      add(DeducteeOf(formNo, "4", "1"));
+      ASSERT_EQ(grid.MaxRows(), kRow + 7);
+      ASSERT_EQ(w.form.state.gstrChallanNos.size(), 4u);
+      ends.push_back(Shown(w, grid));
+    }
+    EXPECT_EQ(ends[1], ends[0]);
+  }
+}
+
 }  // namespace
