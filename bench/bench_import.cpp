@@ -275,10 +275,9 @@ void CorrectionBench(benchmark::State& state, const std::string& correction, con
 void BM_ImportCorrection26Q(benchmark::State& state) { CorrectionBench(state, Correction26Q(), "correction26Q"); }
 BENCHMARK(BM_ImportCorrection26Q)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A deductee line in mode "U" is looked for among the rows from the first to
-// the last of its challan serial: on a statement that lists each challan's
-// deductees together that is a few rows; on one whose challans' rows
-// interleave it is most of the grid.
+// Deductee lines in mode "U" and "A" on a statement that lists each
+// challan's deductees together and on one whose challans' rows interleave:
+// the batch's row index finds a row alike in both.
 void BM_ImportCorrectionRows26Q(benchmark::State& state) {
   CorrectionBench(state, CorrectionRows26Q(), "correctionRows26Q", "26Qgrouped");
 }
