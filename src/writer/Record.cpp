@@ -81,10 +81,16 @@ RecordWriter::~RecordWriter() = default;
 void RecordWriter::Write(const Record& record) {
   const int count = record.Count();
   for (int f = 1; f <= count; ++f) line_[std::size_t(f)] = record.Field(f);
-  Emit(record.Kind(), count, [&](int f) { return record.OriginOf(f); });
+  Emit(record.Kind(), count,
+       {&record, [](const void* r, int f) { return static_cast<const Record*>(r)->OriginOf(f); }});
 }
 
-void RecordWriter::Emit(RecordKind kind, int count, const std::function<Origin(int)>& where) {
+const FieldSet& RecordWriter::Learn(const void* rules, std::size_t layout, int year, const FieldSet& open) {
+  known_.push_back({rules, layout, year, open});
+  return known_.back().open;
+}
+
+void RecordWriter::Emit(RecordKind kind, int count, Origins where) {
   if (closed_) throw forms::RuntimeError(kDeviceIoError, "The upload file is closed");
   std::size_t length = 1;  // the line feed; each field brings its "^" or CR
   for (int f = 1; f <= count; ++f) length += line_[std::size_t(f)].size() + 1;
@@ -104,19 +110,26 @@ void RecordWriter::Emit(RecordKind kind, int count, const std::function<Origin(i
     out = Append(out, line_[std::size_t(f)]);
     *out++ = '^';
   }
-  unsigned char unprintable = 0;  // kept to a byte, so that the loop vectorises
-  unsigned carets = 0;
-  for (const char* p = line; p != out; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    unprintable |= static_cast<unsigned char>(static_cast<unsigned char>(c - 0x20) > 0x5E);
-    carets += c == '^';
+  // The flags and counts are kept to a byte, so that the loop runs on whole
+  // vectors of bytes; the carets are counted a block of at most 255 at a time.
+  unsigned char unprintable = 0;
+  std::size_t carets = 0;
+  for (const char* p = line; p != out;) {
+    const char* const block = p + std::min<std::size_t>(std::size_t(out - p), 255);
+    unsigned char blockCarets = 0;
+    for (; p != block; ++p) {
+      const auto c = static_cast<unsigned char>(*p);
+      unprintable |= static_cast<unsigned char>(static_cast<unsigned char>(c - 0x20) > 0x5E);
+      blockCarets += static_cast<unsigned char>(c == '^');
+    }
+    carets += blockCarets;
   }
-  if (unprintable != 0 || carets != unsigned(count)) {
+  if (unprintable != 0 || carets != std::size_t(count)) {
     for (int f = 1; f <= count; ++f)
       for (char ch : line_[std::size_t(f)]) {
         const auto c = static_cast<unsigned char>(ch);
         if (c >= 0x20 && c < 0x7F && c != '^') continue;
-        const std::string origin = Describe(where(f));
+        const std::string origin = Describe(where.of(where.source, f));
         throw forms::RuntimeError(
             kInvalidArgument,
             fmt::format("{} line {}, field {}{} holds {}, which an upload file cannot carry", InfoOf(kind).name,

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -18,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "writer/Values.h"
 
@@ -98,6 +98,23 @@ struct FieldRule {
   std::array<Gate, Layouts> gates;
 };
 
+// A set of field numbers (0 to kMaxFields), as bits.
+struct FieldSet {
+  std::uint64_t bits[2] = {0, 0};
+  void Add(std::size_t field) { bits[field / 64] |= std::uint64_t(1) << (field % 64); }
+  bool Has(std::size_t field) const { return (bits[field / 64] >> (field % 64)) & 1; }
+};
+static_assert(kMaxFields < 128);
+
+// The fields of a layout written in `year`.
+template <std::size_t Layouts>
+FieldSet OpenFields(std::span<const FieldRule<Layouts>> rules, std::size_t layout, int year) {
+  FieldSet open;
+  for (const auto& rule : rules)
+    if (Open(rule.gates[layout], year)) open.Add(std::size_t(rule.field));
+  return open;
+}
+
 // A value ready for a field: its text and where it came from.
 struct Value {
   Value() = default;
@@ -116,7 +133,7 @@ class Values {
   Value& operator[](std::size_t field) {
     if (!Given(field)) {
       new (&slot_[field]) Value();
-      given_[field / 64] |= std::uint64_t(1) << (field % 64);
+      given_.Add(field);
     }
     return slot_[field];
   }
@@ -124,10 +141,17 @@ class Values {
     static const Value kEmpty;
     return Given(field) ? slot_[field] : kEmpty;
   }
-  bool Given(std::size_t field) const { return (given_[field / 64] >> (field % 64)) & 1; }
+  bool Given(std::size_t field) const { return given_.Has(field); }
+  // Fields 1..count of a line: the text of each field given a value and
+  // in `open`, the empty text for every other.
+  void Fill(std::string_view* line, int count, const FieldSet& open) const {
+    const std::uint64_t on[2] = {given_.bits[0] & open.bits[0], given_.bits[1] & open.bits[1]};
+    for (int f = 1; f <= count; ++f)
+      line[f] = (on[f / 64] >> (f % 64)) & 1 ? slot_[f].text : std::string_view();
+  }
 
  private:
-  std::uint64_t given_[2] = {0, 0};
+  FieldSet given_;
   union {
     Value slot_[kMaxFields + 1];  // alive only where given
   };
@@ -161,16 +185,18 @@ class RecordWriter {
   void Write(const Record& record);
   // Writes the line that Compose would fill a record of `kind` with, straight
   // from the values (no Record in between).
+  // The layout tables are static data: which fields of a table are open in
+  // a year is worked out once per file, keyed by the table's address.
   template <std::size_t Layouts>
   void Write(RecordKind kind, std::span<const FieldRule<Layouts>> rules, std::size_t layout, int year,
              const Values& values) {
+    const FieldSet* open = Known(rules.data(), layout, year);
+    if (!open) open = &Learn(rules.data(), layout, year, OpenFields(rules, layout, year));
     const int count = InfoOf(kind).fieldCount;
-    std::fill_n(line_.begin() + 1, count, std::string_view());
+    values.Fill(line_.data(), count, *open);
     line_[2] = InfoOf(kind).literal;
-    for (const auto& rule : rules)
-      if (values.Given(std::size_t(rule.field)) && Open(rule.gates[layout], year))
-        line_[std::size_t(rule.field)] = values[std::size_t(rule.field)].text;
-    Emit(kind, count, [&](int f) { return values[std::size_t(f)].origin; });
+    Emit(kind, count,
+         {&values, [](const void* v, int f) { return (*static_cast<const Values*>(v))[std::size_t(f)].origin; }});
   }
   // Hands what is buffered to the stream and flushes it; throws on failure.
   void Flush();
@@ -179,9 +205,29 @@ class RecordWriter {
   bool IsOpen() const { return !closed_; }
 
  private:
-  // Writes fields 1..count of line_; `where` names a field's origin, and is
-  // asked only when the line is refused.
-  void Emit(RecordKind kind, int count, const std::function<Origin(int)>& where);
+  // Where a field's text came from, asked only when a line is refused.
+  struct Origins {
+    const void* source;
+    Origin (*of)(const void* source, int field);
+  };
+  // Writes fields 1..count of line_.
+  void Emit(RecordKind kind, int count, Origins where);
+
+
+  // The open fields of the layouts met in this file.
+  struct KnownLayout {
+    const void* rules;
+    std::size_t layout;
+    int year;
+    FieldSet open;
+  };
+  const FieldSet* Known(const void* rules, std::size_t layout, int year) const {
+    for (const KnownLayout& k : known_)
+      if (k.rules == rules && k.layout == layout && k.year == year) return &k.open;
+    return nullptr;
+  }
+  const FieldSet& Learn(const void* rules, std::size_t layout, int year, const FieldSet& open);
+  std::vector<KnownLayout> known_;
 
   std::ostream& out_;
   std::array<std::string_view, kMaxFields + 1> line_{};  // the fields of the line being written

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "forms/RuntimeError.h"
 #include "forms/Sheet.h"
@@ -25,6 +26,8 @@ std::string GridLabel(const forms::Sheet& grid) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The value of a digit; above 9 for any other character.
+unsigned DigitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned('0'); }
 
 }  // namespace
 
@@ -39,13 +42,14 @@ std::optional<std::int64_t> ParsePaise(std::string_view text) {
   // The usual shape, digits, a point and two decimals ("2500.00"), read at once.
   if (text.size() >= 4 && text.size() <= 18 && text[text.size() - 3] == '.') {
     std::int64_t value = 0;
-    bool digits = true;
+    bool other = false;  // a character that is no digit
     for (std::size_t i = 0; i + 3 < text.size(); ++i) {
-      digits = digits && IsDigit(text[i]);
-      value = value * 10 + (text[i] - '0');
+      const unsigned digit = DigitValue(text[i]);
+      other |= digit > 9;
+      value = value * 10 + digit;
     }
-    const char d1 = text[text.size() - 2], d2 = text[text.size() - 1];
-    if (digits && IsDigit(d1) && IsDigit(d2)) return value * 100 + (d1 - '0') * 10 + (d2 - '0');
+    const unsigned d1 = DigitValue(text[text.size() - 2]), d2 = DigitValue(text[text.size() - 1]);
+    if (!(other | (d1 > 9) | (d2 > 9))) return value * 100 + d1 * 10 + d2;
   }
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -118,17 +122,20 @@ namespace {
 
 std::string_view DateText(std::string_view t, char (&buffer)[8], const forms::Sheet& grid, int row, int col) {
   if (t.empty()) return {};
-  bool shaped = t.size() == 10 && t[2] == '/' && t[5] == '/';
-  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) shaped = shaped && IsDigit(t[i]);
-  if (!shaped) NotADate(t, grid, row, col);
-  const int d = (t[0] - '0') * 10 + (t[1] - '0');
-  const int m = (t[3] - '0') * 10 + (t[4] - '0');
-  const int y = (t[6] - '0') * 1000 + (t[7] - '0') * 100 + (t[8] - '0') * 10 + (t[9] - '0');
+  if (t.size() != 10 || t[2] != '/' || t[5] != '/') NotADate(t, grid, row, col);
+  const unsigned d1 = DigitValue(t[0]), d2 = DigitValue(t[1]), m1 = DigitValue(t[3]), m2 = DigitValue(t[4]);
+  const unsigned y1 = DigitValue(t[6]), y2 = DigitValue(t[7]), y3 = DigitValue(t[8]), y4 = DigitValue(t[9]);
+  if ((d1 > 9) | (d2 > 9) | (m1 > 9) | (m2 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (y4 > 9))
+    NotADate(t, grid, row, col);
+  const unsigned d = d1 * 10 + d2, m = m1 * 10 + m2, y = y1 * 1000 + y2 * 100 + y3 * 10 + y4;
   const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  constexpr unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (m < 1 || m > 12 || d < 1 || d > kDays[m - 1] + (m == 2 && leap)) NotADate(t, grid, row, col);
-  for (std::size_t i = 0, k = 0; i < 10; ++i)
-    if (i != 2 && i != 5) buffer[k++] = t[i];
+  buffer[0] = t[0];
+  buffer[1] = t[1];
+  buffer[2] = t[3];
+  buffer[3] = t[4];
+  std::memcpy(buffer + 4, t.data() + 6, 4);
   return {buffer, 8};
 }
 
