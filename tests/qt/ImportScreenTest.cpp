@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ScriptedDesktop.h"
 #include "app/frmRRNo.h"
@@ -90,6 +91,30 @@ TEST_F(ImportScreenTest, A26QFileShowsItsChallansAndDeducteesWithTheirColours) {
   KeepShot(window, "import-3-deductees");
   EXPECT_EQ(Background("sprAnnexure26Q", 3, kep::col::ann26q::LastDeducteePan),
             kepqt::ToQColor(forms::colours::LightRed));
+}
+
+// Correction batches that stand before the regular batch are applied as the
+// file is read: the C9 challan is added first; the regular batch's reader then
+// takes every challan line of the file, the C9 one included.
+TEST_F(ImportScreenTest, ACorrectionBatchBeforeTheRegularBatchAddsItsChallan) {
+  auto ok = [](forms::Form& box) { static_cast<kep::frmMsgBox&>(box).OKButton.Press(); };
+  ASSERT_TRUE(form.cboform.SetText("26Q"));
+  desktop.ExpectDialog("frmMsgBox", ok);
+  form.OptionCorrection.SetValue(true);
+  desktop.ExpectFileDialog(SeedPath("26q-corrections-first.tds"));
+  desktop.ExpectDialog("frmMsgBox", ok);
+  desktop.ExpectAnyMessage();
+  form.cmdImpCons.Press();
+  QApplication::processEvents();
+  EXPECT_TRUE(desktop.AllExpectationsMet());
+  EXPECT_EQ(form.state.gdblImportedFiles, 1);
+  std::vector<std::string> serials;
+  for (int r = forms::Sheet::kFirstDataRow; r <= form.sprChallan.MaxRows(); ++r)
+    serials.push_back(form.sprChallan.Text(r, kep::col::challan::ChallanSerialNo));
+  EXPECT_EQ(serials, (std::vector<std::string>{"5", "5", "1", "2"}));
+  form.tabKep.SetTab(kep::tabs::Challan);
+  QApplication::processEvents();
+  KeepShot(window, "import-4-correction-challans");
 }
 
 TEST_F(ImportScreenTest, TheReceiptNumberDialogShowsItsBoxAndOneButton) {
