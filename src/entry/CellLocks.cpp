@@ -224,4 +224,16 @@ void prcLockGridCells(frmKep& form) {
   }
 }
 
+void prcLockDeducteeRowCells(frmKep& form, forms::Sheet& grid, int row) {
+  try {
+    const DeducteeGrid dg = DeducteeGridOf(form);
+    if (dg.grid != &grid || !grid.IsDataRow(row)) return;
+    CellLockPass pass(form);
+    pass.DeducteeRow(dg, row);
+    pass.ReportMissingYear();
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+}
+
 }  // namespace kep::basGlobalFunctions

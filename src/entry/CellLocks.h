@@ -14,6 +14,10 @@
 // the year, the form, the statement's flags and the row's own cells, so a
 // second run changes nothing.
 
+namespace forms {
+class Sheet;
+}
+
 namespace kep {
 class frmKep;
 }
@@ -25,5 +29,11 @@ namespace kep::basGlobalFunctions {
 // applied; a row that needs the year keeps its year-dependent cells and the
 // pass ends with one message asking for the year.
 void prcLockGridCells(frmKep& form);
+
+// The pass's step for one data row of the statement's deductee grid, as the
+// whole pass would leave it: what a list pick in a deductee row runs, since
+// the pick changes that row's cells only and every lock the pass sets
+// depends on the row's own cells. A row of any other grid is left alone.
+void prcLockDeducteeRowCells(frmKep& form, forms::Sheet& grid, int row);
 
 }  // namespace kep::basGlobalFunctions

@@ -195,7 +195,8 @@ void ComboSelChange(frmKep& form, const DeducteeGridForm& f, LinkMemo& memo, int
       if (!memo.linked) return;
     }
     ArrangeSerials(form, grid, row);
-    gf::prcLockGridCells(form);
+    // Only this row's cells changed: its locks are all the pass would redo.
+    gf::prcLockDeducteeRowCells(form, grid, row);
     // The grid here keeps no edit state that a pick would have to end.
     gf::prcLockUpdateRowKey(form, row, grid);
   } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "challan_window.h"
+#include "entry/CellLocks.h"
 #include "model/Columns.h"
 #include "window/frmKep.h"
 
@@ -166,6 +167,96 @@ TEST(DeducteeGridLink, AListPickInARegularStatementEndsWithTheCellLockPass) {
   w.deductees().SetLock(row, dc::BsrCode, false);  // left open by some earlier step
   w.Pick(w.deductees(), row, dc::ReasonCode, "A");
   EXPECT_TRUE(w.deductees().Lock(row, dc::BsrCode));
+}
+
+// A list pick re-locks its own row only: every other cell is as the pass over
+// the whole window leaves it. Before each pick of the play below the row's
+// cells are opened and whitened (as some earlier step may leave them); after
+// it, a pass over all grids must change nothing.
+struct CellLocks {
+  std::vector<std::string> texts;
+  std::vector<bool> locks;
+  std::vector<forms::Colour> colours;
+  bool operator==(const CellLocks&) const = default;
+};
+
+CellLocks LocksOf(kep::frmKep& form) {
+  CellLocks all;
+  for (const forms::Sheet* g : {&form.sprChallan, form.AnnexureOf(form.cboform.Text()), &form.sprSalary})
+    for (int r = 0; r <= g->MaxRows(); ++r)
+      for (int c = 0; c <= g->MaxCols(); ++c) {
+        all.texts.push_back(g->Text(r, c));
+        all.locks.push_back(g->Lock(r, c));
+        all.colours.push_back(g->BackColor(r, c));
+      }
+  return all;
+}
+
+TEST(DeducteeGridLink, APickLeavesTheLocksThatAPassOverEveryGridLeaves) {
+  struct Case {
+    const char* form;
+    const char* year;
+    bool correction;
+  };
+  const Case cases[] = {{"24Q", "2012-2013", false}, {"26Q", "2009-2010", false}, {"27Q", "2013-2014", false},
+                        {"27EQ", "2011-2012", false}, {"24Q", "2013-2014", true},  {"26Q", "2012-2013", true},
+                        {"27Q", "2012-2013", true},   {"27EQ", "2013-2014", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.year + (c.correction ? " correction" : " regular"));
+    GridWindow w(c.form, c.year);
+    if (c.correction) w.MakeCorrection(true);
+    w.AddChallans(3);
+    w.EnterAnnexure();
+    forms::Sheet& g = w.deductees();
+    std::vector<int> rows;
+    if (c.correction) {
+      for (const char* counter : {"0", "1", "2"}) rows.push_back(w.AddImportedDeductee(counter));
+      w.form.state.gdblAnnexRows = g.MaxRows();
+      for (int i = 0; i < 2; ++i) {
+        const int row = w.AddDeductee();
+        g.SetComboList(row, dc::DeducteeUpdateMode, "Add");
+        g.SetLock(row, dc::DeducteeUpdateMode, false);
+        rows.push_back(row);
+      }
+    } else {
+      for (int i = 0; i < 3; ++i) rows.push_back(w.AddDeductee());
+    }
+    kep::basGlobalFunctions::prcLockGridCells(w.form);
+
+    const auto pick = [&w, &g](int row, int col, const std::string& item) {
+      for (int c = 1; c <= g.MaxCols(); ++c) {
+        g.SetLock(row, c, false);
+        g.SetBackColor(row, c, forms::colours::White);
+      }
+      w.Pick(g, row, col, item);
+    };
+    const auto passChangesNothing = [&w](const char* what) {
+      SCOPED_TRACE(what);
+      const CellLocks afterPick = LocksOf(w.form);
+      kep::basGlobalFunctions::prcLockGridCells(w.form);
+      EXPECT_TRUE(LocksOf(w.form) == afterPick);
+    };
+    if (c.correction) {
+      pick(rows[0], dc::DeducteeUpdateMode, "Update");
+      passChangesNothing("Update");
+      pick(rows[1], dc::DeducteeUpdateMode, "PAN Update");
+      passChangesNothing("PAN Update");
+      for (int i : {3, 4}) {
+        pick(rows[i], dc::DeducteeUpdateMode, "Add");
+        passChangesNothing("Add");
+        pick(rows[i], dc::ChallanSerialNo, i == 3 ? "2" : "3");
+        passChangesNothing("serial of an added row");
+      }
+    } else {
+      for (int i = 0; i < 3; ++i) {
+        pick(rows[i], dc::ChallanSerialNo, std::to_string(i + 1));
+        passChangesNothing("serial");
+      }
+      pick(rows[0], dc::ChallanSerialNo, "3");
+      passChangesNothing("another serial");
+    }
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  }
 }
 
 // ---- the update modes of a correction ----------------------------------------------------------
