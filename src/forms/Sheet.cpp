@@ -358,6 +358,9 @@ void Sheet::SetColumnSum(int result, std::vector<int> plus, std::vector<int> min
 }
 
 void Sheet::UpdateSums(int row, int col) {
+  // A sum is a data row's: a heading written into a term column leaves the
+  // result column's heading as it is.
+  if (row < kFirstDataRow) return;
   Impl& d = *impl_;
   for (const ColumnSum& sum : sums_) {
     auto reads = [&](const std::vector<int>& cols) { return std::find(cols.begin(), cols.end(), col) != cols.end(); };

@@ -270,7 +270,8 @@ class Sheet : public Control {
     std::vector<int> plus;
     std::vector<int> minus;
   };
-  // Recomputes the sums of `row` that read column `col` (kAll: every sum).
+  // Recomputes the sums of data row `row` that read column `col` (kAll:
+  // every sum); a heading row has none.
   void UpdateSums(int row, int col);
   // The same on every data row.
   void UpdateSumsAllRows(int col);

@@ -201,6 +201,23 @@ TEST_F(SumSheet, RaisesOnlyTheTypedCellsChange) {
   EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{2, 3}}));
 }
 
+// The heading rows hold words: the sum column keeps its own heading, note
+// and number whatever its terms' headings read.
+TEST_F(SumSheet, LeavesTheHeadingRowsAlone) {
+  const std::string heading[] = {"Total (1+2+3-4)", "(335)", "5"};
+  for (int r = Sheet::kHeadingRow; r < Sheet::kFirstDataRow; ++r) {
+    s.SetText(r, 5, heading[r]);
+    s.SetText(r, 1, "Salary");   // no amount
+    s.SetText(r, 2, "12.00");    // an amount
+    s.SetText(r, 4, "");
+    s.SetPosition(r, 3);
+    s.SetText("(334)");          // through the addressed cell
+  }
+  for (int r = Sheet::kHeadingRow; r < Sheet::kFirstDataRow; ++r) EXPECT_EQ(s.Text(r, 5), heading[r]) << r;
+  s.SetText(3, 2, "2");
+  EXPECT_EQ(s.Text(3, 5), "2.00");
+}
+
 TEST_F(SumSheet, FollowsWholeColumnAndWholeRowSetsAndALoad) {
   s.SetPosition(Sheet::kAll, 1);
   s.SetText("1.25");

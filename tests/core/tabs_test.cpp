@@ -307,7 +307,17 @@ TEST(TabSetUp, SalaryHeadingsOfTheYear) {
     w.ChooseQuarter("Q4");
     const int row = YearWindow::AddRows(w.form.sprSalary, 1);
     w.form.sprSalary.SetText(row, s::TotalSalary, "100");
+    // The computed columns keep their headings when the headings they add up
+    // are rewritten.
+    const int computed[] = {s::TotalDeduction16, s::SalaryIncome,          s::GrossTotalIncome, s::TotalChapterVIA,
+                            s::TotalTaxableIncome, s::TaxPayableAfterRelief, s::TaxShortfall};
+    std::vector<std::string> headings;
+    for (int col : computed) headings.push_back(w.form.sprSalary.Text(0, col));
     w.form.tabKep.SetTab(tabs::Annexure2);
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+      EXPECT_FALSE(headings[i].empty());
+      EXPECT_EQ(w.form.sprSalary.Text(0, computed[i]), headings[i]) << computed[i];
+    }
     EXPECT_EQ(w.form.sprSalary.Text(0, s::Deduction80CCE), c.col17);
     EXPECT_EQ(w.form.sprSalary.Text(0, s::TotalSalary), c.col10);
     EXPECT_EQ(w.form.sprSalary.Text(0, s::TotalTds), c.col30);
