@@ -8,6 +8,7 @@
 
 #include "window/frmKep.h"
 #include "model/ColumnKinds.h"
+#include "model/ColumnWidths.h"
 #include "model/Columns.h"
 #include "model/HeadingsText.h"
 
@@ -66,6 +67,12 @@ void ApplyLayoutDesign(frmKep& form) {
   ApplyDeducteeColumnKinds(form.sprAnnexure26Q, FormKind::F26Q);
   ApplyDeducteeColumnKinds(form.sprAnnexure27Q, FormKind::F27Q);
   ApplyDeducteeColumnKinds(form.sprAnnexure27EQ, FormKind::F27EQ);
+  ApplyChallanColumnWidths(form.sprChallan);
+  ApplySalaryColumnWidths(form.sprSalary);
+  ApplyDeducteeColumnWidths(form.sprAnnexure24Q, FormKind::F24Q);
+  ApplyDeducteeColumnWidths(form.sprAnnexure26Q, FormKind::F26Q);
+  ApplyDeducteeColumnWidths(form.sprAnnexure27Q, FormKind::F27Q);
+  ApplyDeducteeColumnWidths(form.sprAnnexure27EQ, FormKind::F27EQ);
 
   // Working columns that the user never sees; the form choice hides more.
   HideColumns(form.sprChallan, col::challan::DeducteeDepositTotal, gridcols::Challan);

@@ -248,8 +248,11 @@ SheetView::SheetView(forms::Sheet& sheet, QWidget* parent, int bindingOptions)
   new SheetBinding(this, sheet_, bindingOptions);
 }
 
+// A sheet's character is the width of the digit 0 (the default width of 8.43
+// holds eight digits and a margin), so a column sized for a date or an amount
+// shows it whole in any font.
 int SheetView::PixelWidth(double characters) const {
-  return static_cast<int>(std::lround(characters * fontMetrics().averageCharWidth())) + 8;
+  return static_cast<int>(std::lround(characters * fontMetrics().horizontalAdvance(QLatin1Char('0')))) + 8;
 }
 
 // The sheet's widths were chosen for a narrower font: a column is widened

@@ -40,7 +40,7 @@ class SheetView : public QTableView {
   forms::Sheet& sheet() const { return sheet_; }
   SheetModel* sheetModel() const { return model_; }
 
-  // Sheet widths are in characters of the grid's font.
+  // Sheet widths are in characters of the grid's font, each the width of 0.
   int PixelWidth(double characters) const;
 
  private:

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <cstdlib>
 #include <string>
@@ -85,9 +86,24 @@ class AnnexureTabsTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  void KeepShot(const char* name) {
+  // Every value of the row shows whole in its column, with the cell's margins.
+  void ExpectValuesFit(const forms::Sheet& sheet, int row) {
+    kepqt::SheetView* view = window.ViewOf(sheet);
+    for (int col = 1; col <= sheet.MaxCols(); ++col) {
+      if (sheet.ColHidden(col) || sheet.Text(row, col).empty()) continue;
+      const int needed = view->fontMetrics().horizontalAdvance(QString::fromStdString(sheet.Text(row, col))) + 6;
+      EXPECT_GE(view->columnWidth(kepqt::SheetModel::ModelCol(col)), needed) << "column " << col;
+    }
+  }
+
+  // The grid scrolled so that column `firstCol` is the first one shown.
+  void KeepShot(const char* name, const forms::Sheet& sheet, int firstCol) {
     const char* dir = std::getenv("KEP_SHOTS_DIR");
     if (!dir || !*dir) return;
+    kepqt::SheetView* view = window.ViewOf(sheet);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    view->horizontalScrollBar()->setValue(kepqt::SheetModel::ModelCol(firstCol));
+    QApplication::processEvents();
     QDir().mkpath(QString::fromUtf8(dir));
     window.grab().save(QDir(QString::fromUtf8(dir)).filePath(QString::fromUtf8(name) + QStringLiteral(".png")));
   }
@@ -139,7 +155,9 @@ TEST_F(AnnexureTabsTest, DeducteeRowsTakeTheirChallanFromTheList) {
   EXPECT_EQ(deductees.Text(6, dc::DeducteeName), "");
   ASSERT_TRUE(Type(deductees, 6, dc::DeducteeName, names[3]));
   QApplication::processEvents();
-  KeepShot("annexure1-26q-filled");
+  for (int row = 3; row <= 6; ++row) ExpectValuesFit(deductees, row);
+  ExpectValuesFit(challans, 4);
+  KeepShot("annexure1-26q", deductees, dc::AllocationTotal);
   EXPECT_TRUE(desktop.AllExpectationsMet());
 }
 
@@ -174,7 +192,8 @@ TEST_F(AnnexureTabsTest, SalaryRowsKeepTheirTotals) {
   EXPECT_EQ(salaries.Text(4, sal::TotalTaxableIncome), "633000.50");
   EXPECT_EQ(salaries.Text(4, sal::TaxShortfall), "12130.00");
   QApplication::processEvents();
-  KeepShot("annexure2-24q-q4-filled");
+  for (int row = 3; row <= 5; ++row) ExpectValuesFit(salaries, row);
+  KeepShot("annexure2-24q", salaries, sal::TotalSalary);
   EXPECT_TRUE(desktop.AllExpectationsMet());
 }
 
