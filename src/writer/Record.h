@@ -151,6 +151,7 @@ class Values {
   }
 
  private:
+  friend class RecordWriter;
   FieldSet given_;
   union {
     Value slot_[kMaxFields + 1];  // alive only where given
@@ -192,11 +193,7 @@ class RecordWriter {
              const Values& values) {
     const FieldSet* open = Known(rules.data(), layout, year);
     if (!open) open = &Learn(rules.data(), layout, year, OpenFields(rules, layout, year));
-    const int count = InfoOf(kind).fieldCount;
-    values.Fill(line_.data(), count, *open);
-    line_[2] = InfoOf(kind).literal;
-    Emit(kind, count,
-         {&values, [](const void* v, int f) { return (*static_cast<const Values*>(v))[std::size_t(f)].origin; }});
+    Emit(kind, values, *open);
   }
   // Hands what is buffered to the stream and flushes it; throws on failure.
   void Flush();
@@ -212,6 +209,17 @@ class RecordWriter {
   };
   // Writes fields 1..count of line_.
   void Emit(RecordKind kind, int count, Origins where);
+  // Writes the line of `kind` whose fields are the values given and open,
+  // copied straight into the buffer: the empty fields between them cost only
+  // their separators.
+  void Emit(RecordKind kind, const Values& values, const FieldSet& open);
+  // Makes room for a line of `length` bytes at buffer_[used_].
+  void Reserve(std::size_t length);
+  // Whether the line copied to buffer_[used_ .. end) is printable ASCII
+  // and holds exactly `count` carets, its separators.
+  bool Clean(const char* end, int count) const;
+  // Throws naming the field of line_ (1..count) that a line cannot carry.
+  [[noreturn]] void Refuse(RecordKind kind, int count, Origins where) const;
 
 
   // The open fields of the layouts met in this file.
