@@ -111,10 +111,7 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, const State
     const writer::Deductee27EQLayout layout = mode == "D"  ? writer::k27EQDeleted
                                               : mode.empty() ? writer::k27EQPanUpdate
                                                              : writer::k27EQFull;
-    thread_local writer::Record record;  // reused: its field texts keep their storage
-    record.Start(writer::RecordKind::DeducteeDetail);
-    writer::Compose<3>(record, writer::DeducteeDetail27EQLayout(), layout, year, v);
-    gobjOutFile.Write(record);
+    gobjOutFile.Write<3>(writer::RecordKind::DeducteeDetail, writer::DeducteeDetail27EQLayout(), layout, year, v);
     return true;
   } catch (const std::exception& e) {
     gobjOutFile.Close();

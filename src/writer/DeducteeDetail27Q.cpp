@@ -54,10 +54,7 @@ bool WritePanUpdateDeductee(frmKep& form, RecordWriter& out, forms::Sheet& grid,
     v[10] = {s.gstrPAN, Cell(grid, row, dd::DeducteePan)};
     v[18] = {s.gstrDDLastTotalDeducted, Cell(grid, row, hiddenDeducted)};
     v[20] = {cell(hiddenDeposited), Cell(grid, row, hiddenDeposited)};
-    thread_local Record record;
-    record.Start(RecordKind::DeducteeDetail);
-    Compose<1>(record, PanUpdateDeducteeLayout(), 0, 0, v);
-    out.Write(record);
+    out.Write<1>(RecordKind::DeducteeDetail, PanUpdateDeducteeLayout(), 0, 0, v);
     return true;
   } catch (const std::exception& e) {
     // The file is not written on; closing it lets nothing more reach it.
@@ -170,10 +167,7 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, const State
     const writer::Deductee27QLayout layout = mode == "D"  ? writer::k27QDeleted
                                              : mode.empty() ? writer::k27QPanUpdate
                                                             : writer::k27QFull;
-    thread_local writer::Record record;  // reused: its field texts keep their storage
-    record.Start(writer::RecordKind::DeducteeDetail);
-    writer::Compose<3>(record, writer::DeducteeDetail27QLayout(), layout, year, v);
-    gobjOutFile.Write(record);
+    gobjOutFile.Write<3>(writer::RecordKind::DeducteeDetail, writer::DeducteeDetail27QLayout(), layout, year, v);
     return true;
   } catch (const std::exception& e) {
     gobjOutFile.Close();

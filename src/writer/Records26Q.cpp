@@ -145,11 +145,8 @@ bool funWriteDeducteeDetail(frmKep& form, RecordWriter& gobjOutFile, int row, co
     v[31] = {s.gstrDDRemarks2, Cell(grid, row, dd::AdjustmentRemark)};
     v[33] = {s.gstrDDSectionCode, Cell(grid, row, dd::SectionCode)};
     v[34] = {s.gstrDDCertificate197, Cell(grid, row, dd::Certificate197No)};
-    thread_local writer::Record record;  // reused: its field texts keep their storage
-    record.Start(writer::RecordKind::DeducteeDetail);
-    writer::Compose<2>(record, writer::DeducteeDetail26QLayout(),
-                       mode == "D" ? writer::kDeductee26QDeleted : writer::kDeductee26QWritten, year, v);
-    gobjOutFile.Write(record);
+    gobjOutFile.Write<2>(writer::RecordKind::DeducteeDetail, writer::DeducteeDetail26QLayout(),
+                         mode == "D" ? writer::kDeductee26QDeleted : writer::kDeductee26QWritten, year, v);
     return true;
   } catch (const std::exception& e) {
     gobjOutFile.Close();

@@ -172,6 +172,54 @@ TEST(RecordWriter, RefusesFieldsThatWouldBreakTheFile) {
   }
 }
 
+// A line written straight from the values is the line a Record composed from
+// them gives, whether it fits what is left of the buffer or not (a field of
+// 3 MB outgrows the whole buffer), and a field it cannot carry is named.
+TEST(RecordWriter, WritesValuesAsTheComposedRecord) {
+  const std::string big(3 << 20, 'N');
+  std::ostringstream direct, composed;
+  {
+    RecordWriter a(direct), b(composed);
+    for (int i = 0; i < 40'000; ++i) {
+      Values v;
+      const std::string line = std::to_string(i + 1);
+      v[1] = Value(line);
+      v[4] = Value(i % 3 == 0 ? "" : "12");
+      v[10] = Value("ABCPK1234L");
+      v[13] = Value(i == 20'000 ? std::string_view(big) : std::string_view("EMPLOYEE NAME"));
+      v[21] = Value("not in the layout");
+      v[34] = Value("CERT0001");
+      a.Write<2>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2013, v);
+      Record record;
+      record.Start(RecordKind::DeducteeDetail);
+      Compose<2>(record, DeducteeDetail24QLayout(), kDeducteeWritten, 2013, v);
+      b.Write(record);
+    }
+    a.Flush();
+    b.Flush();
+  }
+  EXPECT_EQ(direct.str().size(), composed.str().size());
+  EXPECT_TRUE(direct.str() == composed.str());
+
+  forms::Sheet grid("sprAnnexure24Q", 44);
+  grid.SetMaxRows(6);
+  std::ostringstream out;
+  RecordWriter writer(out);
+  Values v;
+  v[1] = Value("7");
+  v[13] = Value("SHAH^ANIL", Cell(grid, 6, 15));
+  try {
+    writer.Write<2>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2013, v);
+    ADD_FAILURE() << "accepted a caret";
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_NE(e.Description().find("Deductee Detail line 7, field 13 (the deductee grid, record 4, column 15)"),
+              std::string::npos)
+        << e.Description();
+  }
+  writer.Flush();
+  EXPECT_EQ(out.str(), "");
+}
+
 TEST(Values, Amounts) {
   const std::pair<const char*, std::optional<std::int64_t>> parsed[] = {
       {"1500", 150000},  {"1500.5", 150050}, {"1500.05", 150005}, {"-12.00", -1200}, {".50", 50},
