@@ -13,6 +13,7 @@
 // meaning decides (the reference number is field 7 in Form 24Q and field 12
 // in the others; the deductee code shows as "01"/"02" outside Form 24Q).
 
+#include <array>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -61,72 +62,51 @@ constexpr FieldMapEntry k24Q[] = {
     {30, T::Reason, {d::ReasonCode}},
 };
 
-constexpr FieldMapEntry k26Q[] = {
-    {4, T::ChallanSerial, {d::ChallanSerialNo}},
-    {5, T::AsRead, {d::DeducteeSerialNo}},
-    {8, T::Code, {q26::DeducteeCode}},
-    {10, T::AsRead, {d::DeducteePan, q26::HiddenDeducteePan}},
-    {11, T::AsRead, {d::LastDeducteePan}},
-    {12, T::AsRead, {q26::DeducteeRefNo, q26::HiddenDeducteeRefNo}},
-    {13, T::AsRead, {d::DeducteeName}},
-    {14, T::AsRead, {d::TdsAmount, q26::HiddenTds}},
-    {15, T::AsRead, {d::SurchargeAmount, q26::HiddenSurcharge}},
-    {16, T::AsRead, {d::CessAmount, q26::HiddenEducationCess}},
-    {17, T::AsRead, {d::TotalTaxDeducted, q26::HiddenTotalTaxDeducted}},
-    {18, T::AsRead, {d::LastTotalTaxDeducted}},
-    {19, T::AsRead, {d::TotalTaxDeposited, q26::HiddenTotalTaxDeposited}},
-    {20, T::AsRead, {d::LastTotalTaxDeposited}},
-    {22, T::AsRead, {d::AmountPaid}},
-    {23, T::Date, {d::DateOfPayment}},
-    {24, T::Date, {d::DateOfDeduction}},
-    {26, T::AsRead, {q26::RateOfDeduction}},
-    {30, T::Reason, {d::ReasonCode}},
+// Forms 26Q, 27Q and 27EQ read the same fields into the same kinds of
+// columns; only the column numbers of their grids differ (and only Form 27EQ
+// has a purchase value column: 0 elsewhere, which writes nothing).
+struct OwnColumns {
+  int code, hiddenPan, refNo, hiddenRefNo, hiddenTds, hiddenSurcharge, hiddenCess, hiddenTotalDeducted,
+      hiddenTotalDeposited, purchaseValue, rate;
 };
 
-constexpr FieldMapEntry k27Q[] = {
-    {4, T::ChallanSerial, {d::ChallanSerialNo}},
-    {5, T::AsRead, {d::DeducteeSerialNo}},
-    {8, T::Code, {q27::DeducteeCode}},
-    {10, T::AsRead, {d::DeducteePan, q27::HiddenDeducteePan}},
-    {11, T::AsRead, {d::LastDeducteePan}},
-    {12, T::AsRead, {q27::DeducteeRefNo, q27::HiddenDeducteeRefNo}},
-    {13, T::AsRead, {d::DeducteeName}},
-    {14, T::AsRead, {d::TdsAmount, q27::HiddenTds}},
-    {15, T::AsRead, {d::SurchargeAmount, q27::HiddenSurcharge}},
-    {16, T::AsRead, {d::CessAmount, q27::HiddenEducationCess}},
-    {17, T::AsRead, {d::TotalTaxDeducted, q27::HiddenTotalTaxDeducted}},
-    {18, T::AsRead, {d::LastTotalTaxDeducted}},
-    {19, T::AsRead, {d::TotalTaxDeposited, q27::HiddenTotalTaxDeposited}},
-    {20, T::AsRead, {d::LastTotalTaxDeposited}},
-    {22, T::AsRead, {d::AmountPaid}},
-    {23, T::Date, {d::DateOfPayment}},
-    {24, T::Date, {d::DateOfDeduction}},
-    {26, T::AsRead, {q27::RateOfDeduction}},
-    {30, T::Reason, {d::ReasonCode}},
-};
+constexpr std::array<FieldMapEntry, 20> OwnFormMap(const OwnColumns& c) {
+  return {{
+      {4, T::ChallanSerial, {d::ChallanSerialNo}},
+      {5, T::AsRead, {d::DeducteeSerialNo}},
+      {8, T::Code, {c.code}},
+      {10, T::AsRead, {d::DeducteePan, c.hiddenPan}},
+      {11, T::AsRead, {d::LastDeducteePan}},
+      {12, T::AsRead, {c.refNo, c.hiddenRefNo}},
+      {13, T::AsRead, {d::DeducteeName}},
+      {14, T::AsRead, {d::TdsAmount, c.hiddenTds}},
+      {15, T::AsRead, {d::SurchargeAmount, c.hiddenSurcharge}},
+      {16, T::AsRead, {d::CessAmount, c.hiddenCess}},
+      {17, T::AsRead, {d::TotalTaxDeducted, c.hiddenTotalDeducted}},
+      {18, T::AsRead, {d::LastTotalTaxDeducted}},
+      {19, T::AsRead, {d::TotalTaxDeposited, c.hiddenTotalDeposited}},
+      {20, T::AsRead, {d::LastTotalTaxDeposited}},
+      {21, T::AsRead, {c.purchaseValue}},
+      {22, T::AsRead, {d::AmountPaid}},
+      {23, T::Date, {d::DateOfPayment}},
+      {24, T::Date, {d::DateOfDeduction}},
+      {26, T::AsRead, {c.rate}},
+      {30, T::Reason, {d::ReasonCode}},
+  }};
+}
 
-constexpr FieldMapEntry k27EQ[] = {
-    {4, T::ChallanSerial, {d::ChallanSerialNo}},
-    {5, T::AsRead, {d::DeducteeSerialNo}},
-    {8, T::Code, {eq::DeducteeCode}},
-    {10, T::AsRead, {d::DeducteePan, eq::HiddenDeducteePan}},
-    {11, T::AsRead, {d::LastDeducteePan}},
-    {12, T::AsRead, {eq::DeducteeRefNo, eq::HiddenDeducteeRefNo}},
-    {13, T::AsRead, {d::DeducteeName}},
-    {14, T::AsRead, {d::TdsAmount, eq::HiddenTds}},
-    {15, T::AsRead, {d::SurchargeAmount, eq::HiddenSurcharge}},
-    {16, T::AsRead, {d::CessAmount, eq::HiddenEducationCess}},
-    {17, T::AsRead, {d::TotalTaxDeducted, eq::HiddenTotalTaxDeducted}},
-    {18, T::AsRead, {d::LastTotalTaxDeducted}},
-    {19, T::AsRead, {d::TotalTaxDeposited, eq::HiddenTotalTaxDeposited}},
-    {20, T::AsRead, {d::LastTotalTaxDeposited}},
-    {21, T::AsRead, {eq::PurchaseValue}},
-    {22, T::AsRead, {d::AmountPaid}},
-    {23, T::Date, {d::DateOfPayment}},
-    {24, T::Date, {d::DateOfDeduction}},
-    {26, T::AsRead, {eq::RateOfDeduction}},
-    {30, T::Reason, {d::ReasonCode}},
-};
+constexpr auto k26Q = OwnFormMap({q26::DeducteeCode, q26::HiddenDeducteePan, q26::DeducteeRefNo,
+                                  q26::HiddenDeducteeRefNo, q26::HiddenTds, q26::HiddenSurcharge,
+                                  q26::HiddenEducationCess, q26::HiddenTotalTaxDeducted,
+                                  q26::HiddenTotalTaxDeposited, 0, q26::RateOfDeduction});
+constexpr auto k27Q = OwnFormMap({q27::DeducteeCode, q27::HiddenDeducteePan, q27::DeducteeRefNo,
+                                  q27::HiddenDeducteeRefNo, q27::HiddenTds, q27::HiddenSurcharge,
+                                  q27::HiddenEducationCess, q27::HiddenTotalTaxDeducted,
+                                  q27::HiddenTotalTaxDeposited, 0, q27::RateOfDeduction});
+constexpr auto k27EQ = OwnFormMap({eq::DeducteeCode, eq::HiddenDeducteePan, eq::DeducteeRefNo,
+                                   eq::HiddenDeducteeRefNo, eq::HiddenTds, eq::HiddenSurcharge,
+                                   eq::HiddenEducationCess, eq::HiddenTotalTaxDeducted,
+                                   eq::HiddenTotalTaxDeposited, eq::PurchaseValue, eq::RateOfDeduction});
 
 // The grid a batch's deductee lines change, and the map they go through.
 struct Target {
