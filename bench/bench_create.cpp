@@ -13,7 +13,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
-#include "Statement.h"
+#include "Statement24Q.h"
 #include "create/ValidateFile.h"
 #include "model/Columns.h"
 #include "window/frmKep.h"
@@ -21,108 +21,17 @@
 
 namespace {
 
-constexpr int kChallans = 20'000;
-constexpr int kDeductees = 100'000;
-constexpr int kSalaries = 10'000;
-
-struct Statement {
-  bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
-};
-
-void FillParticulars(kep::frmKep& form) {
-  form.cboDedType.SetText("Company");
-  form.txtTaxDedAccNo.SetText("DELA12345B");
-  form.txtPAN.SetText("AAACA1234A");
-  form.txtName.SetText("ACME TRADERS");
-  form.txtFlat.SetText("12");
-  form.cboState.SetText("Delhi");
-  form.txtPin.SetText("110005");
-  form.cbochange.SetText("N");
-  form.txtNameRes.SetText("R KUMAR");
-  form.txtDedTypeRes.SetText("MANAGER");
-  form.txtFlatRes.SetText("3");
-  form.txtPinRes.SetText("110024");
-  form.cboStateRes.SetText("Delhi");
-  form.cboChangeResDedTax.SetText("N");
-}
-
-std::unique_ptr<Statement> MakeStatement() {
-  namespace cc = kep::col::challan;
-  namespace a = kep::col::ann24q;
-  namespace s = kep::col::salary;
-  auto st = std::make_unique<Statement>();
-  kep::frmKep& form = st->form;
-  bench::OpenStatement(form, "24Q", "2013-2014", "Q4");
-  FillParticulars(form);
-
-  forms::Sheet& c = form.sprChallan;
-  c.SetRedraw(false);
-  c.SetMaxRows(2 + kChallans);
-  for (int i = 0; i < kChallans; ++i) {
-    const int r = 3 + i;
-    c.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
-    for (int col : {cc::TdsAmount, cc::SurchargeAmount, cc::CessAmount, cc::InterestAmount, cc::FeeAmount,
-                    cc::OtherAmount, cc::InterestToAllocate, cc::OthersToAllocate})
-      c.SetText(r, col, col == cc::TdsAmount ? "2500.00" : "0.00");
-    c.SetText(r, cc::TotalTaxDeposited, "2500.00");
-    c.SetText(r, cc::BsrCode, "0510032");
-    c.SetText(r, cc::DateOfDeposit, "07/06/2013");
-    c.SetText(r, cc::TransferVoucherNo, "00012");
-    c.SetText(r, cc::BookEntry, "No");
-    c.SetText(r, cc::MinorHead, "200");
-  }
-  forms::Sheet& d = form.sprAnnexure24Q;
-  d.SetRedraw(false);
-  d.SetMaxRows(2 + kDeductees);
-  for (int i = 0; i < kDeductees; ++i) {
-    const int r = 3 + i;
-    d.SetText(r, a::ChallanSerialNo, std::to_string(i % kChallans + 1));
-    d.SetText(r, a::SectionCode, "192");
-    d.SetText(r, a::InterestToAllocate, "0.00");
-    d.SetText(r, a::OthersToAllocate, "0.00");
-    d.SetText(r, a::AllocationTotal, "500.00");
-    d.SetText(r, a::DeducteeSerialNo, std::to_string(i / kChallans + 1));
-    d.SetText(r, a::DeducteeRefNo, std::to_string(100000 + i));
-    d.SetText(r, a::DeducteePan, "ABCPK1234L");
-    d.SetText(r, a::DeducteeName, "EMPLOYEE NUMBER " + std::to_string(i));
-    d.SetText(r, a::DateOfPayment, "30/04/2013");
-    d.SetText(r, a::AmountPaid, "20000.00");
-    d.SetText(r, a::TdsAmount, "500.00");
-    d.SetText(r, a::SurchargeAmount, "0.00");
-    d.SetText(r, a::CessAmount, "0.00");
-    d.SetText(r, a::TotalTaxDeducted, "500.00");
-    d.SetText(r, a::TotalTaxDeposited, "500.00");
-    d.SetText(r, a::DateOfDeduction, "30/04/2013");
-  }
-  forms::Sheet& sg = form.sprSalary;
-  sg.SetRedraw(false);
-  sg.SetMaxRows(2 + kSalaries);
-  for (int i = 0; i < kSalaries; ++i) {
-    const int r = 3 + i;
-    sg.SetText(r, s::SalarySerialNo, std::to_string(i + 1));
-    sg.SetText(r, s::EmployeePan, "ABCPK1234L");
-    sg.SetText(r, s::EmployeeName, "EMPLOYEE NUMBER " + std::to_string(i));
-    sg.SetText(r, s::EmployeeCategory, "Others");
-    sg.SetText(r, s::EmployedFrom, "01/04/2013");
-    sg.SetText(r, s::EmployedTo, "31/03/2014");
-    for (int col = s::SalaryCurrentEmployer; col <= s::TaxShortfall; ++col) sg.SetText(r, col, "1000.00");
-    sg.SetText(r, s::HigherRateNoPan, "N");
-  }
-  return st;
-}
-
 std::string Base() { return (std::filesystem::temp_directory_path() / "kep_bench_create_24q").string(); }
 
 void BM_CreateChecks(benchmark::State& state) {
-  auto st = MakeStatement();
+  auto st = bench::Make24QStatement();
   for (auto _ : state)
     if (!kep::basValidateFile::funValidateStatement(st->form)) state.SkipWithError("refused");
 }
 BENCHMARK(BM_CreateChecks)->Unit(benchmark::kMillisecond);
 
 void BM_CreateChecksAndWrite(benchmark::State& state) {
-  auto st = MakeStatement();
+  auto st = bench::Make24QStatement();
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
