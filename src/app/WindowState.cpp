@@ -3,6 +3,7 @@
 #include <exception>
 #include <initializer_list>
 
+#include "entry/ParticularsAttach.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 #include "model/Columns.h"
@@ -46,7 +47,14 @@ void prcEnablePeriodControls(frmKep& form) {
     form.txtYr.SetLocked(false);
     form.cboQuarter.SetText("Select");
     form.cboQuarter.SetEnabled(false);
-    form.cboRegSmt.SetText("Select");
+    // "Select" runs the declaration even when it is chosen already (choosing
+    // it again from code raises nothing): before the regular statement
+    // starts, in statement mode 0, that opens the list a correction closed.
+    if (form.cboRegSmt.ListIndex() == 0) {
+      entry::RunRegularStatementDeclaration(form);
+    } else {
+      form.cboRegSmt.SetText("Select");
+    }
     form.txtRevisedRet.SetText("No");
   });
 }

@@ -15,7 +15,8 @@ void AttachDeductorCategory(frmKep& form);
 // The update-details choice and the regular-statement declaration.
 void AttachUpdateDetails(frmKep& form);
 // The regular-statement declaration (cboRegSmt's Click) for the choice in
-// hand, run by the list loader without a change of choice.
+// hand, run by the list loader and by the start of a regular statement
+// without a change of choice.
 void RunRegularStatementDeclaration(frmKep& form);
 // Scroll positions on entering fields, label colours on leaving the lists.
 void AttachParticularsFocus(frmKep& form);

@@ -249,3 +249,50 @@ TEST_F(OpenSavedCorrection, AnOpenThatLeavesAnotherKindTouchesNothing) {
   EXPECT_EQ(form.cboRegSmt.Text(), "Y");
   EXPECT_TRUE(form.cboRegSmt.Enabled());
 }
+
+// ---- a correction abandoned on the start screen
+
+using AbandonedCorrection = StartedWindow;
+
+// 26Q, Correction, "Open a Saved Correction File " cancelled, then back to a
+// regular 26Q statement through BACK or through the Regular option: the
+// earlier-statement question is open again, as on a fresh start.
+TEST_F(AbandonedCorrection, TheRegularStatementAfterItAsksAboutTheEarlierStatement) {
+  test::ScriptedDesktop freshDesktop;
+  frmKep fresh{freshDesktop};
+  fresh.FormLoad();
+  fresh.cboform.SetText("26Q");
+  fresh.cmdok.Press();
+
+  for (const bool throughBack : {true, false}) {
+    SCOPED_TRACE(throughBack ? "BACK" : "Regular option");
+    test::ScriptedDesktop userDesktop;
+    frmKep user{userDesktop};
+    user.FormLoad();
+    user.cboform.SetText("26Q");
+    userDesktop.ExpectDialog("frmMsgBox", [](forms::Form& box) { static_cast<frmMsgBox&>(box).OKButton.Press(); });
+    user.OptionCorrection.SetValue(true);
+    userDesktop.ExpectFileDialog(std::nullopt);
+    userDesktop.ExpectMessage("Path not found");
+    user.cmdOpentab.Press();
+    if (throughBack) {
+      user.CommandBack.Press();
+      user.cboform.SetText("26Q");
+    }
+    user.OptionRegular.SetValue(true);
+    user.cmdok.Press();
+
+    EXPECT_EQ(user.cboRegSmt.Text(), "Select");
+    EXPECT_TRUE(user.cboRegSmt.Enabled());
+    EXPECT_FALSE(user.cboRegSmt.Locked());
+    EXPECT_EQ(user.cboRegSmt.BackColor(), fresh.cboRegSmt.BackColor());
+    EXPECT_EQ(user.txtEarlierReceiptNo.Text(), "");
+    EXPECT_TRUE(user.txtEarlierReceiptNo.Locked());
+    EXPECT_EQ(user.txtEarlierReceiptNo.BackColor(), fresh.txtEarlierReceiptNo.BackColor());
+    // The answer works: "Y" opens the earlier receipt number.
+    user.cboRegSmt.SetText("Y");
+    EXPECT_FALSE(user.txtEarlierReceiptNo.Locked());
+  }
+  EXPECT_TRUE(fresh.cboRegSmt.Enabled());
+  EXPECT_EQ(fresh.cboRegSmt.BackColor(), forms::colours::White);
+}
