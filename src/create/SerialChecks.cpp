@@ -22,9 +22,12 @@ constexpr const char* kInvalidSerials =
     "Invalid deductee serial no. for added records. Deductee serial no. for added records should continue from the "
     "last deductee serial of corresponding challan.";
 
-// A serial as a number; a text that is not one (an empty cell included)
-// reads as not-a-number, which no test passes.
+// A serial as a number, the blanks around it passed over (" 1" is 1); a text
+// that is not one (an empty cell included) reads as not-a-number, which no
+// test passes.
 double SerialValue(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::numeric_limits<double>::quiet_NaN();

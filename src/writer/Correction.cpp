@@ -11,6 +11,7 @@
 
 #include "entry/BlankRows.h"
 #include "forms/RuntimeError.h"
+#include "forms/Text.h"
 #include "model/Columns.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
@@ -52,7 +53,7 @@ long long SerialNumber(std::string_view serial) {
 struct Scan {
   Rows c9Challans, c5Challans, c5Deductees, c2Challans, c3Deductees;
   Rows c4Salaries, c5Salaries;  // salary rows added or deleted; salary PAN updates
-  std::vector<std::string_view> c3Challans;  // serials, each once
+  std::vector<int> c3Challans;  // serials (index keys), each once
   std::int64_t c9Total = 0, c3Total = 0, c2Total = 0;
   bool c1 = false;
   int Batches() const {
@@ -61,10 +62,11 @@ struct Scan {
   }
 };
 
-// Rows of a list grouped by their challan serial, each group in grid order.
-std::unordered_map<std::string_view, Rows> BySerial(const forms::Sheet& g, const Rows& rows) {
-  std::unordered_map<std::string_view, Rows> groups;
-  for (int r : rows) groups[g.TextView(r, dd::ChallanSerialNo)].push_back(r);
+// Deductee rows of a list grouped by their challan serial (the index's key),
+// each group in grid order.
+std::unordered_map<int, Rows> ByKey(const StatementIndex& index, const Rows& rows) {
+  std::unordered_map<int, Rows> groups;
+  for (int r : rows) groups[index.KeyOfDeducteeRow(r)].push_back(r);
   return groups;
 }
 
@@ -79,23 +81,20 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
     const forms::Sheet& challans = form.sprChallan;
     const forms::Sheet& deductees = form.*statement.deductees;
     // Only the rows above the empty ones at the bottom of each grid belong
-    // to the statement, as for the checks.
-    const StatementIndex index(challans, deductees);
+    // to the statement, as for the checks. Serials match as numbers, and a
+    // serial's challan is its first challan row, in the scan and the writing.
+    const StatementIndex index(challans, deductees, SerialMatch::Number);
     const int lastChallan = index.LastChallanRow(), lastDeductee = index.LastDeducteeRow();
     constexpr int first = forms::Sheet::kFirstDataRow;
-    auto serialOf = [](const forms::Sheet& g, int r) { return g.TextView(r, ch::ChallanSerialNo); };
     auto modeOf = [](const forms::Sheet& g, int r) { return g.TextView(r, ch::ChallanUpdateMode); };
-
-    // The challan rows of each serial, in grid order.
-    std::unordered_map<std::string_view, Rows> challanRows;
-    for (int r = first; r <= lastChallan; ++r) challanRows[serialOf(challans, r)].push_back(r);
+    const std::size_t keys = std::size_t(index.KeyCount());
 
     Scan scan;
-    std::unordered_set<std::string_view> c9Serials;
+    std::vector<char> c9Key(keys, 0), c5Key(keys, 0), c3Key(keys, 0);
     for (int r = first; r <= lastChallan; ++r)
       if (modeOf(challans, r) == "Add") {
         scan.c9Challans.push_back(r);
-        c9Serials.insert(serialOf(challans, r));
+        c9Key[std::size_t(index.KeyOfChallanRow(r))] = 1;
         scan.c9Total += ReadAmount(challans, r, ch::TotalTaxDeposited);
       }
     const forms::Sheet* salaries = statement.salaries ? &(form.*statement.salaries) : nullptr;
@@ -105,42 +104,44 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
         if (mode == "Add" || mode == "Delete") scan.c4Salaries.push_back(r);
         if (mode == "PAN Update") scan.c5Salaries.push_back(r);
       }
-    std::unordered_set<int> c5Listed;
     for (int d = first; d <= lastDeductee; ++d) {
       bool implicit = false;
       if (!IsPanUpdateRow(deductees, d, &implicit)) continue;
-      const auto it = challanRows.find(serialOf(deductees, d));
+      const int challanRow = index.ChallanRowOf(d);
       // A PAN update under no challan would be lost from the file.
-      if (it == challanRows.end()) return Refuse(form, OrphanDeducteeMessage(deductees, d));
+      if (challanRow == 0) return Refuse(form, OrphanDeducteeMessage(deductees, d));
       scan.c5Deductees.push_back(d);
-      for (int r : it->second)
-        if (c5Listed.insert(r).second) scan.c5Challans.push_back(r);
+      const auto key = std::size_t(index.KeyOfDeducteeRow(d));
+      if (!c5Key[key]) {
+        c5Key[key] = 1;
+        scan.c5Challans.push_back(challanRow);
+      }
     }
-    std::unordered_set<std::string_view> c3Serials;
     for (int d = first; d <= lastDeductee; ++d) {
       const std::string_view mode = deductees.TextView(d, dd::DeducteeUpdateMode);
       if (mode != "Delete" && mode != "Update" && mode != "Add") continue;
-      const std::string_view serial = serialOf(deductees, d);
-      if (mode == "Add" && c9Serials.count(serial)) continue;  // written with its added challan
-      const auto it = challanRows.find(serial);
+      const int key = index.KeyOfDeducteeRow(d);
+      if (mode == "Add" && c9Key[std::size_t(key)]) continue;  // written with its added challan
+      const int challanRow = index.ChallanRowOf(d);
       // A change under no challan would be lost from the file.
-      if (it == challanRows.end()) return Refuse(form, OrphanDeducteeMessage(deductees, d));
-      const int challanRow = it->second.front();
+      if (challanRow == 0) return Refuse(form, OrphanDeducteeMessage(deductees, d));
       // An added challan has no filed deductees to update or delete: such a
       // row would leave its batch without its challan.
-      if (modeOf(challans, challanRow) == "Add")
-        return Refuse(form, fmt::format("Deductee record {} is marked \"{}\", but its challan (Challan Serial No. {}) "
-                                        "is added in this correction: a deductee of an added challan can only be "
-                                        "added.",
-                                        d - 2, mode, serial));
+      if (modeOf(challans, challanRow) == "Add") {
+        const std::string_view noun = RecordNoun(deductees);
+        return Refuse(form, fmt::format("{} record {} is marked \"{}\", but its challan (Challan Serial No. {}) "
+                                        "is added in this correction: a {} of an added challan can only be added.",
+                                        noun, d - 2, mode, deductees.TextView(d, dd::ChallanSerialNo),
+                                        forms::ToLowerAscii(noun)));
+      }
       scan.c3Deductees.push_back(d);
-      if (c3Serials.count(serial)) continue;
-      c3Serials.insert(serial);
-      scan.c3Challans.push_back(serial);
+      if (c3Key[std::size_t(key)]) continue;
+      c3Key[std::size_t(key)] = 1;
+      scan.c3Challans.push_back(key);
       scan.c3Total += ReadAmount(challans, challanRow, ch::TotalTaxDeposited);
     }
     for (int r = first; r <= lastChallan; ++r)
-      if (modeOf(challans, r) == "Update" && !c3Serials.count(serialOf(challans, r))) {
+      if (modeOf(challans, r) == "Update" && !c3Key[std::size_t(index.KeyOfChallanRow(r))]) {
         scan.c2Challans.push_back(r);
         scan.c2Total += ReadAmount(challans, r, ch::TotalTaxDeposited);
       }
@@ -153,8 +154,10 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
       return false;
     }
     // The deductee corrections go by challan, in ascending serial order.
-    std::stable_sort(scan.c3Challans.begin(), scan.c3Challans.end(),
-                     [](std::string_view a, std::string_view b) { return SerialNumber(a) < SerialNumber(b); });
+    std::vector<std::pair<long long, int>> c3Order;
+    for (int key : scan.c3Challans) c3Order.emplace_back(SerialNumber(index.SerialOfKey(key)), key);
+    std::stable_sort(c3Order.begin(), c3Order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     UploadFile file(form.desktop().Files(), s.gstrOutputFilePath);
     std::string error;
@@ -173,9 +176,9 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
     if (!scan.c5Deductees.empty() || !scan.c5Salaries.empty()) {
       if (!header(std::to_string(scan.c5Challans.size()), "", "C5", std::to_string(scan.c5Salaries.size()), ""))
         return Refuse(form, "Error in writing Batch Header");
-      const auto groups = BySerial(deductees, scan.c5Deductees);
+      const auto groups = ByKey(index, scan.c5Deductees);
       for (int r : scan.c5Challans) {
-        const Rows& rows = groups.at(serialOf(challans, r));
+        const Rows& rows = groups.at(index.KeyOfChallanRow(r));
         if (!statement.challan(form, out, index, r, "0", std::to_string(rows.size()), "C5"))
           return Refuse(form, "Error in writing Challan Detail");
         for (int d : rows) {
@@ -199,10 +202,10 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
     if (!scan.c3Deductees.empty()) {
       if (!header(std::to_string(scan.c3Challans.size()), flag, "C3", "", FormatPaise(scan.c3Total)))
         return Refuse(form, "Error in writing Batch Header");
-      const auto groups = BySerial(deductees, scan.c3Deductees);
-      for (std::string_view serial : scan.c3Challans) {
-        const int r = challanRows.at(serial).back();
-        const Rows& rows = groups.at(serial);
+      const auto groups = ByKey(index, scan.c3Deductees);
+      for (const auto& [serial, key] : c3Order) {
+        const int r = index.ChallanRowOfKey(key);
+        const Rows& rows = groups.at(key);
         const std::string indicator = modeOf(challans, r).empty() ? "0" : "1";
         if (!statement.challan(form, out, index, r, indicator, std::to_string(rows.size()), "C3"))
           return Refuse(form, "Error in writing Challan Detail");

@@ -78,8 +78,19 @@ bool Same(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees)
-    : lastChallanRow_(entry::LastFilledRow(challans)), lastDeducteeRow_(entry::LastFilledRow(deductees)) {
+std::string_view SerialKey(std::string_view text) {
+  std::string_view digits = Trimmed(text);
+  if (digits.empty()) return text;
+  for (char c : digits)
+    if (c < '0' || c > '9') return text;
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  return digits;
+}
+
+StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees, SerialMatch match)
+    : lastChallanRow_(entry::LastFilledRow(challans)),
+      lastDeducteeRow_(entry::LastFilledRow(deductees)),
+      match_(match) {
   const int challanLast = lastChallanRow_;
   const int last = lastDeducteeRow_;
   const int n = std::max(0, last - 2);
@@ -110,6 +121,7 @@ StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet&
 }
 
 int StatementIndex::Find(std::string_view serial) const {
+  if (match_ == SerialMatch::Number) serial = SerialKey(serial);
   const int number = PlainNumber(serial);
   if (number >= 0 && number < numberLimit_)
     return std::size_t(number) < byNumber_.size() ? byNumber_[std::size_t(number)] : kNone;
@@ -132,6 +144,7 @@ int StatementIndex::NewKey(std::string_view serial) {
 }
 
 int StatementIndex::Add(std::string_view serial) {
+  if (match_ == SerialMatch::Number) serial = SerialKey(serial);
   if (const int number = PlainNumber(serial); number >= 0 && number < numberLimit_) {
     const auto n = std::size_t(number);
     if (n >= byNumber_.size()) byNumber_.resize(std::max(n + 1, 2 * byNumber_.size()), kNone);
@@ -193,14 +206,19 @@ int FirstOrphanDeductee(const StatementIndex& index) {
   return 0;
 }
 
+std::string_view RecordNoun(const forms::Sheet& deductees) {
+  return deductees.Name() == "sprAnnexure27EQ" ? "Collectee" : "Deductee";
+}
+
 std::string OrphanDeducteeMessage(const forms::Sheet& deductees, int row) {
   const std::string serial = deductees.Text(row, col::deductee::ChallanSerialNo);
-  return serial.empty() ? fmt::format("Deductee record {} has no Challan Serial No. Please select the challan it "
+  const std::string_view noun = RecordNoun(deductees);
+  return serial.empty() ? fmt::format("{} record {} has no Challan Serial No. Please select the challan it "
                                       "belongs to.",
-                                      row - 2)
-                        : fmt::format("Deductee record {} refers to Challan Serial No. {}, which is not among the "
+                                      noun, row - 2)
+                        : fmt::format("{} record {} refers to Challan Serial No. {}, which is not among the "
                                       "challans of the statement. Please select the challan it belongs to.",
-                                      row - 2, serial);
+                                      noun, row - 2, serial);
 }
 
 }  // namespace kep::writer

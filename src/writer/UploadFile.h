@@ -49,10 +49,19 @@ class UploadFile {
   std::unique_ptr<RecordWriter> writer_;
 };
 
+// How serials are matched: as texts, exactly ("01" is not "1"), as a regular
+// file does; or as numbers, as a correction does ("01", " 1" and "1" are one
+// challan; a serial that is no whole number still matches its own text only).
+enum class SerialMatch { Text, Number };
+
+// The serial `text` stands for when serials match as numbers: the digits
+// without the blanks around them and without leading zeros ("0" for zero);
+// a text that is no whole number stands for itself. A view into `text`.
+std::string_view SerialKey(std::string_view text);
+
 // The challan rows by serial and the deductee rows by their challan's serial,
-// read once per file so that writing it is one pass over the grids. Serials
-// compare as texts, exactly ("01" is not "1"). The views point into the grids,
-// which must not change while the index is in use.
+// read once per file so that writing it is one pass over the grids. The views
+// point into the grids, which must not change while the index is in use.
 //
 // Only the rows a file may carry are read: those above the empty rows at the
 // bottom of each grid, by the rule the pre-creation checks use
@@ -60,11 +69,23 @@ class UploadFile {
 // written and no row they checked is left out.
 class StatementIndex {
  public:
-  StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees);
+  StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees,
+                 SerialMatch match = SerialMatch::Text);
 
   // The last challan and deductee rows read; 2 for a grid with none.
   int LastChallanRow() const { return lastChallanRow_; }
   int LastDeducteeRow() const { return lastDeducteeRow_; }
+
+  // Each distinct serial is a key, 0 to KeyCount() - 1; its text (the
+  // serial as matched: SerialKey's when serials match as numbers).
+  int KeyCount() const { return static_cast<int>(serial_.size()); }
+  std::string_view SerialOfKey(int key) const { return serial_[std::size_t(key)]; }
+  // The key of a challan row and of a deductee row of the grids read.
+  int KeyOfChallanRow(int row) const { return keyOfChallanRow_[std::size_t(row - 3)]; }
+  int KeyOfDeducteeRow(int row) const { return keyOfRow_[std::size_t(row - 3)]; }
+  // The first challan row of a key, 0 for none; its deductee rows in grid order.
+  int ChallanRowOfKey(int key) const { return challanRow_[std::size_t(key)]; }
+  std::span<const int> DeducteeRowsOfKey(int key) const { return Group(key); }
 
   // The first challan row (from 3) whose column 1 equals `serial`; 0 for none.
   int ChallanRow(std::string_view serial) const;
@@ -104,6 +125,7 @@ class StatementIndex {
   std::vector<int> keyOfChallanRow_;       // by challan row - 3
   int lastChallanRow_ = 2;
   int lastDeducteeRow_ = 2;
+  SerialMatch match_ = SerialMatch::Text;
   std::span<const int> Group(int key) const;
 };
 
@@ -112,5 +134,8 @@ class StatementIndex {
 int FirstOrphanDeductee(const StatementIndex& index);
 // What the user is told of that row.
 std::string OrphanDeducteeMessage(const forms::Sheet& deductees, int row);
+// What a row of a deductee grid is called in messages: "Collectee" in the
+// grid of Form 27EQ, "Deductee" in the others.
+std::string_view RecordNoun(const forms::Sheet& deductees);
 
 }  // namespace kep::writer

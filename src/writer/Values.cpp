@@ -21,6 +21,7 @@ std::string GridLabel(const forms::Sheet& grid) {
   const std::string& name = grid.Name();
   if (name == "sprChallan") return "the challan grid";
   if (name == "sprSalary") return "the salary grid";
+  if (name == "sprAnnexure27EQ") return "the collectee grid";
   if (name.rfind("sprAnnexure", 0) == 0) return "the deductee grid";
   return name;
 }

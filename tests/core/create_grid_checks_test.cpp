@@ -246,6 +246,9 @@ TEST(DeducteeSerialCheck, SerialsRiseAndEndAtTheCountUnderEachChallan) {
       {{{"1", "2"}}, false},
       {{{"1", "0"}, {"1", "2"}}, true},  // only the rise and the last value are tested
       {{{"1", "1"}, {"9", "5"}}, true},  // a row of no challan is never looked at
+      {{{"1", " 1"}, {"1", "2 "}}, true},   // the blanks around a serial are passed over
+      {{{"1", " 1"}, {"1", " 1"}}, false},
+      {{{"1", "1"}, {"1", ""}}, false},     // an empty serial is no number
   };
   for (const SerialCase& c : cases) {
     std::string trace;

@@ -215,6 +215,52 @@ TEST_F(Correction24Q, EveryBatchKindInItsOrder) {
   EXPECT_EQ(ReadFile(target), expected);
 }
 
+// A deleted row under challan 1: the C3 batch of that challan alone. `serial`
+// is what the deleted row's column 1 holds.
+std::string DeleteUnderChallan1(const std::string& serial) {
+  return "1^FH^SL1^C^07052015^1^D^DELA12345B^1^DovnKep3.8^^^^^^^^CONSREF1\r\n" +
+         ReducedHeader(2, 1, "1", "C3", "0", "1030.00", "", "") +
+         Line(41, {{1, "3"}, {2, "CD"}, {3, "1"}, {4, "1"}, {5, "1"}, {6, "N"}, {7, "0"}, {11, "00012"},
+                   {12, "00012"}, {15, "0510032"}, {16, "0510032"}, {17, "07062013"}, {18, "07062013"},
+                   {27, "1030.00"}, {28, "1030.00"}, {29, "-515.00"}, {30, "-500.00"}, {31, "0.00"},
+                   {32, "-15.00"}, {33, "-515.00"}, {34, "0.00"}, {35, "0.00"}, {37, "N"}, {39, "0.00"}}) +
+         Line(39, {{1, "4"}, {2, "DD"}, {3, "1"}, {4, serial}, {5, "1"}, {6, "D"}, {9, "ABCPK1234L"},
+                   {10, "ABCPK1234L"}, {14, "500.00"}, {15, "0.00"}, {16, "15.00"}, {17, "515.00"},
+                   {18, "515.00"}, {19, "515.00"}, {20, "515.00"}});
+}
+
+// Challan serials are one challan whatever their leading zeros or blanks: a
+// deductee row under "01" or " 1" is challan 1's.
+TEST_F(Correction24Q, SerialsMatchAsNumbers) {
+  for (const char* serial : {"01", " 1", "001 "}) {
+    SCOPED_TRACE(serial);
+    form.sprAnnexure24Q.SetText(3, dd::ChallanSerialNo, serial);
+    form.sprAnnexure24Q.SetText(3, dd::DeducteeUpdateMode, "Delete");
+    ASSERT_TRUE(Create());
+    EXPECT_EQ(ReadFile(target), DeleteUnderChallan1(serial));
+  }
+}
+
+// A serial held by two challan rows is written from its first row, the one
+// whose deposit the batch header totals; the second row, written as "01",
+// is the same challan.
+TEST_F(Correction24Q, ASerialOfTwoChallanRowsIsItsFirstRow) {
+  for (const char* serial : {"1", "01"}) {
+    SCOPED_TRACE(serial);
+    SetRow(form.sprChallan, 5,
+           {{ch::ChallanSerialNo, serial}, {ch::ChallanSectionCode, "192"}, {ch::TdsAmount, "9000.00"},
+            {ch::SurchargeAmount, "0.00"}, {ch::CessAmount, "0.00"}, {ch::InterestAmount, "0.00"},
+            {ch::FeeAmount, "0.00"}, {ch::OtherAmount, "0.00"}, {ch::TotalTaxDeposited, "9000.00"},
+            {ch::BsrCode, "6390001"}, {ch::DateOfDeposit, "20/08/2013"}, {ch::TransferVoucherNo, "00099"},
+            {ch::BookEntry, "No"}, {ch::InterestToAllocate, "0.00"}, {ch::OthersToAllocate, "0.00"},
+            {ch::HiddenBsrCode, "6390001"}, {ch::HiddenDateOfDeposit, "20082013"},
+            {ch::HiddenTransferVoucherNo, "00099"}, {ch::HiddenTotalTaxDeposited, "9000.00"}});
+    form.sprAnnexure24Q.SetText(3, dd::DeducteeUpdateMode, "Delete");
+    ASSERT_TRUE(Create());
+    EXPECT_EQ(ReadFile(target), DeleteUnderChallan1("1"));
+  }
+}
+
 // Only the deductor's particulars changed: the file header and one full C1
 // batch header.
 TEST_F(Correction24Q, DeductorParticularsAlone) {

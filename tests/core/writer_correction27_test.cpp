@@ -339,6 +339,36 @@ TEST(CorrectionForm27Q, AChangeUnderNoChallanIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(st.target));
 }
 
+// Form 27EQ's refusals speak of collectees: a change under no challan, a
+// filed row under an added challan, and a cell the file cannot carry.
+TEST(CorrectionForm27EQ, RefusalsNameTheCollectee) {
+  Correction27EQ st;
+  st.form.sprAnnexure27EQ.SetText(5, eq::ChallanSerialNo, "7");
+  st.desktop.ExpectMessage(
+      "Collectee record 3 refers to Challan Serial No. 7, which is not among the challans of the statement. Please "
+      "select the challan it belongs to.");
+  EXPECT_FALSE(st.Create());
+  st.form.sprAnnexure27EQ.SetText(5, eq::ChallanSerialNo, "");
+  st.desktop.ExpectMessage("Collectee record 3 has no Challan Serial No. Please select the challan it belongs to.");
+  EXPECT_FALSE(st.Create());
+  st.form.sprAnnexure27EQ.SetText(5, eq::ChallanSerialNo, "1");
+
+  st.form.sprAnnexure27EQ.SetText(7, eq::DeducteeUpdateMode, "Delete");
+  st.desktop.ExpectMessage(
+      "Collectee record 5 is marked \"Delete\", but its challan (Challan Serial No. 3) is added in this correction: "
+      "a collectee of an added challan can only be added.");
+  EXPECT_FALSE(st.Create());
+  EXPECT_FALSE(std::filesystem::exists(st.target));
+  st.form.sprAnnexure27EQ.SetText(7, eq::DeducteeUpdateMode, "Add");
+
+  st.form.sprAnnexure27EQ.SetText(7, eq::DeducteeName, "ADDED^PARTY");
+  st.desktop.ExpectAnyMessage();
+  st.desktop.ExpectMessage("Error in writing Deductee Detail");
+  EXPECT_FALSE(st.Create());
+  EXPECT_NE(st.Message(0).text.find("(the collectee grid, record 5, column 15)"), std::string::npos)
+      << st.Message(0).text;
+}
+
 // The reduced batch header of Form 27Q keeps the TAN registration number
 // unless the statement came from a consolidated file; a call that fits no
 // layout writes nothing and fails.

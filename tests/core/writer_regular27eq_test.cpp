@@ -187,7 +187,7 @@ TEST(RegularForm27EQ, NoCollecteeRowIsLeftOut) {
   // Serials compare as texts: "01" is not challan "1".
   WriterWindow::SetRow(st.form.sprAnnexure27EQ, 6, {{dd::ChallanSerialNo, "01"}, {dd::DeducteeName, "X"}});
   st.desktop.ExpectMessage(
-      "Deductee record 4 refers to Challan Serial No. 01, which is not among the challans of the statement. Please "
+      "Collectee record 4 refers to Challan Serial No. 01, which is not among the challans of the statement. Please "
       "select the challan it belongs to.");
   EXPECT_FALSE(st.Create());
   EXPECT_FALSE(std::filesystem::exists(st.target));
