@@ -81,12 +81,9 @@ bool ReadyToOpen(frmKep& form) {
 void ShowOpenedStatement(frmKep& form) {
   const bool correction = form.txtRevisedRet.Text() == "Yes";
   form.tabKep.SetTabVisible(tabs::Start, false);
-  if (correction && form.cboUpdateDet.Text().empty()) gf::prcLockDeductorFields(form);
-  if (correction && form.cboUpdateDet.Text() == "Other Deductor Details") {
-    gf::prcLockDeductorFields(form);
-    gf::prcUnlockDeductorFields(form);
-    form.txtTaxDedAccNo.SetLocked(true);
-  }
+  // A reopened correction behaves like the imported one: its particulars lock
+  // as the import left them, whatever the loading of the header opened.
+  if (correction) gf::prcLockCorrectionParticulars(form);
   for (forms::Control* c : std::initializer_list<forms::Control*>{&form.Label19, &form.cmdCreate, &form.cmdSave,
                                                                   &form.cmdPrint})
     c->SetVisible(true);

@@ -54,5 +54,10 @@ void prcUnlockDeductorFields(frmKep& form);
 // the receipt numbers, the year box and the eight 2013-14 boxes) and disables
 // the year and quarter lists, for a correction. Colour and content stay.
 void prcLockDeductorFields(frmKep& form);
+// The particulars of a correction as its import leaves them, by the
+// update-details choice: locked, or under "Other Deductor Details" open but
+// for the TAN (the 2013-14 boxes too from that year on). A reopened
+// correction ends with it, so that it locks as the imported one did.
+void prcLockCorrectionParticulars(frmKep& form);
 
 }  // namespace kep::basGlobalFunctions

@@ -41,8 +41,8 @@ void EnableAll(std::initializer_list<forms::Control*> controls) {
   for (forms::Control* c : controls) c->SetEnabled(true);
 }
 
-// "Other Deductor Details": everything but the TAN may change.
-void OpenForUpdate(frmKep& f) {
+// "Other Deductor Details": every particular but the TAN may change.
+void OpenParticularsForUpdate(frmKep& f) {
   basGlobalFunctions::prcUnlockDeductorFields(f);
   f.txtTaxDedAccNo.SetLocked(true);
   if (model::ChosenStartYear(f) >= kFirst2013Year) {
@@ -52,6 +52,11 @@ void OpenForUpdate(frmKep& f) {
               &f.txtPhoneResAlternate, &f.txtEmailResAlternate, &f.txtAIN},
              false);
   }
+}
+
+// ... and the grids and row commands are usable.
+void OpenForUpdate(frmKep& f) {
+  OpenParticularsForUpdate(f);
   const bool q4 = IsFourthQuarter(f);
   EnableAll({&f.sprAnnexure24Q, &f.sprAnnexure26Q, &f.sprAnnexure27Q, &f.sprAnnexure27EQ});
   if (q4) f.sprSalary.SetEnabled(true);
@@ -175,6 +180,15 @@ void prcLockDeductorFields(frmKep& form) {
              true);
     f.cboFinYr.SetEnabled(false);
     f.cboQuarter.SetEnabled(false);
+  } catch (const std::exception& e) {
+    ShowTrap(form, e);
+  }
+}
+
+void prcLockCorrectionParticulars(frmKep& form) {
+  try {
+    prcLockDeductorFields(form);
+    if (form.cboUpdateDet.Text() == kOtherDeductorDetails) OpenParticularsForUpdate(form);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }

@@ -120,7 +120,8 @@ struct StatementWindow {
   }
 
   // "Insert Row" of a tab with `count` typed into the Add Rows dialog.
-  void InsertRows(forms::CommandButton& button, int count) {
+  void InsertRows(forms::CommandButton& button, int count) { InsertRowsOn(desktop, button, count); }
+  static void InsertRowsOn(ScriptedDesktop& desktop, forms::CommandButton& button, int count) {
     desktop.ExpectDialog("frmDialog", [count](forms::Form& f) {
       auto& dialog = dynamic_cast<frmDialog&>(f);
       for (char key : std::to_string(count)) dialog.txtRows.UserKey(static_cast<std::int16_t>(key));
