@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -14,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "qt/QtText.h"
 #include "qt/SheetModel.h"
@@ -80,10 +82,15 @@ class SheetBinding : public ControlBinding {
       view_->viewport()->update();
     }
   }
+  // No trigger for a click on the current cell: the view would open that
+  // editor a double-click interval after the click, over the one the first
+  // keys typed meanwhile had opened, and those keys would be lost. A click
+  // on the current list cell opens its list at once (SheetView's mouse
+  // handlers); a typed cell is edited by typing, a double click or F2.
   void ApplyLocked(bool locked) override {
     view_->setEditTriggers(locked ? QAbstractItemView::NoEditTriggers
                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                                        QAbstractItemView::AnyKeyPressed);
   }
 
  private:
@@ -246,6 +253,26 @@ SheetView::SheetView(forms::Sheet& sheet, QWidget* parent, int bindingOptions)
   if (auto* corner = findChild<QAbstractButton*>()) new CornerHeading(corner, sheet_);
   ApplyColumns();
   new SheetBinding(this, sheet_, bindingOptions);
+}
+
+void SheetView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  pressedCurrent_ = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && at.isValid() &&
+                            at == currentIndex() && state() != EditingState
+                        ? QPersistentModelIndex(at)
+                        : QPersistentModelIndex();
+  QTableView::mousePressEvent(event);
+}
+
+// A click on the current list cell opens its list at once.
+void SheetView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPersistentModelIndex pressed = std::exchange(pressedCurrent_, QPersistentModelIndex());
+  QTableView::mouseReleaseEvent(event);
+  if (!pressed.isValid() || event->button() != Qt::LeftButton) return;
+  if (indexAt(event->position().toPoint()) != pressed || currentIndex() != pressed) return;
+  if (editTriggers() == NoEditTriggers || state() == EditingState) return;
+  if (!sheet_.IsComboCell(SheetModel::SheetRow(pressed.row()), SheetModel::SheetCol(pressed.column()))) return;
+  edit(pressed);
 }
 
 // A sheet's character is the width of the digit 0 (the default width of 8.43

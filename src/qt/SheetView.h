@@ -43,6 +43,10 @@ class SheetView : public QTableView {
   // Sheet widths are in characters of the grid's font, each the width of 0.
   int PixelWidth(double characters) const;
 
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
  private:
   void ApplyColumns();
   // Widths in the sheet's characters, widened to the heading's longest word.
@@ -53,6 +57,8 @@ class SheetView : public QTableView {
 
   forms::Sheet& sheet_;
   SheetModel* model_;
+  // The left button went down on the cell that was already the current one.
+  QPersistentModelIndex pressedCurrent_;
 };
 
 }  // namespace kepqt
