@@ -9,6 +9,7 @@
 #include "QuietDesktop.h"
 #include "Statement.h"
 #include "model/Columns.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 namespace bench {
@@ -19,7 +20,7 @@ inline constexpr int kSalaries = 10'000;
 
 struct Statement24Q {
   bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 inline void FillParticulars(kep::frmKep& form) {

@@ -20,6 +20,7 @@
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "Statement.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "entry/CellLocks.h"
 #include "model/Columns.h"
@@ -37,7 +38,7 @@ constexpr int kSalaries = 10'000;
 
 struct Statement {
   QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 const char* ModeOf(int i, bool correction, const char* marked) {

@@ -12,6 +12,7 @@
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "Statement.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 namespace {
@@ -21,7 +22,7 @@ using bench::ResetPeak;
 
 struct Statement {
   bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 std::unique_ptr<Statement> MakeStatement(bool correction) {

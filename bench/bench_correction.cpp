@@ -19,6 +19,7 @@
 #include "Statement.h"
 #include "entry/CorrectionRules.h"
 #include "model/Columns.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr int kAddedEvery = 5;  // one row in five is added
 
 struct Statement {
   bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 std::unique_ptr<Statement> MakeCorrection(const char* formNo) {

@@ -22,6 +22,7 @@
 #include "Statement.h"
 #include "entry/CellLocks.h"
 #include "model/Columns.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 namespace {
@@ -37,7 +38,7 @@ int RowUnderTest(bool correction) { return correction ? kAddedRow : kRow; }
 
 struct Statement {
   bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 std::unique_ptr<Statement> MakeStatement(bool correction) {

@@ -12,6 +12,7 @@
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "Statement.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int kRows = 99'999;
 
 struct Statement {
   bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 std::unique_ptr<Statement> MakeStatement(bool correction) {

@@ -26,6 +26,7 @@
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "app/ConsolidatedImport.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 
@@ -211,7 +212,7 @@ struct Window {
     form.OptionCorrection.SetValue(true);
   }
   bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 void ImportBench(benchmark::State& state, const char* formNo) {

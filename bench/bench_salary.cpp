@@ -12,6 +12,7 @@
 #include "QuietDesktop.h"
 #include "Statement.h"
 #include "model/Columns.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace sc = kep::col::salary;
 
 struct Statement {
   bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 void SalaryEdit(benchmark::State& state) {

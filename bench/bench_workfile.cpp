@@ -24,6 +24,7 @@
 #include "QuietDesktop.h"
 #include "Statement.h"
 #include "model/Columns.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "workfile/SaveStatement.h"
 
@@ -45,7 +46,7 @@ class OpenDesktop : public bench::QuietDesktop {
 
 struct Window {
   OpenDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 void FillChallans(kep::frmKep& form, int count) {

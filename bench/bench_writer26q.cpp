@@ -22,6 +22,7 @@
 #include "QuietDesktop.h"
 #include "Statement.h"
 #include "model/Columns.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "writer/CreateFile.h"
 
@@ -32,7 +33,7 @@ constexpr int kDeductees = 100'000;
 
 struct Statement {
   bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 std::unique_ptr<Statement> MakeStatement(bool correction = false) {

@@ -19,6 +19,7 @@
 #include "QuietDesktop.h"
 #include "Statement.h"
 #include "model/Columns.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "writer/CreateFile.h"
 
@@ -29,7 +30,7 @@ constexpr int kDeductees = 100'000;
 
 struct Statement {
   bench::QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 // Column numbers of the form's own columns that the statement fills.

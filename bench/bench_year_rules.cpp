@@ -17,6 +17,7 @@
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "Statement.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "forms/Desktop.h"
 #include "model/Columns.h"
@@ -32,7 +33,7 @@ constexpr int kDeductees = 100'000;
 
 struct Statement {
   QuietDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 // A regular 26Q statement for 2013-14 on the Form tab: every challan row and

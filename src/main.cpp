@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDesktop.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Kep"));
 
   kepqt::QtDesktop desktop;
-  kep::frmKep form(desktop);
+  kep::KepWindow form(desktop);
   form.FormLoad();
   kepqt::MainWindow window(form);
   desktop.SetParentWindow(&window);

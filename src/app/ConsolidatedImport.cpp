@@ -15,7 +15,7 @@
 #include "import/Import.h"
 #include "window/ErrorTrap.h"
 #include "window/FileDialogs.h"
-#include "window/Subsystems.h"
+#include "app/Attach.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "app/Attach.h"
 #include "window/frmKep.h"
 
 namespace kep::app {

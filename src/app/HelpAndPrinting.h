@@ -12,6 +12,10 @@ class Sheet;
 
 namespace kep {
 class frmKep;
+
+// Shows the particulars scroll bar, with its range 0 to 32, while the Form tab
+// is current and hides it on every other tab. Its value and the frames stay.
+void funEnableDisableVScroll(frmKep& form);
 }
 
 namespace kep::app {

@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "app/Attach.h"
 #include "window/frmKep.h"
 #include "entry/DeductorFields.h"
 #include "model/Columns.h"

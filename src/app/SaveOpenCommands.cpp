@@ -12,7 +12,7 @@
 #include "entry/DeductorFields.h"
 #include "window/ErrorTrap.h"
 #include "window/FileDialogs.h"
-#include "window/Subsystems.h"
+#include "app/Attach.h"
 #include "window/frmKep.h"
 #include "workfile/LineChecksum.h"
 #include "workfile/OpenStatement.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "app/Attach.h"
 #include "app/Tabs.h"
 #include "app/WindowState.h"
 #include "window/frmKep.h"

@@ -8,7 +8,7 @@
 
 #include "window/ErrorTrap.h"
 #include "window/FileDialogs.h"
-#include "window/Subsystems.h"
+#include "app/Attach.h"
 #include "app/Tabs.h"
 #include "app/WindowState.h"
 #include "window/frmKep.h"

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "app/Attach.h"
 #include "app/Tabs.h"
 #include "app/WindowState.h"
 #include "window/frmKep.h"

@@ -21,7 +21,8 @@
 #include <vector>
 
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "app/Attach.h"
+#include "app/HelpAndPrinting.h"
 #include "window/frmKep.h"
 #include "entry/DeducteeFromChallan.h"
 #include "entry/DeductorFields.h"

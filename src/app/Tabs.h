@@ -3,7 +3,7 @@
 // every change of tab, and the hidden "Next" commands (cmdNext: to the Challan
 // tab with its grid redrawn; cmdNext1: the challan-serial list of deductee
 // column 1, then Annexure I; cmdNext2: Annexure II), are connected by
-// kep::app::AttachTabs (app/Subsystems.h).
+// kep::app::AttachTabs (app/Attach.h).
 
 namespace kep {
 

@@ -14,7 +14,7 @@
 #include "model/ColumnLayout.h"
 #include "model/Columns.h"
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "create/Attach.h"
 #include "window/frmKep.h"
 #include "writer/CreateFile.h"
 

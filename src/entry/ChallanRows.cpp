@@ -7,7 +7,7 @@
 #include "model/Columns.h"
 #include "model/YearCells.h"
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "entry/Attach.h"
 #include "window/frmDialog.h"
 #include "window/frmKep.h"
 #include "forms/RuntimeError.h"

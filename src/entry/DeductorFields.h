@@ -1,8 +1,7 @@
 #pragma once
 // The particulars' shared routines: opening and closing groups of fields, the
 // category rules that other commands run, the category list of a
-// consolidated statement, locking all particulars at once, and the scroll
-// bar's visibility.
+// consolidated statement and locking all particulars at once.
 
 #include <initializer_list>
 #include <string>
@@ -24,10 +23,6 @@ void prcDisableControls(frmKep& form, std::initializer_list<forms::Control*> con
 // unlocked, a combo box on its first entry ("Select"; raises its Click when
 // that changes the choice). A text box keeps its text. Errors reach the caller.
 void prcEnableControls(frmKep& form, std::initializer_list<forms::Control*> controls);
-
-// Shows the particulars scroll bar, with its range 0 to 32, while the Form tab
-// is current and hides it on every other tab. Its value and the frames stay.
-void funEnableDisableVScroll(frmKep& form);
 
 // Rebuilds the deductor category list for the class letter of a consolidated
 // statement: "C" the two governments, "O" the fourteen others, anything else

@@ -3,7 +3,7 @@
 // by one concern only: a text box's LostFocus belongs to its leaving check,
 // which also resets the box's label; a list's LostFocus to the focus handlers.
 
-#include "window/Subsystems.h"
+#include "entry/Attach.h"
 #include "entry/ParticularsAttach.h"
 
 namespace kep::entry {

@@ -10,7 +10,7 @@
 #include "model/Columns.h"
 #include "model/YearChoice.h"
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "entry/Attach.h"
 #include "window/frmKep.h"
 
 namespace kep::entry {

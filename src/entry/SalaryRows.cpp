@@ -11,7 +11,7 @@
 #include "model/YearCells.h"
 #include "model/YearChoice.h"
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "entry/Attach.h"
 #include "window/frmDialog.h"
 #include "window/frmKep.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
+#include "model/Attach.h"
 #include "window/frmKep.h"
 #include "model/Columns.h"
 #include "model/ComboList.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Choosing the form number lays the window out for that form. The handler of
-// cboform is connected by kep::model::AttachFormSelection (app/Subsystems.h).
+// cboform is connected by kep::model::AttachFormSelection (model/Attach.h).
 
 namespace kep {
 

@@ -1,6 +1,6 @@
 #include "model/QuarterRules.h"
 
-#include "window/Subsystems.h"
+#include "model/Attach.h"
 #include "window/frmKep.h"
 #include "model/YearChoice.h"
 

@@ -1,7 +1,6 @@
 #include "window/frmKep.h"
 
 #include "window/ErrorTrap.h"
-#include "window/Subsystems.h"
 
 namespace kep {
 
@@ -37,7 +36,6 @@ frmKep::frmKep(forms::Desktop& desktop)
            &cmdDelete3})
     Register(*c);
   ApplyDesign();
-  AttachSubsystems(*this);
 }
 
 frmKep::~frmKep() = default;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "forms/RuntimeError.h"
 #include "forms/Text.h"
@@ -256,7 +257,7 @@ TEST(GridItemLists, NeighboursWhereTheListLeavesCodeOrder) {
 class CodeListsOnWindow : public ::testing::Test {
  protected:
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
 };
 
 // ---------------------------------------------------------------- states

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 #include "entry/DeductorFields.h"
@@ -54,7 +55,7 @@ constexpr int kSomeMinistry = 5;
 
 struct Window : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   Window() { form.FormLoad(); }
 
   void StartRegular(const char* year = "Select") {
@@ -187,7 +188,7 @@ TEST_F(RegularCategory, TheAinBoxOpensForTheGovernmentsFrom2013) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.year) + ", " + c.category);
     test::ScriptedDesktop d;
-    frmKep f{d};
+    KepWindow f{d};
     f.FormLoad();
     f.cboform.SetText("26Q");
     f.cboFinYr.SetText(c.year);

@@ -9,6 +9,7 @@
 
 #include "ScriptedDesktop.h"
 #include "window/FileDialogs.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 using namespace kep;
@@ -18,7 +19,7 @@ namespace {
 
 struct Window : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ScriptedDesktop.h"
 #include "model/FileVersion.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 using namespace kep;
@@ -14,7 +15,7 @@ namespace {
 
 struct Window : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
 };
 
 std::string Carets(int n) { return "0" + std::string(n, '^') + "x"; }

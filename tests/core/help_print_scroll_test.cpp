@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 using namespace kep;
@@ -29,7 +30,7 @@ namespace {
 
 struct Window : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
 
   // The window past the start screen, on `tab`, with `formNo` chosen.
   void ShowTab(int tab, const std::string& formNo = "26Q") {
@@ -97,7 +98,7 @@ TEST_F(Help, PageFollowsTheScreenAndTheFormNumber) {
   for (const Case& c : cases) {
     test::ScriptedDesktop d;
     d.SetProgramFolder("/opt/kep");
-    frmKep f{d};
+    KepWindow f{d};
     f.cboform.Click.Disconnect();
     f.cboform.Change.Disconnect();
     f.cboform.Clear();
@@ -301,7 +302,7 @@ TEST(PrintingCorner, TopLeftCellPrintsItsHeading) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formNo + std::string(" tab ") + std::to_string(c.tab));
     test::ScriptedDesktop d;
-    frmKep f{d};
+    KepWindow f{d};
     f.FormLoad();
     f.tabKep.Click.Disconnect();
     f.cboform.Click.Disconnect();
@@ -354,7 +355,7 @@ TEST_F(Printing, AnnexureTabPrintsOnlyTheChosenFormsGrid) {
       {"24Q", "sprAnnexure24Q"}, {"26Q", "sprAnnexure26Q"}, {"27Q", "sprAnnexure27Q"}, {"27EQ", "sprAnnexure27EQ"}};
   for (const auto& [formNo, grid] : cases) {
     test::ScriptedDesktop d;
-    frmKep f{d};
+    KepWindow f{d};
     for (forms::Sheet* s : {&f.sprAnnexure24Q, &f.sprAnnexure26Q, &f.sprAnnexure27Q, &f.sprAnnexure27EQ}) Fill(*s, 1);
     f.cboform.Click.Disconnect();
     f.cboform.Change.Disconnect();

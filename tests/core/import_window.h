@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 
@@ -278,7 +279,7 @@ struct ImportWindow {
   forms::Sheet& Annexure() { return *form.AnnexureOf(form.cboform.Text()); }
 
   ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   std::string path;
   std::string asOn;
 };

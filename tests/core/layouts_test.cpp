@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "forms/Text.h"
 #include "model/ColumnLayout.h"
@@ -72,7 +73,7 @@ class FormSelectionTest : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(desktop.Messages().empty()); }
 
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
 };
 
 // ---------------------------------------------------------------- the start screen

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "model/ColumnLayout.h"
 
@@ -578,7 +579,7 @@ void ChooseForm(frmKep& form, const std::string& formNo) {
 
 TEST(LayoutHeadings, NewWindowStartsWithTheDesignHeadings) {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   EXPECT_EQ(Differences(form, ExpectedHeadings()), "");
 }
 
@@ -586,7 +587,7 @@ TEST(LayoutHeadings, EachFormWritesItsHeadingsOverTheDesignLayout) {
   for (const char* formNo : {"Select", "24Q", "26Q", "27Q", "27EQ"}) {
     SCOPED_TRACE(formNo);
     test::ScriptedDesktop desktop;
-    frmKep form{desktop};
+    KepWindow form{desktop};
     ExpectedHeadings want;
     ChooseForm(form, formNo);
     want.Choose(formNo);
@@ -604,7 +605,7 @@ TEST(LayoutHeadings, ChoosingFormsInTurnLeavesEachGridAsItsLastFormWroteIt) {
       for (bool viaSelect : {false, true}) {
         SCOPED_TRACE(std::string(first) + (viaSelect ? " then Select then " : " then ") + second);
         test::ScriptedDesktop desktop;
-        frmKep form{desktop};
+        KepWindow form{desktop};
         ExpectedHeadings want;
         std::vector<std::string> order = {first};
         if (viaSelect) order.push_back("Select");
@@ -689,7 +690,7 @@ TEST(LayoutHeadings, ShownNotesAndNumbersRunWithoutGaps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formNo);
     test::ScriptedDesktop desktop;
-    frmKep form{desktop};
+    KepWindow form{desktop};
     ChooseForm(form, c.formNo);
     prcHideColumn(form, 27, 2, 40);  // as the tab set-up does
     forms::Sheet& grid = GridOf(form, c.grid);

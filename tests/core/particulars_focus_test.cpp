@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/HelpAndPrinting.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "entry/DeductorFields.h"
 
@@ -21,7 +23,7 @@ constexpr int kBottomTops[] = {-3200, -560, 4375};
 // A regular statement on the Form tab, with the bar set up as the tab shows it.
 struct FormTab : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   FormTab() {
     form.FormLoad();
     form.cboform.SetText("26Q");

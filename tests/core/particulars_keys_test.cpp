@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 using namespace kep;
@@ -22,7 +23,7 @@ using Box = TextBox frmKep::*;
 // A regular statement of Form 26Q, on the Form tab.
 struct RegularStatement : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   RegularStatement() {
     form.FormLoad();
     form.cboform.SetText("26Q");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "entry/DeductorFields.h"
 #include "entry/ParticularsLists.h"
@@ -17,7 +18,7 @@ namespace {
 
 struct StartedWindow : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   StartedWindow() { form.FormLoad(); }
 };
 
@@ -135,7 +136,7 @@ TEST_F(ParticularsLists, TheDeclarationRunsWithTheModeOfTheMomentAlsoOnSelectAga
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::ScriptedDesktop d;
-    frmKep f{d};
+    KepWindow f{d};
     f.FormLoad();
     f.cboRegSmt.SetListIndex(c.chosenBefore);
     f.txtEarlierReceiptNo.SetText(c.chosenBefore == 1 ? "123456789012345" : "");

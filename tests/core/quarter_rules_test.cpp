@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "model/QuarterRules.h"
 #include "model/YearChoice.h"
@@ -51,7 +52,7 @@ struct Window {
   void ChooseQuarter(const std::string& q) { ASSERT_TRUE(form.cboQuarter.SetText(q)) << q; }
 
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 // ---- the year list -----------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "entry/DeductorFields.h"
 
@@ -20,7 +21,7 @@ constexpr int kModeCol = 2;
 
 struct LockedWindow : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   LockedWindow() {
     form.FormLoad();
     for (forms::Sheet* grid : Grids()) grid->SetMaxRows(2 + kDataRows);

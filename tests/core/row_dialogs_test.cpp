@@ -9,6 +9,7 @@
 
 #include "ScriptedDesktop.h"
 #include "window/frmDialog.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 using namespace kep;
@@ -70,7 +71,7 @@ class RowDialog : public ::testing::TestWithParam<std::tuple<DialogKind, KeyCase
 TEST_P(RowDialog, KeysAndEndings) {
   const auto& [kind, c] = GetParam();
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   form.FormLoad();
   kind.result(form.state) = 99;  // the last command's value: the load sets it back to 0
   for (int i = 0; i < c.refusedKeys; ++i) desktop.ExpectMessage(kNumbersOnly);
@@ -125,7 +126,7 @@ class RowDialogNotANumber : public ::testing::TestWithParam<std::tuple<DialogKin
 TEST_P(RowDialogNotANumber, OkShowsTheErrorAndKeepsTheDialogOpen) {
   const auto& [kind, entry] = GetParam();
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   form.FormLoad();
   desktop.ExpectMessage("MSG00000 : 13 : Type mismatch");
   desktop.ExpectDialog(kind.name, [&](forms::Form& f) {
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RowDialogNotANumber,
 
 TEST(RowDialogs, CaptionsAndLabels) {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   frmDialog add(form);
   frmDialogDel del(form);
   EXPECT_EQ(add.Caption(), "Add Rows");
@@ -163,7 +164,7 @@ TEST(RowDialogs, CaptionsAndLabels) {
 
 TEST(RowDialogs, DeleteRowOkRestoresTheMousePointer) {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   desktop.SetMousePointer(forms::MousePointer::Hourglass);
   desktop.ExpectDialog("frmDialogDel", [](forms::Form& f) {
     auto& d = dynamic_cast<frmDialogDel&>(f);

@@ -9,6 +9,7 @@
 
 #include "ScriptedDesktop.h"
 #include "app/frmRRNo.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(ReceiptNumber, TheThreeTestsInTheirOrder) {
 
 struct RRNoDialog : ::testing::Test {
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   RRNoDialog() { form.FormLoad(); }
 
   // Shows the dialog; `user` plays the user while it is open.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 
@@ -19,7 +20,7 @@ constexpr const char* kCorrectionNotice =
 
 struct StartedWindow : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   StartedWindow() { form.FormLoad(); }
 
   // The user answers the confirmation box: OK, or its close button.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "forms/RuntimeError.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 struct StartedWindow : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   StartedWindow() { form.FormLoad(); }
 
   // "Click to Continue " on a chosen form: a regular statement is started.
@@ -154,7 +155,7 @@ TEST_F(StartUp, RegularLockPatternIsInForce) {
 // steps: the window opens as far as it got.
 TEST(StartUpFailure, AnErrorEndsTheRemainingStepsWithItsMessage) {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   form.OptionRegular.Click.Connect([] { throw forms::RuntimeError(5, "Invalid procedure call or argument"); });
   desktop.ExpectMessage("MSG00000 : 5 : Invalid procedure call or argument");
   form.FormLoad();
@@ -194,7 +195,7 @@ TEST_F(Exit, TheAnswerAndTheSaveDecideWhetherTheWindowCloses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::ScriptedDesktop d;
-    frmKep f{d};
+    KepWindow f{d};
     f.FormLoad();
     f.cboform.SetText("26Q");
     f.cmdok.Press();

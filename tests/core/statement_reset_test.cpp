@@ -7,6 +7,7 @@
 
 #include "ScriptedDesktop.h"
 #include "app/StatementReset.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 #include "entry/DeductorFields.h"
@@ -20,7 +21,7 @@ constexpr const char* kLoseQuestion = "The information you have entered will be 
 
 struct StartedWindow : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   StartedWindow() { form.FormLoad(); }
 
   void StartRegularStatement(const char* formNo = "26Q") {
@@ -105,7 +106,7 @@ TEST_F(StatementEmpty, EachEnteredItemMakesItNonEmpty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::ScriptedDesktop d;
-    frmKep f{d};
+    KepWindow f{d};
     f.FormLoad();
     f.cboform.SetText("26Q");
     f.cmdok.Press();

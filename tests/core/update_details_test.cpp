@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 
@@ -22,7 +23,7 @@ constexpr int kOtherDeductorDetails = 1;
 
 struct Correction : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
 
   // A correction of Form 26Q whose particulars are locked, as the Correction
   // option leaves them before an import or an open.
@@ -95,7 +96,7 @@ TEST_F(UpdateDetails, The2013BoxesOpenOnlyFrom2013) {
   for (const char* year : {"2012-2013", "2013-2014"}) {
     SCOPED_TRACE(year);
     test::ScriptedDesktop d;
-    frmKep f{d};
+    KepWindow f{d};
     f.FormLoad();
     f.cboform.SetText("26Q");
     f.cboFinYr.SetText(year);

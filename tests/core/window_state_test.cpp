@@ -8,6 +8,8 @@
 #include "ScriptedDesktop.h"
 #include "app/Tabs.h"
 #include "app/WindowState.h"
+#include "app/HelpAndPrinting.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 #include "entry/DeductorFields.h"
@@ -19,7 +21,7 @@ namespace {
 
 struct StartedWindow : ::testing::Test {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   StartedWindow() { form.FormLoad(); }
 
   void ConfirmCorrection() {

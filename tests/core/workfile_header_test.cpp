@@ -12,6 +12,7 @@
 #include "workfile/LineChecksum.h"
 #include "workfile/SavedHeader.h"
 #include "workfile_window.h"
+#include "app/KepWindow.h"
 
 using namespace kep;
 using namespace kep::test;
@@ -52,7 +53,7 @@ TEST(LineChecksum, WeighsEachByteByItsPosition) {
 
 TEST(LineChecksum, VerifyNeedsTwoCharactersAndTheirExactSum) {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   // 21 characters: even the right sum of one character is refused.
   EXPECT_FALSE(basGlobalFunctions::funVerifyLineChecksum(form, "a00000000000000000097"));
   EXPECT_TRUE(basGlobalFunctions::funVerifyLineChecksum(form, "ab00000000000000000293"));
@@ -71,7 +72,7 @@ TEST(LineChecksum, VerifyNeedsTwoCharactersAndTheirExactSum) {
 
 TEST_F(Header, SealingRewritesEachLineAndLeavesNoTemporary) {
   test::ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
   const std::string file = folder.File("h.txt");
   EXPECT_FALSE(basGlobalFunctions::funAddLineChecksums(form, file));  // missing
   WriteAll(file, "");

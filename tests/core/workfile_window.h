@@ -17,6 +17,7 @@
 #include "ScriptedDesktop.h"
 #include "model/Columns.h"
 #include "window/frmDialog.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 
@@ -165,7 +166,7 @@ struct StatementWindow {
   }
 
   ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
 };
 
 // The cells the statement's data went into, as FillGrids wrote them.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "model/Columns.h"
 #include "model/YearCells.h"
@@ -64,7 +65,7 @@ TEST(YearChoice, AssessmentYearMobileNumberAnd2013Fields) {
 // At start-up the choice runs once with no year and no form.
 TEST(YearChoice, StartUpRunsTheNoYearSteps) {
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   form.FormLoad();
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_FALSE(form.cboQuarter.Enabled());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 namespace kep::test {
@@ -61,7 +62,7 @@ struct YearWindow {
   forms::Sheet& Annexure() { return *form.AnnexureOf(form.cboform.Text()); }
 
   ScriptedDesktop desktop;
-  frmKep form{desktop};
+  KepWindow form{desktop};
 };
 
 // A cell's state in one line, so that a table of expectations reads well.

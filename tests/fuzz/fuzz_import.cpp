@@ -21,6 +21,7 @@
 
 #include "app/ConsolidatedImport.h"
 #include "import/ImportFile.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 
@@ -109,7 +110,7 @@ bool IsCorrectionFile(const kep::import::ImportFile& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
   FuzzDesktop desktop;
-  kep::frmKep form(desktop);
+  kep::KepWindow form(desktop);
   form.FormLoad();
   form.cboform.SetText(FormOf(bytes));
   form.OptionCorrection.SetValue(true);

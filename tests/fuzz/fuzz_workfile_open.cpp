@@ -16,6 +16,7 @@
 #include "app/StatementReset.h"
 #include "workfile/LineChecksum.h"
 #include "workfile_fuzz_support.h"
+#include "app/KepWindow.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   kep::fuzz::QuietDesktop desktop;
   desktop.openPath = path;
-  kep::frmKep form(desktop);
+  kep::KepWindow form(desktop);
   kep::fuzz::BeginStatement(form, input->choice);
   form.cmdOpen.Press();
   if (!form.state.gblnDataLoaded && !kep::basGlobalFunctions::funIsStatementEmpty(form)) {

@@ -13,6 +13,7 @@
 
 #include "workfile/LineChecksum.h"
 #include "workfile_fuzz_support.h"
+#include "app/KepWindow.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string Read(const std::string& path) {
 bool SaveOne(std::uint8_t choice, const std::string& scratch, const std::string& out) {
   kep::fuzz::QuietDesktop desktop;
   desktop.savePath = scratch + "/s";
-  kep::frmKep form(desktop);
+  kep::KepWindow form(desktop);
   kep::fuzz::BeginStatement(form, choice);
   form.cboFinYr.SetText("2013-2014");
   form.cboQuarter.SetText("Q4");

@@ -18,6 +18,7 @@
 
 #include "ScriptedDesktop.h"
 #include "window/frmDialog.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "model/Columns.h"
 #include "qt/MainWindow.h"
@@ -109,7 +110,7 @@ class AnnexureTabsTest : public ::testing::Test {
   }
 
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   kepqt::MainWindow window{form};
 };
 

@@ -16,6 +16,7 @@
 
 #include "ScriptedDesktop.h"
 #include "window/frmDialog.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "model/Columns.h"
 #include "qt/MainWindow.h"
@@ -73,7 +74,7 @@ class ChallanTabTest : public ::testing::Test {
   }
 
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   kepqt::MainWindow window{form};
   kepqt::SheetView* view = nullptr;
 };

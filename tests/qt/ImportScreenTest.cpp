@@ -24,6 +24,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtColour.h"
 #include "qt/RRNoDialog.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 
@@ -54,7 +55,7 @@ class ImportScreenTest : public ::testing::Test {
   }
 
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   kepqt::MainWindow window{form};
 };
 

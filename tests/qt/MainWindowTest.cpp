@@ -12,6 +12,7 @@
 #include <map>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "qt/MainWindow.h"
 #include "qt/SheetView.h"
@@ -22,7 +23,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() { form.FormLoad(); }
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   kepqt::MainWindow window{form};
 };
 

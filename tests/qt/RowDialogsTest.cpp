@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ModalHelper.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "model/Columns.h"
 #include "qt/MainWindow.h"
@@ -49,7 +50,7 @@ class RowDialogsTest : public ::testing::Test {
   QPushButton* Button(const char* name) { return window.findChild<QPushButton*>(name); }
 
   QuietMessagesDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   kepqt::MainWindow window{form};
 };
 

@@ -31,6 +31,7 @@
 
 #include "ModalHelper.h"
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 #include "qt/MainWindow.h"
@@ -62,7 +63,7 @@ class ScreensTest : public ::testing::Test {
   void Settle() { QApplication::processEvents(); }
 
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   kepqt::MainWindow window{form};
 };
 
@@ -153,7 +154,7 @@ TEST(FormScreens, EveryFormsTabsFitAt1366x768) {
   for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
     SCOPED_TRACE(formNo);
     kep::test::ScriptedDesktop desktop;
-    kep::frmKep form{desktop};
+    kep::KepWindow form{desktop};
     form.FormLoad();
     kepqt::MainWindow window{form};
     window.resize(1366, 768);
@@ -232,7 +233,7 @@ TEST(FormScreens, GridHeadingsFitTheirColumns) {
   for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
     SCOPED_TRACE(formNo);
     kep::test::ScriptedDesktop desktop;
-    kep::frmKep form{desktop};
+    kep::KepWindow form{desktop};
     form.FormLoad();
     kepqt::MainWindow window{form};
     window.resize(1366, 768);
@@ -284,7 +285,7 @@ TEST(FormScreens, GridHeadingsFitTheirColumns) {
 // (the Tab key test walks them).
 TEST(FormScreens, SmallestWindowOverlapsNothing) {
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   form.FormLoad();
   kepqt::MainWindow window{form};
   window.show();
@@ -408,7 +409,7 @@ class MsgBoxTest : public ::testing::Test {
  protected:
   MsgBoxTest() { kepqt::RegisterMsgBoxDialog(); }
   kepqt::QtDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 TEST_F(MsgBoxTest, OkConfirms) {

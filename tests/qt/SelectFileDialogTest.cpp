@@ -14,6 +14,7 @@
 #include "create/frmSelectFile.h"
 #include "qt/QtDesktop.h"
 #include "qt/SelectFileDialog.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct SelectFileDialogTest : ::testing::Test {
     form.FormLoad();
   }
   kepqt::QtDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
 };
 
 TEST_F(SelectFileDialogTest, ShowsItsPathsReadOnlyAndExitHandsNothingBack) {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 #include "qt/MainWindow.h"
@@ -55,7 +56,7 @@ class StatementWindow : public ::testing::Test {
   bool Offered(const char* name) { return Find<QWidget>(name)->isVisibleTo(&window); }
 
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   kepqt::MainWindow window{form};
 };
 

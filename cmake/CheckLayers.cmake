@@ -1,0 +1,25 @@
+# Fails when a file in one folder of src/ includes a header of a folder below
+# it in LAYERS (the order README gives). src/qt and src/main.cpp may include
+# any folder.
+# Usage: cmake -DSRC=<src folder> "-DLAYERS=forms;window;..." -P CheckLayers.cmake
+set(errors "")
+list(LENGTH LAYERS count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  list(GET LAYERS ${i} layer)
+  file(GLOB files ${SRC}/${layer}/*.cpp ${SRC}/${layer}/*.h)
+  foreach(f ${files})
+    file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" folder "${line}")
+      list(FIND LAYERS ${folder} j)
+      if(folder STREQUAL "qt" OR j GREATER i)
+        file(RELATIVE_PATH rel ${SRC} ${f})
+        string(APPEND errors "  src/${rel}: ${line} (${folder}/ is below ${layer}/)\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(errors)
+  message(FATAL_ERROR "An include crosses the layers (each folder includes only the folders above it):\n${errors}")
+endif()
