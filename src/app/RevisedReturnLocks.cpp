@@ -2,7 +2,8 @@
 // change of its text switches the particulars and the six grids between the
 // regular and the correction lock pattern. Only lock flags change, never a
 // cell's colour. The heading rows and the row-header column stay locked in both
-// patterns: "every cell" means the data cells.
+// patterns: "every cell" means the data cells. The receipt-number boxes are
+// the exception: they turn grey while locked.
 
 #include <exception>
 #include <initializer_list>
@@ -44,8 +45,8 @@ void LockDataColumn(Sheet& grid, int col, bool locked) {
 
 void ApplyRegularLocks(frmKep& form) {
   basGlobalFunctions::prcUnlockDeductorFields(form);
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&form.txtPreRcptNo, &form.txtRcptNo,
-                                                                  &form.txtLastTaxDedAcc, &form.cboUpdateDet})
+  basGlobalFunctions::prcLockReceiptNumbers(form);
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&form.txtLastTaxDedAcc, &form.cboUpdateDet})
     c->SetLocked(true);
   for (Sheet* grid : {&form.sprChallan, &form.sprAnnexure24Q, &form.sprAnnexure26Q, &form.sprAnnexure27Q,
                       &form.sprAnnexure27EQ, &form.sprSalary}) {

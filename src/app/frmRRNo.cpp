@@ -19,27 +19,16 @@ using forms::MsgIcon;
 
 constexpr int kDigits = 15;
 constexpr std::int16_t kEscape = 27;
-constexpr const char* kInvalid = "Invalid Receipt Number";
 
 // The message of a failed test; `fromButton` words the length message as the
 // button does (no title).
 void ShowFailure(frmKep& owner, ReceiptNumberTest test, bool fromButton) {
   const bool length = test == ReceiptNumberTest::Length;
-  owner.desktop().MsgBox(length ? "RRNo should be of length 15" : kInvalid, MsgButtons::OkOnly,
-                         MsgIcon::Information, length && fromButton ? "" : kTitle);
+  owner.desktop().MsgBox(ReceiptNumberRefusal(test), MsgButtons::OkOnly, MsgIcon::Information,
+                         length && fromButton ? "" : kTitle);
 }
 
 }  // namespace
-
-ReceiptNumberTest funTestReceiptNumber(const std::string& text) {
-  if (text == std::string(kDigits, '0')) return ReceiptNumberTest::FifteenZeros;
-  if (text.size() != kDigits) return ReceiptNumberTest::Length;
-  if (text.find_first_not_of("0123456789") != std::string::npos) return ReceiptNumberTest::CheckDigit;
-  // Fourteen digits need more than 32 bits.
-  std::int64_t value = 0;
-  for (int i = 0; i < kDigits - 1; ++i) value = value * 10 + (text[static_cast<std::size_t>(i)] - '0');
-  return value % 7 == text.back() - '0' ? ReceiptNumberTest::Passed : ReceiptNumberTest::CheckDigit;
-}
 
 frmRRNo::frmRRNo(frmKep& owner) : forms::Form("frmRRNo", owner.desktop()), owner_(owner) {
   SetCaption(kTitle);

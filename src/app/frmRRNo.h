@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "entry/ReceiptNumber.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 
@@ -28,14 +29,6 @@ class frmRRNo : public forms::Form {
  private:
   frmKep& owner_;
 };
-
-// The three tests of a receipt number, in the order they are made.
-enum class ReceiptNumberTest { Passed, FifteenZeros, Length, CheckDigit };
-
-// Fifteen zeros are refused first, then any length but 15, then a last digit
-// that is not the remainder of the first fourteen digits (as one number)
-// divided by 7.
-ReceiptNumberTest funTestReceiptNumber(const std::string& text);
 
 // Loads the dialog and shows it modally; returns once it has closed.
 void ShowReceiptNumberDialog(frmKep& form);

@@ -1,7 +1,8 @@
 // The gate between the statement on screen and the file writers: the
 // particulars page, the three grids, a correction's receipt numbers and last
 // TAN, and the quarter, in one fixed order. The first check that fails shows
-// its message, makes its tab current and focuses its field, if it names one.
+// its message, makes its tab current and focuses the box it names, which
+// brings the box into view; the grids focus their own cells.
 
 #include <array>
 #include <exception>
@@ -183,14 +184,14 @@ const std::array<StatementCheck, 31>& Checks() {
        nullptr, nullptr, tabs::Annexure2, kNoFocus},
       // 27-29: a correction
       {[](frmKep& f) { return Correction(f) && Empty(f.txtRcptNo); }, "Enter Original RR number of the Return",
-       nullptr, tabs::Particulars, kNoFocus},
+       nullptr, tabs::Particulars, FocusOn<&frmKep::txtRcptNo>},
       {[](frmKep& f) { return Correction(f) && Empty(f.txtPreRcptNo); }, "Enter Previous RR number of the Return",
-       nullptr, tabs::Particulars, kNoFocus},
+       nullptr, tabs::Particulars, FocusOn<&frmKep::txtPreRcptNo>},
       {[](frmKep& f) { return Correction(f) && Empty(f.txtLastTaxDedAcc); }, "Enter Last TAN", nullptr,
-       tabs::Particulars, kNoFocus},
+       tabs::Particulars, FocusOn<&frmKep::txtLastTaxDedAcc>},
       // 30
       {[](frmKep& f) { return f.cboQuarter.Text() == "Select" || Empty(f.cboQuarter); }, "Quarter cannot be blank",
-       nullptr, tabs::Particulars, kNoFocus},
+       nullptr, tabs::Particulars, FocusOn<&frmKep::cboQuarter>},
   }};
   return checks;
 }

@@ -46,9 +46,16 @@ namespace kep::basGlobalFunctions {
 // content stay as they are.
 void prcUnlockDeductorFields(frmKep& form);
 // Locks 48 particulars (the same fields but the update-details list, and also
-// the receipt numbers, the year box and the eight 2013-14 boxes) and disables
-// the year and quarter lists, for a correction. Colour and content stay.
+// the receipt numbers as below, the year box and the eight 2013-14 boxes) and
+// disables the year and quarter lists, for a correction. Colour and content
+// stay.
 void prcLockDeductorFields(frmKep& form);
+// The receipt numbers of the original and the previous statement come from
+// the imported file and stay locked, with the read-only grey. In a correction
+// (the revised-return box reads "Yes") a box the file left empty is open
+// instead, white, for the number the statement file needs: the user types it
+// there, and it is checked as the receipt-number dialog checks its number.
+void prcLockReceiptNumbers(frmKep& form);
 // The particulars of a correction as its import leaves them, by the
 // update-details choice: locked, or under "Other Deductor Details" open but
 // for the TAN (the 2013-14 boxes too from that year on). A reopened

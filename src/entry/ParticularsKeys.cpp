@@ -7,7 +7,9 @@
 // A key filter refuses a key with a critical message and discards it. A
 // leaving check runs when its box loses the focus: a wrong character gives
 // its message, empties the box and puts the focus back; a wrong length (PIN,
-// earlier receipt number) or ten digits in the TAN keep the text. A locked
+// earlier receipt number) or ten digits in the TAN keep the text. The receipt
+// numbers of a correction, when open, are held to the receipt-number
+// dialog's tests and messages. A locked
 // box is neither filtered nor checked, except that the PAN box's key filter
 // always runs and the labels still turn black.
 //
@@ -25,6 +27,7 @@
 #include "window/frmKep.h"
 #include "entry/FreeText.h"
 #include "entry/ParticularsAttach.h"
+#include "entry/ReceiptNumber.h"
 #include "forms/Text.h"
 
 namespace kep::entry {
@@ -95,6 +98,10 @@ constexpr KeyRule kDdoRegistrationKeys{kCtrlC | kCtrlV | kBackspace | kCtrlX, tr
 constexpr KeyRule kTanRegistrationKeys{kCtrlC | kCtrlV | kBackspace | kEnter, true, nullptr, nullptr,
                                        kSpecialAreNotAllowedBlank};
 constexpr KeyRule kUpperCaseKeys{kCtrlC | kCtrlV | kBackspace | kCtrlX, true, nullptr, nullptr, kSpecialLowerCase};
+// The receipt numbers that a correction leaves open, as the receipt-number
+// dialog takes its number.
+constexpr KeyRule kReceiptNumberKeys{kCtrlC | kCtrlV | kBackspace | kCtrlX | kEnter, false, nullptr, nullptr,
+                                     "Only Numeric values are allowed"};
 
 // The message for a refused key; nullptr when the key passes.
 const char* Refusal(const KeyRule& rule, std::int16_t key) {
@@ -242,6 +249,18 @@ void LeaveTan(frmKep& form) {
   }
 }
 
+// An open receipt-number box holds a receipt number that passes the
+// receipt-number dialog's tests, or nothing: a refused number gives the
+// dialog's message and is emptied, with the focus back in the box.
+void LeaveReceiptNumber(frmKep& form, TextBox& box) {
+  if (box.Locked() || box.Text().empty()) return;
+  const ReceiptNumberTest test = funTestReceiptNumber(box.Text());
+  if (test == ReceiptNumberTest::Passed) return;
+  form.desktop().MsgBox(ReceiptNumberRefusal(test), forms::MsgButtons::OkOnly, forms::MsgIcon::Information, kTitle);
+  box.SetText("");
+  box.SetFocus();
+}
+
 const LeavingCheck kLeavingChecks[] = {
     // codes and registration numbers
     {&frmKep::txtDDOCode, nullptr, CodeFault},
@@ -305,6 +324,11 @@ void AttachKeyFilters(frmKep& f) {
   f.txtDDOReg.KeyPress.Connect([&f](std::int16_t& key) {
     if (!f.txtDDOReg.Locked()) Filter(f, kDdoRegistrationKeys, key);
   });
+  for (TextBox* box : {&f.txtRcptNo, &f.txtPreRcptNo}) {
+    box->KeyPress.Connect([&f, box](std::int16_t& key) {
+      if (!box->Locked()) Filter(f, kReceiptNumberKeys, key);
+    });
+  }
   f.txtTANReg.KeyPress.Connect([&f](std::int16_t& key) {
     if (!f.txtTANReg.Locked()) Filter(f, kTanRegistrationKeys, key);
   });
@@ -326,6 +350,7 @@ void AttachLeavingChecks(frmKep& f) {
     (f.*check.box).LostFocus.Connect([&f, &check] { Leave(f, check); });
   f.txtPAN.LostFocus.Connect([&f] { LeavePan(f); });
   f.txtTaxDedAccNo.LostFocus.Connect([&f] { LeaveTan(f); });
+  for (TextBox* box : {&f.txtRcptNo, &f.txtPreRcptNo}) box->LostFocus.Connect([&f, box] { LeaveReceiptNumber(f, *box); });
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // A correction's particulars come from the earlier statement and stay locked
 // until "Other Deductor Details" is chosen; "Select" locks them again. Locking
 // changes only lock flags (and the two period lists' enabled state), never a
-// colour or a text.
+// colour or a text, but for the two receipt-number boxes: those are grey
+// while locked and white while open.
 
 #include <exception>
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include "entry/CorrectionRules.h"
 #include "entry/DeductorFields.h"
 #include "entry/ParticularsAttach.h"
+#include "forms/Text.h"
 #include "model/Columns.h"
 #include "model/YearChoice.h"
 
@@ -169,8 +171,8 @@ void prcLockDeductorFields(frmKep& form) {
     frmKep& f = form;
     SetLocks({&f.txtArea,        &f.txtAreaRes,      &f.txtBranch,     &f.txtDedTypeRes,  &f.txtEmail,
               &f.txtEmailRes,    &f.txtName,         &f.txtNameRes,    &f.txtPhone,       &f.txtPhoneRes,
-              &f.txtPin,         &f.txtPinRes,       &f.txtPremises,   &f.txtPremisesRes, &f.txtPreRcptNo,
-              &f.txtRcptNo,      &f.txtRoad,         &f.txtRoadRes,    &f.txtTaxDedAccNo, &f.txtTown,
+              &f.txtPin,         &f.txtPinRes,       &f.txtPremises,   &f.txtPremisesRes, &f.txtRoad,
+              &f.txtRoadRes,     &f.txtTaxDedAccNo,  &f.txtTown,
               &f.txtTownRes,     &f.txtYr,           &f.txtPAN,        &f.txtSTD,         &f.txtSTDRes,
               &f.txtFlat,        &f.cboState,        &f.cboStateRes,   &f.cbochange,      &f.cboChangeResDedTax,
               &f.txtFlatRes,     &f.cboMinistryName, &f.cboStateName,  &f.txtPAOCode,     &f.txtPAOReg,
@@ -178,10 +180,20 @@ void prcLockDeductorFields(frmKep& form) {
               &f.txtMobile,      &f.txtSTDAlternate, &f.txtPhoneAlternate, &f.txtEmailAlternate,
               &f.txtSTDResAlternate, &f.txtPhoneResAlternate, &f.txtEmailResAlternate, &f.txtAIN},
              true);
+    prcLockReceiptNumbers(f);
     f.cboFinYr.SetEnabled(false);
     f.cboQuarter.SetEnabled(false);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
+  }
+}
+
+void prcLockReceiptNumbers(frmKep& form) {
+  const bool correction = IsRevisedReturn(form);
+  for (forms::TextBox* box : {&form.txtRcptNo, &form.txtPreRcptNo}) {
+    const bool open = correction && forms::Trim(box->Text()).empty();
+    box->SetLocked(!open);
+    box->SetBackColor(open ? forms::colours::White : forms::colours::ReadOnlyField);
   }
 }
 

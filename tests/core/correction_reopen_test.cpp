@@ -3,7 +3,8 @@
 // enabled state, and every cell of every grid its lock and colour. Each form
 // is imported from a consolidated file with matched, unmatched, overbooked
 // and booked challans and invalid PANs, of a deductor whose particulars stay
-// locked and of one for which the import opens them for updating.
+// locked and of one for which the import opens them for updating (and leaves
+// the receipt-number boxes open, the file holding no receipt numbers).
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,12 @@ namespace {
 using namespace kep::test;
 using kep::frmKep;
 
+// The deductor of type "O" comes without receipt numbers, whose boxes the
+// import leaves open.
 std::string ConsolidatedFile(const std::string& formNo, const std::string& deductorType) {
   Record batch = BatchHeader(formNo);
   batch[32] = deductorType;
+  if (deductorType == "O") batch[8] = batch[9] = "";
   std::vector<Record> file = {FileHeader(), batch, Challan("1", "M"), Challan("2", "U"), Challan("3", "O"),
                               Challan("4", "P")};
   const char* serials[] = {"1", "2", "3", "4"};

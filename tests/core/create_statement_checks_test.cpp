@@ -126,20 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
                           w.MakeCorrection(false);
                           w.form.txtRcptNo.SetText("");
                         },
-                        "Enter Original RR number of the Return", ""},
+                        "Enter Original RR number of the Return", "txtRcptNo"},
         ParticularsCase{"28 previous receipt",
                         [](CreateWindow& w) {
                           w.MakeCorrection(false);
                           w.form.txtPreRcptNo.SetText("");
                         },
-                        "Enter Previous RR number of the Return", ""},
+                        "Enter Previous RR number of the Return", "txtPreRcptNo"},
         ParticularsCase{"29 last TAN",
                         [](CreateWindow& w) {
                           w.MakeCorrection(false);
                           w.form.txtLastTaxDedAcc.SetText("");
                         },
-                        "Enter Last TAN", ""},
-        ParticularsCase{"30 quarter Select, after every grid", LIST(cboQuarter, 0), "Quarter cannot be blank", ""}));
+                        "Enter Last TAN", "txtLastTaxDedAcc"},
+        ParticularsCase{"30 quarter Select, after every grid", LIST(cboQuarter, 0), "Quarter cannot be blank", "cboQuarter"}));
 
 #undef BOX
 #undef LIST

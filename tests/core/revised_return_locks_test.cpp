@@ -136,12 +136,15 @@ TEST_F(RevisedReturn, CorrectionOpensOnlyTheModeColumn) {
   form.sprAnnexure24Q.SetEnabled(false);
   form.cmdInsert2.SetEnabled(false);
   form.txtEarlierReceiptNo.SetLocked(false);
+  form.txtRcptNo.SetText("111111111111110");
 
   form.txtRevisedRet.SetText("Yes");
 
   for (forms::Sheet* grid : Grids()) ExpectPattern(*grid, false);
   EXPECT_TRUE(form.txtName.Locked());
   EXPECT_TRUE(form.txtRcptNo.Locked());
+  // A receipt number the statement lacks is left open for typing.
+  EXPECT_FALSE(form.txtPreRcptNo.Locked());
   EXPECT_TRUE(form.txtLastTaxDedAcc.Locked());
   EXPECT_FALSE(form.cboUpdateDet.Locked());
   EXPECT_FALSE(form.cboFinYr.Enabled());

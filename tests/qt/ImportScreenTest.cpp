@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,57 @@ TEST_F(ImportScreenTest, TheReceiptNumberDialogShowsItsBoxAndOneButton) {
   EXPECT_EQ(dialog->windowTitle(), "Kep");
   KeepShot(*dialog, "import-rrno");
   dialog->hide();
+}
+
+// The file holds no receipt numbers: Create File asks for the original and
+// then the previous one, each time on the Form tab with the box in view, open
+// and holding the focus, however far down the page was scrolled.
+TEST_F(ImportScreenTest, TheReceiptNumbersTheFileLacksAreTypedWhereTheCheckShowsThem) {
+  auto ok = [](forms::Form& box) { static_cast<kep::frmMsgBox&>(box).OKButton.Press(); };
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(form.cboform.SetText("26Q"));
+  desktop.ExpectDialog("frmMsgBox", ok);
+  form.OptionCorrection.SetValue(true);
+  desktop.ExpectFileDialog(SeedPath("26q.tds"));
+  desktop.ExpectDialog("frmMsgBox", ok);
+  desktop.ExpectAnyMessage();
+  form.cmdImpCons.Press();
+  QApplication::processEvents();
+  ASSERT_EQ(form.txtRcptNo.Text(), "");
+  ASSERT_EQ(form.txtPreRcptNo.Text(), "");
+
+  auto* frames = window.findChild<QWidget*>("Frame1");
+  auto* create = window.findChild<QPushButton*>("cmdCreate");
+  ASSERT_TRUE(frames && create);
+  struct Step {
+    const char* message;
+    const char* box;
+  };
+  for (const Step& step : {Step{"Enter Original RR number of the Return", "txtRcptNo"},
+                           Step{"Enter Previous RR number of the Return", "txtPreRcptNo"}}) {
+    SCOPED_TRACE(step.box);
+    form.tabKep.SetTab(kep::tabs::Particulars);
+    form.VScroll1.SetValue(form.VScroll1.Max());
+    form.tabKep.SetTab(kep::tabs::Annexure1);
+    QApplication::processEvents();
+    desktop.ExpectMessage(step.message);
+    QTest::mouseClick(create, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(desktop.AllExpectationsMet());
+    EXPECT_EQ(form.tabKep.Tab(), kep::tabs::Particulars);
+    auto* edit = window.findChild<QLineEdit*>(QString::fromUtf8(step.box));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_FALSE(edit->isReadOnly());
+    const QRect shown(edit->mapTo(frames, QPoint(0, 0)), edit->size());
+    EXPECT_TRUE(frames->rect().contains(shown)) << "the box stands at " << shown.top() << " to " << shown.bottom()
+                                                << " of a view " << frames->height() << " high";
+    KeepShot(window, (std::string("import-5-asks-") + step.box).c_str());
+    QTest::keyClicks(edit, "000000000000011");
+    QApplication::processEvents();
+    EXPECT_EQ((step.box == std::string("txtRcptNo") ? form.txtRcptNo : form.txtPreRcptNo).Text(), "000000000000011");
+  }
 }
 
 }  // namespace
