@@ -260,7 +260,7 @@ using AbandonedCorrection = StartedWindow;
 // earlier-statement question is open again, as on a fresh start.
 TEST_F(AbandonedCorrection, TheRegularStatementAfterItAsksAboutTheEarlierStatement) {
   test::ScriptedDesktop freshDesktop;
-  frmKep fresh{freshDesktop};
+  KepWindow fresh{freshDesktop};
   fresh.FormLoad();
   fresh.cboform.SetText("26Q");
   fresh.cmdok.Press();
@@ -268,7 +268,7 @@ TEST_F(AbandonedCorrection, TheRegularStatementAfterItAsksAboutTheEarlierStateme
   for (const bool throughBack : {true, false}) {
     SCOPED_TRACE(throughBack ? "BACK" : "Regular option");
     test::ScriptedDesktop userDesktop;
-    frmKep user{userDesktop};
+    KepWindow user{userDesktop};
     user.FormLoad();
     user.cboform.SetText("26Q");
     userDesktop.ExpectDialog("frmMsgBox", [](forms::Form& box) { static_cast<frmMsgBox&>(box).OKButton.Press(); });

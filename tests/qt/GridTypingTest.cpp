@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ScriptedDesktop.h"
+#include "app/KepWindow.h"
 #include "model/Columns.h"
 #include "window/frmDialog.h"
 #include "window/frmKep.h"
@@ -116,7 +117,7 @@ class GridTypingTest : public ::testing::Test {
   }
 
   kep::test::ScriptedDesktop desktop;
-  kep::frmKep form{desktop};
+  kep::KepWindow form{desktop};
   kepqt::MainWindow window{form};
 };
 
