@@ -50,7 +50,10 @@ void InsertChallans(benchmark::State& state, bool correction) {
     s->form.cmdInsert1.Press();
     state.PauseTiming();
     peak = ProcMB("VmHWM:");
-    if (s->form.sprChallan.DataRowCount() != 20'000) state.SkipWithError("the challans were not appended");
+    if (s->form.sprChallan.DataRowCount() != 20'000) {
+      state.SkipWithError("the challans were not appended");
+      break;
+    }
     s.reset();
     state.ResumeTiming();
   }

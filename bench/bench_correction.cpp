@@ -96,7 +96,10 @@ void InsertAddedRows(benchmark::State& state, const char* formNo) {
     s->form.cmdInsert2.Press();
     state.PauseTiming();
     peak = bench::ProcMB("VmHWM:");
-    if (s->form.AnnexureOf(formNo)->DataRowCount() != 10'000) state.SkipWithError("the rows were not appended");
+    if (s->form.AnnexureOf(formNo)->DataRowCount() != 10'000) {
+      state.SkipWithError("the rows were not appended");
+      break;
+    }
     s.reset();
     state.ResumeTiming();
   }

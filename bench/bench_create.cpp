@@ -7,21 +7,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "Statement24Q.h"
+#include "TempFolder.h"
 #include "create/ValidateFile.h"
 #include "model/Columns.h"
 #include "window/frmKep.h"
 #include "writer/CreateFile.h"
 
 namespace {
-
-std::string Base() { return (std::filesystem::temp_directory_path() / "kep_bench_create_24q").string(); }
 
 void BM_CreateChecks(benchmark::State& state) {
   auto st = bench::Make24QStatement();
@@ -32,15 +30,16 @@ BENCHMARK(BM_CreateChecks)->Unit(benchmark::kMillisecond);
 
 void BM_CreateChecksAndWrite(benchmark::State& state) {
   auto st = bench::Make24QStatement();
+  const bench::TempFolder folder;
+  const std::string base = folder / "create_24q";
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
     st->form.state.gdblLineNo = st->form.state.gdblBatchNo = 0;
     if (!kep::basValidateFile::funValidateStatement(st->form)) state.SkipWithError("refused");
-    if (!kep::basCreateFile::funCreateStatementFile(st->form, Base())) state.SkipWithError("not written");
+    if (!kep::basCreateFile::funCreateStatementFile(st->form, base)) state.SkipWithError("not written");
   }
   state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;
-  std::filesystem::remove(Base() + ".txt");
 }
 BENCHMARK(BM_CreateChecksAndWrite)->Unit(benchmark::kMillisecond);
 

@@ -54,7 +54,10 @@ void InsertDeductees(benchmark::State& state, bool correction) {
     s->form.cmdInsert2.Press();
     state.PauseTiming();
     peak = ProcMB("VmHWM:");
-    if (s->form.sprAnnexure27Q.DataRowCount() != kRows) state.SkipWithError("the rows were not appended");
+    if (s->form.sprAnnexure27Q.DataRowCount() != kRows) {
+      state.SkipWithError("the rows were not appended");
+      break;
+    }
     s.reset();
     state.ResumeTiming();
   }

@@ -16,7 +16,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <vector>
 #include <memory>
@@ -25,6 +24,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "TempFolder.h"
 #include "app/ConsolidatedImport.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
@@ -187,18 +187,11 @@ std::string CorrectionRows26Q() {
   return Numbered(lines, "C");
 }
 
-std::string PathOf(const char* form) {
-  return (std::filesystem::temp_directory_path() / (std::string("kep_bench_import_") + form + ".tds")).string();
-}
-
-const std::string& FileOf(const char* form) {
-  static std::map<std::string, std::string> files;
-  std::string& path = files[form];
-  if (path.empty()) {
-    path = PathOf(form);
-    const std::string f = form;
-    std::ofstream(path, std::ios::binary) << (f == "26Q" ? File26Q() : f == "26Qgrouped" ? File26Q(true) : File24Q());
-  }
+// Writes the consolidated file that `form` names into the folder and returns
+// its path: "26Q", "26Qgrouped" or "24Q".
+std::string WriteFile(const bench::TempFolder& folder, const std::string& form) {
+  const std::string path = folder / (form + ".tds");
+  std::ofstream(path, std::ios::binary) << (form == "26Q" ? File26Q() : form == "26Qgrouped" ? File26Q(true) : File24Q());
   return path;
 }
 
@@ -216,7 +209,8 @@ struct Window {
 };
 
 void ImportBench(benchmark::State& state, const char* formNo) {
-  const std::string& path = FileOf(formNo);
+  const bench::TempFolder folder;
+  const std::string path = WriteFile(folder, formNo);
   double peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -230,7 +224,10 @@ void ImportBench(benchmark::State& state, const char* formNo) {
     kep::app::ImportConsolidatedFile(w->form, *file);
     state.PauseTiming();
     peak = bench::ProcMB("VmHWM:") - before;
-    if (w->form.txtRevisedRet.Text() != "Yes") state.SkipWithError("not imported");
+    if (w->form.txtRevisedRet.Text() != "Yes") {
+      state.SkipWithError("not imported");
+      break;
+    }
     w.reset();
     state.ResumeTiming();
   }
@@ -248,9 +245,9 @@ BENCHMARK(BM_Import24QSalaries)->Unit(benchmark::kMillisecond)->Iterations(3);
 // correction's import is timed.
 void CorrectionBench(benchmark::State& state, const std::string& correction, const char* name,
                      const char* statement = "26Q") {
-  const std::string& base = FileOf(statement);
-  const std::string path =
-      (std::filesystem::temp_directory_path() / (std::string("kep_bench_import_") + name + ".tds")).string();
+  const bench::TempFolder folder;
+  const std::string base = WriteFile(folder, statement);
+  const std::string path = folder / (std::string(name) + ".tds");
   std::ofstream(path, std::ios::binary) << correction;
   double peak = 0;
   for (auto _ : state) {
@@ -264,13 +261,15 @@ void CorrectionBench(benchmark::State& state, const std::string& correction, con
     kep::app::ImportConsolidatedFile(w->form, *kep::import::ImportFile::Load(path));
     state.PauseTiming();
     peak = bench::ProcMB("VmHWM:") - before;
-    if (w->form.state.gdblImportedFiles != files + 1) state.SkipWithError("correction not imported");
+    if (w->form.state.gdblImportedFiles != files + 1) {
+      state.SkipWithError("correction not imported");
+      break;
+    }
     w.reset();
     state.ResumeTiming();
   }
   state.counters["peak_MB_over_statement"] = peak;
   state.counters["file_MB"] = double(std::filesystem::file_size(path)) / (1 << 20);
-  std::filesystem::remove(path);
 }
 
 void BM_ImportCorrection26Q(benchmark::State& state) { CorrectionBench(state, Correction26Q(), "correction26Q"); }
@@ -291,7 +290,8 @@ BENCHMARK(BM_ImportCorrectionRows26QInterleaved)->Unit(benchmark::kMillisecond)-
 
 // The same bytes read raw into memory.
 void RawRead(benchmark::State& state, const char* formNo) {
-  const std::string& path = FileOf(formNo);
+  const bench::TempFolder folder;
+  const std::string path = WriteFile(folder, formNo);
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;

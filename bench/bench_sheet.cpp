@@ -7,7 +7,6 @@
 // Run: kep_bench --benchmark_filter=Sheet   (Release build)
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "Memory.h"
+#include "TempFolder.h"
 #include "forms/Sheet.h"
 
 namespace {
@@ -59,10 +59,6 @@ void Fill(forms::Sheet& s) {
   for (int r = forms::Sheet::kFirstDataRow; r <= s.MaxRows(); ++r)
     for (int c = 1; c <= kCols; ++c) s.SetText(r, c, texts[k++ & 4095]);
   s.SetRedraw(true);
-}
-
-std::string TempFile() {
-  return (std::filesystem::temp_directory_path() / ("bench_sheet_" + std::to_string(::getpid()) + ".ss3")).string();
 }
 
 // One filled sheet shared by the benchmarks that only need one to work on.
@@ -143,7 +139,8 @@ BENCHMARK(BM_SheetDeleteHalfOneCall)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_SheetSaveFile(benchmark::State& state) {
   forms::Sheet& s = Shared();
-  const std::string path = TempFile();
+  const bench::TempFolder folder;
+  const std::string path = folder / "sheet.ss3";
   for (auto _ : state) {
     std::string error;
     if (!s.SaveToFile(path, &error)) state.SkipWithError(error.c_str());
@@ -156,16 +153,23 @@ BENCHMARK(BM_SheetSaveFile)->Unit(benchmark::kMillisecond);
 // Loads over a sheet that holds a statement of the same size, as opening a
 // working file does: the new content is built beside the old one.
 void BM_SheetLoadFile(benchmark::State& state) {
-  const std::string path = TempFile();
+  const bench::TempFolder folder;
+  const std::string path = folder / "sheet.ss3";
   std::string error;
-  if (!Shared().SaveToFile(path, &error)) state.SkipWithError(error.c_str());
+  if (!Shared().SaveToFile(path, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   double peak = 0, base = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ResetPeak();
     base = ProcMB("VmRSS:");
     state.ResumeTiming();
-    if (!Shared().LoadFromFile(path, &error)) state.SkipWithError(error.c_str());
+    if (!Shared().LoadFromFile(path, &error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
     state.PauseTiming();
     peak = ProcMB("VmHWM:");
     state.ResumeTiming();
@@ -178,7 +182,13 @@ BENCHMARK(BM_SheetLoadFile)->Unit(benchmark::kMillisecond);
 
 // The same load into an empty sheet: the memory the loaded content takes.
 void BM_SheetLoadFileIntoEmpty(benchmark::State& state) {
-  const std::string path = TempFile();
+  const bench::TempFolder folder;
+  const std::string path = folder / "sheet.ss3";
+  std::string error;
+  if (!Shared().SaveToFile(path, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   double peak = 0, base = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -186,15 +196,16 @@ void BM_SheetLoadFileIntoEmpty(benchmark::State& state) {
     ResetPeak();
     base = ProcMB("VmRSS:");
     state.ResumeTiming();
-    std::string error;
-    if (!s->LoadFromFile(path, &error)) state.SkipWithError(error.c_str());
+    if (!s->LoadFromFile(path, &error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
     state.PauseTiming();
     peak = ProcMB("VmHWM:");
     s.reset();
     state.ResumeTiming();
   }
   state.counters["peak_over_base_MB"] = peak - base;
-  std::filesystem::remove(path);
 }
 BENCHMARK(BM_SheetLoadFileIntoEmpty)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -286,12 +297,14 @@ std::string ListIndexFile(std::size_t bytes) {
 
 // Loads a file of about state.range(0) MB of list cells into an empty sheet.
 void BM_SheetLoadListIndexFile(benchmark::State& state) {
-  const std::string path = TempFile();
+  const bench::TempFolder folder;
+  const std::string path = folder / "lists.ss3";
   {
     std::ofstream out(path, std::ios::binary);
     out << ListIndexFile(static_cast<std::size_t>(state.range(0)) << 20);
   }
   const auto fileBytes = static_cast<double>(std::filesystem::file_size(path));
+  std::string error;
   double peak = 0, base = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -299,8 +312,10 @@ void BM_SheetLoadListIndexFile(benchmark::State& state) {
     ResetPeak();
     base = ProcMB("VmRSS:");
     state.ResumeTiming();
-    std::string error;
-    if (!s->LoadFromFile(path, &error)) state.SkipWithError(error.c_str());
+    if (!s->LoadFromFile(path, &error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
     state.PauseTiming();
     peak = ProcMB("VmHWM:");
     s.reset();
@@ -309,7 +324,6 @@ void BM_SheetLoadListIndexFile(benchmark::State& state) {
   state.counters["file_MB"] = fileBytes / (1024.0 * 1024.0);
   state.counters["peak_bytes_per_file_byte"] = (peak - base) * 1024.0 * 1024.0 / fileBytes;
   state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * fileBytes));
-  std::filesystem::remove(path);
 }
 BENCHMARK(BM_SheetLoadListIndexFile)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 

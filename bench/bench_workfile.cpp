@@ -23,6 +23,7 @@
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "Statement.h"
+#include "TempFolder.h"
 #include "model/Columns.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
@@ -113,10 +114,10 @@ std::unique_ptr<Window> Statement24Q() {
   return w;
 }
 
-std::string PathOf(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
-
+// The files of the working-file set at `path` (none for "").
 std::vector<std::string> SetFiles(const std::string& path) {
   std::vector<std::string> files;
+  if (path.empty()) return files;
   for (const char* suffix : {"", "1.ss3", "2.ss3", "3.ss3"})
     if (std::filesystem::exists(path + suffix)) files.push_back(path + suffix);
   return files;
@@ -128,9 +129,19 @@ double SetMB(const std::string& path) {
   return bytes / (1 << 20);
 }
 
-void Save(benchmark::State& state, std::unique_ptr<Window> (*make)(), const char* name) {
+using MakeStatement = std::unique_ptr<Window> (*)();
+
+// Saves the statement `make` builds into the folder; returns the working
+// file's path, or "" when it was not saved.
+std::string SavedSet(const bench::TempFolder& folder, MakeStatement make) {
+  const std::string path = folder / "statement";
+  return kep::basSave::funSaveStatement(make()->form, path) ? path : std::string();
+}
+
+void Save(benchmark::State& state, MakeStatement make) {
   auto w = make();
-  const std::string path = PathOf(name);
+  const bench::TempFolder folder;
+  const std::string path = folder / "statement";
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state)
@@ -140,9 +151,13 @@ void Save(benchmark::State& state, std::unique_ptr<Window> (*make)(), const char
   state.counters["files_MB"] = SetMB(path);
 }
 
-void Open(benchmark::State& state, std::unique_ptr<Window> (*make)(), const char* name, const char* formNo) {
-  const std::string path = PathOf(name);
-  if (SetFiles(path).empty()) kep::basSave::funSaveStatement(make()->form, path);
+void Open(benchmark::State& state, MakeStatement make, const char* formNo) {
+  const bench::TempFolder folder;
+  const std::string path = SavedSet(folder, make);
+  if (path.empty()) {
+    state.SkipWithError("not saved");
+    return;
+  }
   ::malloc_trim(0);
   double peak = 0, empty = 0;
   for (auto _ : state) {
@@ -172,13 +187,17 @@ void Open(benchmark::State& state, std::unique_ptr<Window> (*make)(), const char
 
 // The same bytes in one buffered write per file, to a temporary renamed over
 // the target; and read back whole.
-void RawWrite(benchmark::State& state, const char* name) {
+void RawWrite(benchmark::State& state, MakeStatement make) {
+  const bench::TempFolder folder;
   std::vector<std::pair<std::string, std::string>> files;
-  for (const std::string& f : SetFiles(PathOf(name))) {
+  for (const std::string& f : SetFiles(SavedSet(folder, make))) {
     std::ifstream in(f, std::ios::binary);
     files.emplace_back(f + "_copy", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
   }
-  if (files.empty()) state.SkipWithError("run the save first");
+  if (files.empty()) {
+    state.SkipWithError("not saved");
+    return;
+  }
   for (auto _ : state)
     for (const auto& [target, bytes] : files) {
       {
@@ -187,12 +206,15 @@ void RawWrite(benchmark::State& state, const char* name) {
       }
       std::filesystem::rename(target + ".tmp", target);
     }
-  for (const auto& f : files) std::filesystem::remove(f.first);
 }
 
-void RawRead(benchmark::State& state, const char* name) {
-  const std::vector<std::string> files = SetFiles(PathOf(name));
-  if (files.empty()) state.SkipWithError("run the save first");
+void RawRead(benchmark::State& state, MakeStatement make) {
+  const bench::TempFolder folder;
+  const std::vector<std::string> files = SetFiles(SavedSet(folder, make));
+  if (files.empty()) {
+    state.SkipWithError("not saved");
+    return;
+  }
   for (auto _ : state)
     for (const std::string& f : files) {
       std::ifstream in(f, std::ios::binary);
@@ -201,14 +223,14 @@ void RawRead(benchmark::State& state, const char* name) {
     }
 }
 
-void BM_WorkfileSave26Q(benchmark::State& s) { Save(s, Statement26Q, "kep_bench_wf26q"); }
-void BM_WorkfileRawWrite26Q(benchmark::State& s) { RawWrite(s, "kep_bench_wf26q"); }
-void BM_WorkfileOpen26Q(benchmark::State& s) { Open(s, Statement26Q, "kep_bench_wf26q", "26Q"); }
-void BM_WorkfileRawRead26Q(benchmark::State& s) { RawRead(s, "kep_bench_wf26q"); }
-void BM_WorkfileSave24QSalaries(benchmark::State& s) { Save(s, Statement24Q, "kep_bench_wf24q"); }
-void BM_WorkfileRawWrite24QSalaries(benchmark::State& s) { RawWrite(s, "kep_bench_wf24q"); }
-void BM_WorkfileOpen24QSalaries(benchmark::State& s) { Open(s, Statement24Q, "kep_bench_wf24q", "24Q"); }
-void BM_WorkfileRawRead24QSalaries(benchmark::State& s) { RawRead(s, "kep_bench_wf24q"); }
+void BM_WorkfileSave26Q(benchmark::State& s) { Save(s, Statement26Q); }
+void BM_WorkfileRawWrite26Q(benchmark::State& s) { RawWrite(s, Statement26Q); }
+void BM_WorkfileOpen26Q(benchmark::State& s) { Open(s, Statement26Q, "26Q"); }
+void BM_WorkfileRawRead26Q(benchmark::State& s) { RawRead(s, Statement26Q); }
+void BM_WorkfileSave24QSalaries(benchmark::State& s) { Save(s, Statement24Q); }
+void BM_WorkfileRawWrite24QSalaries(benchmark::State& s) { RawWrite(s, Statement24Q); }
+void BM_WorkfileOpen24QSalaries(benchmark::State& s) { Open(s, Statement24Q, "24Q"); }
+void BM_WorkfileRawRead24QSalaries(benchmark::State& s) { RawRead(s, Statement24Q); }
 
 BENCHMARK(BM_WorkfileSave26Q)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkfileRawWrite26Q)->Unit(benchmark::kMillisecond);

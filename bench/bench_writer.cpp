@@ -18,6 +18,7 @@
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "Statement24Q.h"
+#include "TempFolder.h"
 #include "model/Columns.h"
 #include "window/frmKep.h"
 #include "writer/CreateFile.h"
@@ -28,19 +29,19 @@ using bench::kChallans;
 using bench::kDeductees;
 using bench::kSalaries;
 
-std::string Base() { return (std::filesystem::temp_directory_path() / "kep_bench_24q").string(); }
-
 void BM_WriterRegular24Q(benchmark::State& state) {
   auto st = bench::Make24QStatement();
+  const bench::TempFolder folder;
+  const std::string base = folder / "24q";
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
     st->form.state.gdblLineNo = st->form.state.gdblBatchNo = 0;
     st->form.state.gdblChallanBlankRows = st->form.state.gdblSalaryBlankRows = 0;
-    if (!kep::basCreateFile::funCreateStatementFile(st->form, Base())) state.SkipWithError("not written");
+    if (!kep::basCreateFile::funCreateStatementFile(st->form, base)) state.SkipWithError("not written");
   }
   state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;
-  state.counters["file_MB"] = double(std::filesystem::file_size(Base() + ".txt")) / (1 << 20);
+  state.counters["file_MB"] = double(std::filesystem::file_size(base + ".txt")) / (1 << 20);
 }
 BENCHMARK(BM_WriterRegular24Q)->Unit(benchmark::kMillisecond);
 
@@ -69,30 +70,33 @@ void BM_WriterCorrection24Q(benchmark::State& state) {
   }
   for (int i = 0; i < kSalaries; ++i)
     if (i % 10 < 2) form.sprSalary.SetText(3 + i, s::SalaryUpdateMode, i % 10 == 0 ? "Add" : "Delete");
+  const bench::TempFolder folder;
+  const std::string base = folder / "24q_c";
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
     form.state.gdblLineNo = form.state.gdblBatchNo = 0;
-    if (!kep::basCreateFile::funCreateStatementFile(form, Base() + "_c")) state.SkipWithError("not written");
+    if (!kep::basCreateFile::funCreateStatementFile(form, base)) state.SkipWithError("not written");
   }
   state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;
-  state.counters["file_MB"] = double(std::filesystem::file_size(Base() + "_c.txt")) / (1 << 20);
-  std::filesystem::remove(Base() + "_c.txt");
+  state.counters["file_MB"] = double(std::filesystem::file_size(base + ".txt")) / (1 << 20);
 }
 BENCHMARK(BM_WriterCorrection24Q)->Unit(benchmark::kMillisecond);
 
 // The same bytes, written with one buffered write to a temporary file that is
 // then renamed, as the writer does.
 void BM_WriterOneBufferedWrite(benchmark::State& state) {
-  if (!std::filesystem::exists(Base() + ".txt")) {
-    auto st = bench::Make24QStatement();
-    kep::basCreateFile::funCreateStatementFile(st->form, Base());
+  const bench::TempFolder folder;
+  const std::string base = folder / "24q";
+  if (!kep::basCreateFile::funCreateStatementFile(bench::Make24QStatement()->form, base)) {
+    state.SkipWithError("not written");
+    return;
   }
-  std::ifstream in(Base() + ".txt", std::ios::binary);
+  std::ifstream in(base + ".txt", std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   const std::string text = bytes.str();
-  const std::string copy = Base() + "_copy.txt";
+  const std::string copy = folder / "24q_copy.txt";
   for (auto _ : state) {
     {
       std::ofstream out(copy + ".out", std::ios::binary);
@@ -100,7 +104,6 @@ void BM_WriterOneBufferedWrite(benchmark::State& state) {
     }
     std::filesystem::rename(copy + ".out", copy);
   }
-  std::filesystem::remove(copy);
 }
 BENCHMARK(BM_WriterOneBufferedWrite)->Unit(benchmark::kMillisecond);
 

@@ -21,6 +21,7 @@
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "Statement.h"
+#include "TempFolder.h"
 #include "model/Columns.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
@@ -115,12 +116,10 @@ std::unique_ptr<Statement> MakeStatement(bool correction = false) {
   return st;
 }
 
-std::string Base(const char* kind) {
-  return (std::filesystem::temp_directory_path() / (std::string("kep_bench_26q_") + kind)).string();
-}
-
-// Writes a statement as Create File would, `runs` times.
-void Write(benchmark::State& state, Statement& st, const std::string& base) {
+// Writes a statement as Create File would, `runs` times, in a folder of its own.
+void Write(benchmark::State& state, Statement& st) {
+  const bench::TempFolder folder;
+  const std::string base = folder / "26q";
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
@@ -132,14 +131,20 @@ void Write(benchmark::State& state, Statement& st, const std::string& base) {
   state.counters["file_MB"] = double(std::filesystem::file_size(base + ".txt")) / (1 << 20);
 }
 
-// The bytes of a file written with one buffered write to a temporary file,
-// then renamed.
-void RawWrite(benchmark::State& state, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+// The bytes of the statement's file written with one buffered write to a
+// temporary file, then renamed.
+void RawWrite(benchmark::State& state, bool correction) {
+  const bench::TempFolder folder;
+  const std::string base = folder / "26q";
+  if (!kep::basCreateFile::funCreateStatementFile(MakeStatement(correction)->form, base)) {
+    state.SkipWithError("not written");
+    return;
+  }
+  std::ifstream in(base + ".txt", std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   const std::string text = bytes.str();
-  const std::string copy = path + "_copy.txt";
+  const std::string copy = folder / "26q_copy.txt";
   for (auto _ : state) {
     {
       std::ofstream out(copy + ".out", std::ios::binary);
@@ -147,37 +152,24 @@ void RawWrite(benchmark::State& state, const std::string& path) {
     }
     std::filesystem::rename(copy + ".out", copy);
   }
-  std::filesystem::remove(copy);
 }
 
 void BM_Writer26QRegular(benchmark::State& state) {
   auto st = MakeStatement();
-  Write(state, *st, Base("regular"));
+  Write(state, *st);
 }
 BENCHMARK(BM_Writer26QRegular)->Unit(benchmark::kMillisecond);
 
-void BM_Writer26QRegularOneBufferedWrite(benchmark::State& state) {
-  if (!std::filesystem::exists(Base("regular") + ".txt")) {
-    auto st = MakeStatement();
-    kep::basCreateFile::funCreateStatementFile(st->form, Base("regular"));
-  }
-  RawWrite(state, Base("regular") + ".txt");
-}
+void BM_Writer26QRegularOneBufferedWrite(benchmark::State& state) { RawWrite(state, false); }
 BENCHMARK(BM_Writer26QRegularOneBufferedWrite)->Unit(benchmark::kMillisecond);
 
 void BM_Writer26QCorrection(benchmark::State& state) {
   auto st = MakeStatement(true);
-  Write(state, *st, Base("correction"));
+  Write(state, *st);
 }
 BENCHMARK(BM_Writer26QCorrection)->Unit(benchmark::kMillisecond);
 
-void BM_Writer26QCorrectionOneBufferedWrite(benchmark::State& state) {
-  if (!std::filesystem::exists(Base("correction") + ".txt")) {
-    auto st = MakeStatement(true);
-    kep::basCreateFile::funCreateStatementFile(st->form, Base("correction"));
-  }
-  RawWrite(state, Base("correction") + ".txt");
-}
+void BM_Writer26QCorrectionOneBufferedWrite(benchmark::State& state) { RawWrite(state, true); }
 BENCHMARK(BM_Writer26QCorrectionOneBufferedWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Memory.h"
 #include "QuietDesktop.h"
 #include "Statement.h"
+#include "TempFolder.h"
 #include "model/Columns.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
@@ -142,37 +143,35 @@ std::unique_ptr<Statement> MakeStatement(const FormColumns& fc, bool correction)
   return st;
 }
 
-std::string Base(const FormColumns& fc, bool correction) {
-  return (std::filesystem::temp_directory_path() / (std::string("kep_bench_") + fc.formNo + (correction ? "c" : "r")))
-      .string();
-}
-
 void Write(benchmark::State& state, const FormColumns& fc, bool correction) {
   auto st = MakeStatement(fc, correction);
+  const bench::TempFolder folder;
+  const std::string base = folder / fc.formNo;
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
     st->form.state.gdblLineNo = st->form.state.gdblBatchNo = 0;
     st->form.state.gdblChallanBlankRows = 0;
-    if (!kep::basCreateFile::funCreateStatementFile(st->form, Base(fc, correction)))
-      state.SkipWithError("not written");
+    if (!kep::basCreateFile::funCreateStatementFile(st->form, base)) state.SkipWithError("not written");
   }
   state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;
-  state.counters["file_MB"] = double(std::filesystem::file_size(Base(fc, correction) + ".txt")) / (1 << 20);
+  state.counters["file_MB"] = double(std::filesystem::file_size(base + ".txt")) / (1 << 20);
 }
 
 // The same bytes, written with one buffered write to a temporary file that is
 // then renamed, as the writer does.
 void RawWrite(benchmark::State& state, const FormColumns& fc, bool correction) {
-  if (!std::filesystem::exists(Base(fc, correction) + ".txt")) {
-    auto st = MakeStatement(fc, correction);
-    kep::basCreateFile::funCreateStatementFile(st->form, Base(fc, correction));
+  const bench::TempFolder folder;
+  const std::string base = folder / fc.formNo;
+  if (!kep::basCreateFile::funCreateStatementFile(MakeStatement(fc, correction)->form, base)) {
+    state.SkipWithError("not written");
+    return;
   }
-  std::ifstream in(Base(fc, correction) + ".txt", std::ios::binary);
+  std::ifstream in(base + ".txt", std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   const std::string text = bytes.str();
-  const std::string copy = Base(fc, correction) + "_copy.txt";
+  const std::string copy = folder / "copy.txt";
   for (auto _ : state) {
     {
       std::ofstream out(copy + ".out", std::ios::binary);
@@ -180,7 +179,6 @@ void RawWrite(benchmark::State& state, const FormColumns& fc, bool correction) {
     }
     std::filesystem::rename(copy + ".out", copy);
   }
-  std::filesystem::remove(copy);
 }
 
 void BM_Writer27QRegular(benchmark::State& s) { Write(s, k27Q, false); }
