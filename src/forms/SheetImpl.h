@@ -56,11 +56,15 @@ struct ColumnInfo {
   Colour colour = kDefaultColour;
   double width = kDefaultWidth;
   std::string list;
-  // Some row may hold a list or a stored selection of its own in this
-  // column (set when one is stored; cleared when the column's list is set,
-  // which drops them all), so that setting the column's list walks the rows
-  // only when there can be something to drop.
-  bool rowsMayOwn = false;
+  // Some row may hold a lock, a colour, or a list or stored selection of its
+  // own in this column: each is set when a row stores one and cleared when
+  // the column's own value is set, which drops them all. Setting a column's
+  // lock, colour or list walks the rows only when there can be something to
+  // drop, so the cell-lock pass, which sets the fixed columns' locks on
+  // every run, costs nothing per row once they are settled.
+  bool rowsMayOwnLock = false;
+  bool rowsMayOwnColour = false;
+  bool rowsMayOwnList = false;
 };
 
 enum : std::uint8_t { kHasLock = 1, kHasColour = 2, kHasIndex = 4 };
@@ -343,7 +347,7 @@ struct Sheet::Impl {
       CellProp& p = PropFor(row, c);
       p.flags |= kHasIndex;
       p.index = want;
-      cols[std::size_t(c)].rowsMayOwn = true;
+      cols[std::size_t(c)].rowsMayOwnList = true;
     }
   }
 
@@ -384,6 +388,7 @@ struct Sheet::Impl {
       CellProp& p = PropFor(row, c);
       p.flags |= kHasLock;
       p.lock = v ? 1 : 0;
+      cols[std::size_t(c)].rowsMayOwnLock = true;
     }
     return true;
   }
@@ -397,6 +402,7 @@ struct Sheet::Impl {
       CellProp& p = PropFor(row, c);
       p.flags |= kHasColour;
       p.colour = v;
+      cols[std::size_t(c)].rowsMayOwnColour = true;
     }
     return true;
   }
@@ -415,7 +421,7 @@ struct Sheet::Impl {
     } else {
       if (found) it->number = CellListNumber(list);
       else v.insert(it, CellList{static_cast<std::uint16_t>(c), CellListNumber(list)});
-      cols[std::size_t(c)].rowsMayOwn = true;
+      cols[std::size_t(c)].rowsMayOwnList = true;
     }
     TidyRow(row);
     return true;
@@ -425,28 +431,43 @@ struct Sheet::Impl {
     const std::string& list = ListAt(r, c);
     if (list.empty() || index < -1 || (index >= 0 && !HasItem(list, index))) return false;
     RowData& row = rows[std::size_t(r)];
-    int before = IndexAt(r, c);
     std::string_view item = index < 0 ? std::string_view() : ItemAt(list, index);
+    // The item's text leads to the item itself or to an equal one before it,
+    // so finding it walks no further than the item; the empty text of -1 may
+    // walk the whole list, as the chosen item does not follow from it.
+    const int derived = FindItem(list, item);
+    const CellProp* p = FindProp(row, c);
+    const bool hadStored = p && (p->flags & kHasIndex);
+    const int stored = hadStored ? p->index : 0;
     bool changed = SetPackedText(row.text, c, item, Width(), Hint(r));  // the list is not in the row's texts
-    StoreIndex(row, c, index, FindItem(list, item));
-    return changed || before != index;
+    // Where the text stayed, the selection it had is the one stored apart or
+    // else the one that same text gives.
+    if (!changed) changed = (hadStored ? stored : derived) != index;
+    StoreIndex(row, c, index, derived);
+    return changed;
   }
 
   // ---- whole columns (defaults: every row, rows added later included)
   void ColumnLock(int c, bool v) {
-    cols[std::size_t(c)].lock = v;
+    ColumnInfo& col = cols[std::size_t(c)];
+    col.lock = v;
+    if (!col.rowsMayOwnLock) return;
+    col.rowsMayOwnLock = false;
     for (RowData& row : rows)
       if (row.extra) ClearPropFlag(row, c, kHasLock);
   }
   void ColumnColour(int c, Colour v) {
-    cols[std::size_t(c)].colour = v;
+    ColumnInfo& col = cols[std::size_t(c)];
+    col.colour = v;
+    if (!col.rowsMayOwnColour) return;
+    col.rowsMayOwnColour = false;
     for (RowData& row : rows)
       if (row.extra) ClearPropFlag(row, c, kHasColour);
   }
   void ColumnList(int c, const std::string& list) {
     cols[std::size_t(c)].list = list;
-    if (!cols[std::size_t(c)].rowsMayOwn) return;
-    cols[std::size_t(c)].rowsMayOwn = false;
+    if (!cols[std::size_t(c)].rowsMayOwnList) return;
+    cols[std::size_t(c)].rowsMayOwnList = false;
     for (RowData& row : rows) {
       if (!row.extra) continue;
       ClearPropFlag(row, c, kHasIndex);

@@ -257,6 +257,34 @@ TEST(Sheet, ColumnDefaultsReachNewRowsAndClearCellOverrides) {
   for (int c = 0; c <= 4; ++c) EXPECT_TRUE(s.ColumnLock(c));
 }
 
+// A column's lock or colour set again, after the rows took their own from
+// a load or from cell sets since the last time, reaches every row.
+TEST(Sheet, ColumnDefaultsSetAgainReachRowsThatTookTheirOwnSince) {
+  Sheet saved("spr", 2);
+  saved.SetMaxRows(5);
+  saved.SetLock(3, 1, true);
+  saved.SetBackColor(4, 2, colours::LightRed);
+  std::stringstream file;
+  ASSERT_TRUE(saved.SaveToStream(file));
+
+  Sheet s("spr", 2);
+  s.SetColumnLock(1, false);  // settled before any row holds its own
+  s.SetColumnBackColor(2, colours::White);
+  ASSERT_TRUE(s.LoadFromStream(file));
+  ASSERT_TRUE(s.Lock(3, 1));
+  s.SetColumnLock(1, false);
+  s.SetColumnBackColor(2, colours::White);
+  EXPECT_FALSE(s.Lock(3, 1));
+  EXPECT_EQ(s.BackColor(4, 2), colours::White);
+
+  s.SetLock(5, 1, true);
+  s.SetBackColor(5, 2, colours::LockedCell);
+  s.SetColumnLock(1, false);
+  s.SetColumnBackColor(2, colours::White);
+  EXPECT_FALSE(s.Lock(5, 1));
+  EXPECT_EQ(s.BackColor(5, 2), colours::White);
+}
+
 TEST(Sheet, ListOfAWholeColumnIsStoredOnceAndIndexFollowsText) {
   Sheet s("spr", 3);
   s.SetMaxRows(6);
@@ -289,6 +317,43 @@ TEST(Sheet, ListOfAWholeColumnIsStoredOnceAndIndexFollowsText) {
   s.SetPosition(Sheet::kAll, 2);
   s.SetComboIndex(0);
   for (int r = 0; r <= 6; ++r) EXPECT_EQ(s.Text(r, 2), "Yes");
+}
+
+// Choosing an item tells the views of a change exactly when the cell's text
+// or its chosen item changes, whatever the cell chose before.
+TEST(Sheet, ChoosingAnItemReportsAChangeOnlyWhenTheCellChanges) {
+  struct Case {
+    const char* what;
+    std::string list;
+    int before;  // chosen first (-2: the empty cell as it starts)
+    int after;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"the first item of an empty cell", "A\tB\tA", -2, 0, true},
+      {"none on an empty cell", "A\tB", -2, -1, false},
+      {"the same item again", "A\tB\tA", 1, 1, false},
+      {"another item", "A\tB\tA", 0, 1, true},
+      {"the later of two equal items", "A\tB\tA", 0, 2, true},
+      {"the earlier of two equal items", "A\tB\tA", 2, 0, true},
+      {"the later equal item again", "A\tB\tA", 2, 2, false},
+      {"none where the empty item was chosen", "A\t\tB", 1, -1, true},
+      {"the empty item where none was chosen", "A\t\tB", -1, 1, true},
+      {"none again where the list has an empty item", "A\t\tB", -1, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sheet s("spr", 2);
+    s.SetMaxRows(3);
+    s.SetColumnComboList(1, c.list);
+    if (c.before != -2) s.SetComboIndex(3, 1, c.before);
+    Recorder rec;
+    s.AddObserver(&rec);
+    s.SetComboIndex(3, 1, c.after);
+    EXPECT_EQ(rec.log, c.changed ? std::vector<std::string>{"Cells 3 1 3 1"} : std::vector<std::string>{});
+    EXPECT_EQ(s.ComboIndex(3, 1), c.after);
+    s.RemoveObserver(&rec);
+  }
 }
 
 TEST(Sheet, DuplicateItemsKeepTheChosenOne) {
