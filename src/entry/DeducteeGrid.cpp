@@ -76,40 +76,19 @@ bool LinkChallan(frmKep& form, const DeducteeGridForm& f, Sheet& grid, int row) 
 }
 
 // A name or a code with a caret or a control character, typed or pasted, and
-// a code with anything but letters and digits, is refused with its message
-// and emptied, as the particulars' leaving checks do. A code the column keeps
-// in capitals is stored so.
-void CheckTypedText(frmKep& form, const DeducteeGridForm& f, Sheet& grid, int col, int row) {
-  if (!Contains(f.freeTextCols, col)) return;
-  const std::string text = grid.Text(row, col);
-  const char* fault = FreeTextFaultIn(text);
+// a code with anything but letters and digits, is refused with its message;
+// the cell keeps what it held. A code the column keeps in capitals is stored
+// so.
+void EditCheck(frmKep& form, const DeducteeGridForm& f, int col, int row, std::string& text, bool& refuse) {
+  if (!Contains(f.freeTextCols, col) || !(form.*f.grid).IsDataRow(row)) return;
   const auto code = std::find_if(f.codeCols.begin(), f.codeCols.end(), [col](const CodeColumn& c) { return c.col == col; });
   const bool isCode = code != f.codeCols.end();
-  if (!fault && isCode) {
-    for (char ch : text) {
-      if (ch == ' ') {
-        fault = "Space not allowed";
-        break;
-      }
-      const bool letterOrDigit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-      if (!letterOrDigit) {
-        fault = "Special Characters not allowed";
-        break;
-      }
-    }
-  }
-  if (fault) {
+  if (const char* fault = isCode ? CodeFaultIn(text) : FreeTextFaultIn(text)) {
     Critical(form, fault);
-    grid.SetText(row, col, "");
+    refuse = true;
     return;
   }
-  if (isCode && code->upper) {
-    std::string upper = text;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](char ch) {
-      return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-    });
-    if (upper != text) grid.SetText(row, col, upper);
-  }
+  if (isCode && code->upper) ToCapitals(text);
 }
 
 // Locks the form's higher-rate columns of a higher-rate row, opens them on
@@ -164,7 +143,6 @@ void Change(frmKep& form, const DeducteeGridForm& f, LinkMemo& memo, int col, in
         return;
       }
     }
-    CheckTypedText(form, f, grid, col, row);
     if (col == d::DeducteeUpdateMode) ApplyModeLocks(form, f, grid, row);
     if (col == d::ReasonCode) ApplyHigherRateLock(form, f, grid, row);
     LockHigherRateRemark(form, f, grid, row);
@@ -239,6 +217,9 @@ void AttachDeducteeGrids(frmKep& form) {
     Sheet& grid = form.*f.grid;
     for (int col : kGreyCols) grid.SetColumnBackColor(col, forms::colours::LockedCell);
     auto memo = std::make_shared<LinkMemo>();
+    grid.EditCheck.Connect([&form, &f](int col, int row, std::string& text, bool& refuse) {
+      EditCheck(form, f, col, row, text, refuse);
+    });
     grid.Change.Connect([&form, &f, memo](int col, int row) { Change(form, f, *memo, col, row); });
     grid.ComboSelChange.Connect([&form, &f, memo](int col, int row) { ComboSelChange(form, f, *memo, col, row); });
     grid.Click.Connect([&form, &f](int col, int row) { Click(form, f, col, row); });

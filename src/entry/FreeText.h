@@ -30,4 +30,26 @@ inline const char* FreeTextFaultIn(std::string_view text) {
   return nullptr;
 }
 
+inline constexpr const char* kSpaceNotAllowed = "Space not allowed";
+inline constexpr const char* kSpecialNotAllowed = "Special Characters not allowed";
+
+// A code (a PAN, a reference, a certificate number) holds letters and digits
+// only: the message that refuses a text, or nullptr. A caret or a control
+// character is refused as in free text.
+inline const char* CodeFaultIn(std::string_view text) {
+  if (const char* message = FreeTextFaultIn(text)) return message;
+  for (char ch : text) {
+    if (ch == ' ') return kSpaceNotAllowed;
+    const bool letterOrDigit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+    if (!letterOrDigit) return kSpecialNotAllowed;
+  }
+  return nullptr;
+}
+
+// The text with its letters a-z in capitals.
+inline void ToCapitals(std::string& text) {
+  for (char& ch : text)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+}
+
 }  // namespace kep::entry

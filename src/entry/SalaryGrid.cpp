@@ -85,12 +85,13 @@ void WriteTotal(frmKep& form, int row, int result, int colA, int colB) {
 }
 
 // A name or a PAN with a caret or a control character (typed or pasted) is
-// refused and emptied, as the particulars' leaving checks do.
-void RefuseFreeTextFault(frmKep& form, int col, int row) {
-  Sheet& grid = form.sprSalary;
-  if (const char* message = FreeTextFaultIn(grid.TextView(row, col))) {
+// refused; the cell keeps what it held.
+void EditCheck(frmKep& form, int col, int row, const std::string& text, bool& refuse) {
+  if (col != s::EmployeePan && col != s::EmployeeName) return;
+  if (!form.sprSalary.IsDataRow(row)) return;
+  if (const char* message = FreeTextFaultIn(text)) {
     Critical(form, message);
-    grid.SetText(row, col, "");
+    refuse = true;
   }
 }
 
@@ -117,7 +118,6 @@ void sprSalary_Change(frmKep& form, int col, int row) {
       WriteTotal(form, row, s::TotalSalary, s::SalaryCurrentEmployer, s::SalaryPreviousEmployers);
     if (col == s::TdsCurrentEmployer || col == s::TdsPreviousEmployers)
       WriteTotal(form, row, s::TotalTds, s::TdsCurrentEmployer, s::TdsPreviousEmployers);
-    if (col == s::EmployeePan || col == s::EmployeeName) RefuseFreeTextFault(form, col, row);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }
@@ -155,6 +155,9 @@ void AttachSalaryGrid(frmKep& form) {
                   s::TotalChapterVIA, s::TotalTaxableIncome, s::TaxPayableAfterRelief, s::TotalTds, s::TaxShortfall})
     grid.SetColumnBackColor(col, forms::colours::LockedCell);
 
+  grid.EditCheck.Connect([&form](int col, int row, std::string& text, bool& refuse) {
+    EditCheck(form, col, row, text, refuse);
+  });
   grid.Change.Connect([&form](int col, int row) { sprSalary_Change(form, col, row); });
   grid.Click.Connect([&form](int col, int row) { sprSalary_Click(form, col, row); });
   grid.TextTipFetch.Connect([](int col, int, int&, long&, std::string& tipText, bool& showTip) {

@@ -486,8 +486,11 @@ bool Sheet::UserEdit(int row, int col, std::string_view text) {
   if (!impl_->Inside(row, col)) return false;
   SetActiveCell(row, col);
   if (impl_->LockAt(row, col)) return false;
-  const std::optional<std::string> stored = StoredForTyping(ColumnKind(col), text);
+  std::optional<std::string> stored = StoredForTyping(ColumnKind(col), text);
   if (!stored) return false;
+  bool refused = false;
+  EditCheck.Raise(col, row, *stored, refused);
+  if (refused) return false;
   SetText(row, col, *stored);
   Change.Raise(col, row);
   return true;

@@ -17,7 +17,8 @@
 // every column of the row.
 //
 // Events are raised only by the user's actions (User... members), never by
-// changes made from code: ComboSelChange(col,row) when a list item is picked,
+// changes made from code: EditCheck(col,row,text,refuse) when a typed text is
+// about to be stored; ComboSelChange(col,row) when a list item is picked,
 // then Change(col,row) when the edit ends; Click(col,row) for any cell, locked
 // or not; TextTipFetch when the pointer rests on a cell.
 
@@ -225,8 +226,9 @@ class Sheet : public Control {
 
   // ---- the user's actions (raise the events)
   // Types `text` into a cell and ends the edit: the cell stores what its
-  // column's kind makes of the text, then Change. Refused (false, the cell as
-  // it was, no event) on a locked cell or for text the kind does not take.
+  // column's kind and EditCheck make of the text, then Change. Refused
+  // (false: the cell keeps its text, lock and colour, no Change) on a locked
+  // cell, for text the kind does not take, or when EditCheck refuses it.
   bool UserEdit(int row, int col, std::string_view text);
   // Picks item `index` of a list cell: ComboSelChange, then Change.
   bool UserPickItem(int row, int col, int index);
@@ -234,6 +236,10 @@ class Sheet : public Control {
   // Asks for the tool tip of a cell; returns the tip text when it is to show.
   bool UserFetchTip(int row, int col, std::string& tipText);
 
+  // (col, row, text, refuse): raised by UserEdit once the column's kind has
+  // taken the text, before the cell stores it. The handler may refuse the
+  // edit (refuse = true; it tells the user why) or change the text stored.
+  Event<int, int, std::string&, bool&> EditCheck;
   Event<int, int> Change;          // (col, row)
   Event<int, int> Click;           // (col, row)
   Event<int, int> ComboSelChange;  // (col, row)

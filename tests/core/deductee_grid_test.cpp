@@ -469,7 +469,7 @@ TEST(DeducteeGridTyping, NamesAndCodesRefuseWhatTheUploadFileCannotCarry) {
     int col;
     const char* typed;
     const char* message;  // nullptr: taken
-    const char* stored;
+    const char* stored;  // a refused text leaves the cell empty as it was
   };
   const Case cases[] = {
       {"26Q", dc::DeducteeName, "Ravi ^ Kumar", "The character ^ is not allowed", ""},
@@ -491,7 +491,7 @@ TEST(DeducteeGridTyping, NamesAndCodesRefuseWhatTheUploadFileCannotCarry) {
     w.EnterAnnexure();
     const int row = w.AddDeductee();
     if (c.message) w.desktop.ExpectMessage(c.message);
-    EXPECT_TRUE(w.deductees().UserEdit(row, c.col, c.typed));
+    EXPECT_EQ(w.deductees().UserEdit(row, c.col, c.typed), c.message == nullptr);
     EXPECT_EQ(w.deductees().Text(row, c.col), c.stored);
     EXPECT_TRUE(w.desktop.AllExpectationsMet());
   }

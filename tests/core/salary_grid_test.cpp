@@ -298,7 +298,7 @@ TEST_P(SalaryFreeText, RefusesCaretAndControlCharacters) {
   const TextCase& c = GetParam();
   SalaryWindow w;
   if (c.message) w.desktop.ExpectMessage(*c.message);
-  ASSERT_TRUE(w.grid().UserEdit(w.row, c.col, c.typed));
+  EXPECT_EQ(w.grid().UserEdit(w.row, c.col, c.typed), !c.message);
   EXPECT_EQ(w.grid().Text(w.row, c.col), c.message ? "" : c.typed);
 }
 

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <QComboBox>
 #include <QDir>
 #include <QScrollBar>
@@ -87,6 +90,22 @@ class AnnexureTabsTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
+  // The user opens the cell's editor, pastes `text` over what it holds and
+  // presses Enter.
+  void PasteAndEnter(const forms::Sheet& sheet, int row, int col, const QString& text) {
+    kepqt::SheetView* view = window.ViewOf(sheet);
+    view->setCurrentIndex(Cell(sheet, row, col));
+    view->edit(Cell(sheet, row, col));
+    QApplication::processEvents();
+    auto* edit = view->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QGuiApplication::clipboard()->setText(text);
+    edit->selectAll();
+    edit->paste();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
   // Every value of the row shows whole in its column, with the cell's margins.
   void ExpectValuesFit(const forms::Sheet& sheet, int row) {
     kepqt::SheetView* view = window.ViewOf(sheet);
@@ -151,10 +170,12 @@ TEST_F(AnnexureTabsTest, DeducteeRowsTakeTheirChallanFromTheList) {
   EXPECT_EQ(deductees.Text(4, dc::TotalTaxDeducted), "4800.00");
   EXPECT_EQ(Cell(deductees, 5, dc::BsrCode).data().toString(), QStringLiteral("6390009"));
 
+  // A long name with a caret pasted over a name is refused, and the cell
+  // keeps the name it held.
   desktop.ExpectMessage("The character ^ is not allowed");
-  EXPECT_TRUE(Type(deductees, 6, dc::DeducteeName, "S. K.^Builders"));
-  EXPECT_EQ(deductees.Text(6, dc::DeducteeName), "");
-  ASSERT_TRUE(Type(deductees, 6, dc::DeducteeName, names[3]));
+  PasteAndEnter(deductees, 6, dc::DeducteeName, QStringLiteral("S. K.^Builders ") + QString(285, QLatin1Char('K')));
+  EXPECT_EQ(deductees.Text(6, dc::DeducteeName), names[3]);
+  EXPECT_EQ(Cell(deductees, 6, dc::DeducteeName).data().toString(), QString::fromUtf8(names[3]));
   QApplication::processEvents();
   for (int row = 3; row <= 6; ++row) ExpectValuesFit(deductees, row);
   ExpectValuesFit(challans, 4);
