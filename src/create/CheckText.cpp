@@ -25,6 +25,13 @@ bool IsWritableText(std::string_view text) {
   return true;
 }
 
+bool IsPanText(std::string_view pan) {
+  if (pan.size() != 10) return false;
+  for (char c : pan)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
 int FirstUnwritableColumn(const forms::Sheet& grid, int row) {
   for (int c = 1; c <= grid.MaxCols(); ++c)
     if (!IsWritableText(grid.TextView(row, c))) return c;

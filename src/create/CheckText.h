@@ -35,6 +35,11 @@ inline int RecordNumber(int row) { return row - 2; }
 // character or a character outside ASCII cannot be written.
 bool IsWritableText(std::string_view text);
 
+// Whether a PAN can go to the statement file: ten capital letters and
+// digits. The words that stand in for a PAN ("PANAPPLIED", "PANINVALID",
+// "PANNOTAVBL") are such texts.
+bool IsPanText(std::string_view pan);
+
 // The first column of `row` (1 to the last) whose text cannot be written; 0
 // when every cell can.
 int FirstUnwritableColumn(const forms::Sheet& grid, int row);

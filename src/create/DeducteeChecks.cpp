@@ -1,6 +1,6 @@
 // The deductee (for Form 27EQ collectee) rows of the current form before a
 // file is written: each row's challan, the columns the form requires, the
-// PAN's length, the section from 2013-14 and, in a correction, no deletion of
+// PAN's length and characters, the section from 2013-14 and, in a correction, no deletion of
 // a row taxed at a higher rate; then, for a regular statement, the serials.
 
 #include <exception>
@@ -28,6 +28,7 @@ using create::RecordNumber;
 
 constexpr const char* kBlank = " can not be blank for record number ";
 constexpr const char* kPanLength = " should be of length 10 for deductee ";
+constexpr const char* kPanCharacters = " should hold capital letters and digits only for deductee ";
 constexpr const char* kNoSuchChallan = " should be the serial number of a challan in challan details for record number ";
 constexpr int kPanLengthRequired = 10;
 
@@ -73,6 +74,7 @@ class DeducteeCheck {
     }
     const std::string_view pan = grid_.TextView(row, dc::DeducteePan);
     if (!pan.empty() && pan.size() != kPanLengthRequired) return Refuse(row, dc::DeducteePan, kPanLength);
+    if (!pan.empty() && !create::IsPanText(pan)) return Refuse(row, dc::DeducteePan, kPanCharacters);
     for (int col : {dc::InterestToAllocate, dc::OthersToAllocate, dc::AllocationTotal, dc::DeducteeSerialNo})
       if (!deleted && Empty(row, col)) return Refuse(row, col, kBlank);
     if (rules_.referenceInQ4 && q4_ && Empty(row, dc::DeducteeRefNo)) return Refuse(row, dc::DeducteeRefNo, kBlank);

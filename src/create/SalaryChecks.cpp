@@ -1,5 +1,6 @@
 // The salary rows of a Form 24Q statement for Q4 before a file is written:
-// the employee's particulars and the amounts the financial year requires.
+// the employee's particulars (a PAN of ten capital letters and digits) and
+// the amounts the financial year requires.
 
 #include <array>
 #include <exception>
@@ -23,6 +24,7 @@ using create::RecordNumber;
 
 constexpr const char* kBlank = " can not be blank for record number ";
 constexpr const char* kPanLength = " should be of length 10 for record number ";
+constexpr const char* kPanCharacters = " should hold capital letters and digits only for record number ";
 // Two blanks before "details", unlike the blank message's closing phrase.
 constexpr const char* kInAnnexure2DetailsWide = " in Annexure II  details";
 constexpr int kPanLengthRequired = 10;
@@ -81,6 +83,8 @@ bool funValidateSalary(frmKep& form) {
       const std::string_view pan = g.TextView(row, sc::EmployeePan);
       if (!pan.empty() && pan.size() != kPanLengthRequired)
         return refuse(row, sc::EmployeePan, kPanLength, kInAnnexure2DetailsWide);
+      if (!pan.empty() && !create::IsPanText(pan))
+        return refuse(row, sc::EmployeePan, kPanCharacters, create::kInAnnexure2Details);
       for (int col = sc::EmployeePan; col <= sc::EmployedTo; ++col)
         if (empty(col)) return refuse(row, col, kBlank, create::kInAnnexure2Details);
       for (const YearBand& band : kAmountColumns)

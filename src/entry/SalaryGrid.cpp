@@ -84,15 +84,19 @@ void WriteTotal(frmKep& form, int row, int result, int colA, int colB) {
                        " is left empty.");
 }
 
-// A name or a PAN with a caret or a control character (typed or pasted) is
-// refused; the cell keeps what it held.
-void EditCheck(frmKep& form, int col, int row, const std::string& text, bool& refuse) {
+// A name with a caret or a control character, and a PAN with anything but
+// letters and digits, typed or pasted, is refused; the cell keeps what it
+// held. A PAN is stored in capitals, as the deductee grids store theirs.
+void EditCheck(frmKep& form, int col, int row, std::string& text, bool& refuse) {
   if (col != s::EmployeePan && col != s::EmployeeName) return;
   if (!form.sprSalary.IsDataRow(row)) return;
-  if (const char* message = FreeTextFaultIn(text)) {
+  const bool pan = col == s::EmployeePan;
+  if (const char* message = pan ? CodeFaultIn(text) : FreeTextFaultIn(text)) {
     Critical(form, message);
     refuse = true;
+    return;
   }
+  if (pan) ToCapitals(text);
 }
 
 }  // namespace

@@ -205,6 +205,33 @@ TEST(CreateFile, ARefusedCheckHidesColumn27AndWritesNothing) {
   EXPECT_TRUE(w.desktop.ShownForms().empty());
 }
 
+// A PAN that an open or an import left in small letters or with a sign
+// never reaches a DD or SD record: Create File stops at its row.
+TEST(CreateFile, APanOfOtherThanCapitalLettersAndDigitsIsNeverWritten) {
+  struct Case {
+    forms::Sheet frmKep::*grid;
+    int col;
+    const char* message;
+  };
+  const Case cases[] = {
+      {&frmKep::sprAnnexure24Q, col::deductee::DeducteePan,
+       "PAN of the Employee should hold capital letters and digits only for deductee 1 in Annexure I details"},
+      {&frmKep::sprSalary, col::salary::EmployeePan,
+       "PAN of the Employee should hold capital letters and digits only for record number 1 in Annexure II details"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    CreateFixture w("24Q", "2013-2014", "Q4");
+    (w.form.*c.grid).SetText(3, c.col, "abcpe1234f");
+    w.desktop.ExpectMessage(c.message);
+    w.form.cmdCreate.Press();
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+    EXPECT_TRUE(w.desktop.ShownForms().empty());
+    EXPECT_FALSE(fs::exists(w.BatchFile()));
+    EXPECT_TRUE(fs::is_empty(w.folders.output));
+  }
+}
+
 TEST(CreateFile, ExitOrTheCloseButtonEndsTheRequestWithoutWriting) {
   for (bool exitButton : {true, false}) {
     CreateFixture w("24Q", "2013-2014", "Q1");

@@ -326,6 +326,42 @@ TEST(SalaryCheck, PanLengthHasTwoBlanksBeforeDetailsAndAnEmptyPanIsABlank) {
   EXPECT_FALSE(funValidateSalary(w.form));
 }
 
+// A PAN reaches the statement file only as ten capital letters and digits:
+// one that came in from a file in any other form is refused with its row.
+TEST(PanCheck, TenCapitalLettersAndDigitsOnlyInEveryGrid) {
+  struct Case {
+    const char* pan;
+    bool passes;
+  };
+  const Case cases[] = {{"ABCPE1234F", true},  {"PANNOTAVBL", true},  {"PANAPPLIED", true},  {"PANINVALID", true},
+                        {"abcpe1234f", false}, {"ABCPe1234F", false}, {"AB-PE1234F", false}, {"ABC E1234F", false}};
+  // The PAN column's heading in each form's grid.
+  const std::pair<const char*, const char*> forms[] = {
+      {"24Q", "PAN of the Employee"}, {"26Q", "PAN of the deductee"}, {"27Q", "PAN of the deductee"},
+      {"27EQ", "PAN of the Party"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pan);
+    for (const auto& [formNo, heading] : forms) {
+      SCOPED_TRACE(formNo);
+      CreateWindow w(formNo, "2013-2014", "Q4");
+      w.Deductees().SetText(3, dd::DeducteePan, c.pan);
+      if (!c.passes)
+        w.desktop.ExpectMessage(std::string(heading) +
+                                " should hold capital letters and digits only for deductee 1 in Annexure I details");
+      EXPECT_EQ(funValidateDeductees(w.form), c.passes);
+      EXPECT_TRUE(w.desktop.AllExpectationsMet());
+    }
+    CreateWindow w("24Q", "2013-2014", "Q4");
+    w.FillSalary(4);
+    w.form.sprSalary.SetText(4, sal::EmployeePan, c.pan);
+    if (!c.passes)
+      w.desktop.ExpectMessage(
+          "PAN of the Employee should hold capital letters and digits only for record number 2 in Annexure II details");
+    EXPECT_EQ(funValidateSalary(w.form), c.passes);
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  }
+}
+
 TEST(SalaryCheck, RequiredColumnsByFinancialYear) {
   struct Case {
     const char* year;

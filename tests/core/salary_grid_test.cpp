@@ -1,7 +1,7 @@
 // The salary grid: the totals of columns 10 and 30 and the formula columns,
 // whoever changes the cells they read; the update-mode rules of a
 // correction; the once-only PAN update; the tips; names and PANs refusing a
-// caret or a control character.
+// caret or a control character, PANs taking capital letters and digits only.
 
 #include <gtest/gtest.h>
 
@@ -284,30 +284,39 @@ TEST(SalaryTips, ByColumn) {
   EXPECT_FALSE(w.grid().UserFetchTip(w.row, 10, shown));
 }
 
-// ---- free text
+// ---- free text and the employee's PAN
 
 struct TextCase {
   int col;
   std::string typed;
-  std::optional<std::string> message;  // none: kept as typed
+  std::optional<std::string> message;  // none: taken
+  std::string stored;                  // a refused text leaves the cell empty as it was
 };
 
 class SalaryFreeText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(SalaryFreeText, RefusesCaretAndControlCharacters) {
+TEST_P(SalaryFreeText, RefusesWhatTheUploadFileCannotCarry) {
   const TextCase& c = GetParam();
   SalaryWindow w;
   if (c.message) w.desktop.ExpectMessage(*c.message);
   EXPECT_EQ(w.grid().UserEdit(w.row, c.col, c.typed), !c.message);
-  EXPECT_EQ(w.grid().Text(w.row, c.col), c.message ? "" : c.typed);
+  EXPECT_EQ(w.grid().Text(w.row, c.col), c.stored);
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SalaryFreeText,
-                         ::testing::Values(TextCase{4, "Ram Kumar", std::nullopt},
-                                           TextCase{4, "Ram^Kumar", "The character ^ is not allowed"},
-                                           TextCase{4, "Ram\tKumar", "Control characters are not allowed"},
-                                           TextCase{4, "Ram\xC2\x85Kumar", "Control characters are not allowed"},
-                                           TextCase{3, "ABCDE^234F", "The character ^ is not allowed"},
-                                           TextCase{3, "ABCDE1234F", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SalaryFreeText,
+    ::testing::Values(TextCase{sc::EmployeeName, "Ram Kumar", std::nullopt, "Ram Kumar"},
+                      TextCase{sc::EmployeeName, "R. K. & Sons (HUF)", std::nullopt, "R. K. & Sons (HUF)"},
+                      TextCase{sc::EmployeeName, "Ram^Kumar", "The character ^ is not allowed", ""},
+                      TextCase{sc::EmployeeName, "Ram\tKumar", "Control characters are not allowed", ""},
+                      TextCase{sc::EmployeeName, "Ram\xC2\x85Kumar", "Control characters are not allowed", ""},
+                      TextCase{sc::EmployeePan, "ABCDE^234F", "The character ^ is not allowed", ""},
+                      TextCase{sc::EmployeePan, "ABCDE1234F", std::nullopt, "ABCDE1234F"},
+                      TextCase{sc::EmployeePan, "abcpe1234f", std::nullopt, "ABCPE1234F"},
+                      TextCase{sc::EmployeePan, "PANNOTAVBL", std::nullopt, "PANNOTAVBL"},
+                      TextCase{sc::EmployeePan, "AB-PE1234F", "Special Characters not allowed", ""},
+                      TextCase{sc::EmployeePan, "ABC E1234F", "Space not allowed", ""},
+                      TextCase{sc::EmployeePan, "ABCPE1234\xC3\x89", "Special Characters not allowed", ""}));
 
 }  // namespace
