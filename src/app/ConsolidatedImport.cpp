@@ -1,6 +1,7 @@
-// The consolidated import command. An import either completes or leaves
-// nothing behind: a refused check or a failed import clears the particulars
-// and every grid and puts the start screen back, with the Correction option.
+// The consolidated import command. An import either completes or leaves the
+// window as it was: the file is read and checked whole (import/ParsedStatement.h)
+// before anything on the screen changes, and only an accepted file is
+// written onto the window.
 
 #include "app/ConsolidatedImport.h"
 
@@ -13,6 +14,7 @@
 #include "entry/DeductorFields.h"
 #include "entry/ParticularsLists.h"
 #include "import/Import.h"
+#include "import/ImportContext.h"
 #include "window/ErrorTrap.h"
 #include "window/FileDialogs.h"
 #include "app/Attach.h"
@@ -26,15 +28,9 @@ namespace {
 namespace gf = basGlobalFunctions;
 using forms::MsgIcon;
 
-// The start screen with an empty statement, as before the import.
-void RestoreStartScreen(frmKep& form) {
-  gf::prcResetImportCounts(form);
-  gf::prcClearStatement(form);
-  gf::prcShowCorrectionOption(form);
-  form.txtRevisedRet.SetText("No");
-  prcHideTabs(form);
-  form.tabKep.SetTabVisible(tabs::Start, true);
-  form.tabKep.SetTab(tabs::Start);
+// The messages of a refused file.
+void ShowRefusal(frmKep& form, const import::Refusal& refusal) {
+  for (const import::RefusalMessage& m : refusal.messages) ShowMessage(form, m.text, m.icon);
 }
 
 std::string ClosingNotice(const KepState& s) {
@@ -107,17 +103,20 @@ void cmdImport_Click(frmKep& form) {
       return;
     }
     const std::optional<import::ImportFile> file = import::ImportFile::Load(s.gstrFilePath);
-    if (!file || !gf::funCheckImportFile(form, *file)) {
-      if (!file) ShowMessage(form, "Path not found", MsgIcon::Information);
-      RestoreStartScreen(form);
+    if (!file) {
+      ShowMessage(form, "Path not found", MsgIcon::Information);
       return;
     }
+    const import::ParseResult parsed =
+        import::ParseStatementFile(*file, import::ContextOf(form, s.gblnConsImported, true));
+    if (parsed.refusal) {
+      ShowRefusal(form, *parsed.refusal);
+      return;
+    }
+    gf::prcTakeCheckedValues(form, *parsed.values);
     EmptyEveryGrid(form);
     prcShowTabs(form);
-    if (!gf::funImportStatementFile(form, *file)) {
-      RestoreStartScreen(form);
-      return;
-    }
+    if (!gf::funApplyStatement(form, *file, *parsed.statement)) return;
     s.gdblImportedFiles += 1;
     ShowMessage(form, "File Imported successfully", MsgIcon::Information);
     form.tabKep.SetTab(tabs::Particulars);
@@ -136,24 +135,30 @@ void cmdImport_Click(frmKep& form) {
 
 void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file) {
   KepState& s = form.state;
+  const bool emptied = form.txtRevisedRet.Text() == "No";
+  const import::ParseResult parsed = import::ParseStatementFile(file, import::ContextOf(form, true, emptied));
+  if (parsed.refusal && parsed.refusal->checked) {
+    ShowRefusal(form, *parsed.refusal);
+    return;
+  }
+  gf::prcTakeCheckedValues(form, *parsed.values);
+  const bool wasConsImported = s.gblnConsImported;
   s.gblnConsImported = true;
   s.gblnUnmatchedChallan = false;
   s.gblnInvalidPAN = false;
   s.gblnOverbookedChallan = false;
   s.gblnReceiptNoAccepted = false;
-  if (!gf::funCheckImportFile(form, file)) {
-    RestoreStartScreen(form);
-    return;
-  }
   ShowConfirmationBox(form);
   if (!s.gblnMsgBoxOK) return;
-  metLoadDeductorLists(form);
-  if (form.txtRevisedRet.Text() == "No") EmptyEveryGrid(form);
-  prcShowTabs(form);
-  if (!gf::funImportStatementFile(form, file)) {
-    RestoreStartScreen(form);
+  if (parsed.refusal) {
+    s.gblnConsImported = wasConsImported;
+    ShowRefusal(form, *parsed.refusal);
     return;
   }
+  metLoadDeductorLists(form);
+  if (emptied) EmptyEveryGrid(form);
+  prcShowTabs(form);
+  if (!gf::funApplyStatement(form, file, *parsed.statement)) return;
   s.gdblImportedFiles += 1;
   ShowMessage(form, ClosingNotice(s), MsgIcon::Information);
   ShowCorrection(form);

@@ -316,22 +316,22 @@ void ImportChallan(frmKep& form, const RecordLine& line, int row) {
 
 }  // namespace
 
-bool funImportBatchHeaderAndChallans(frmKep& form, const import::ImportFile& file) {
+bool funImportBatchHeaderAndChallans(frmKep& form, const import::ImportFile& file,
+                                     const import::RegularStatement& regular) {
   forms::Sheet& challans = form.sprChallan;
   model::RedrawOff quiet(challans);
   try {
     // Every challan line becomes a row at the end of the grid.
     long count = 0;
-    for (long i = 0; i < file.LineCount(); ++i)
-      if (import::KindOf(file.Line(i)) == "CD") ++count;
+    for (const import::FileLine& l : regular.particulars)
+      if (import::KindOf(file.Text(l)) == "CD") ++count;
     int row = challans.MaxRows();
     challans.SetMaxRows(row + static_cast<int>(count));
-    for (long i = 0; i < file.LineCount(); ++i) {
-      const RecordLine line = file.Record(i);
-      const std::string_view kind = line.Kind();
-      if (kind == "BH") {
+    for (const import::FileLine& l : regular.particulars) {
+      const RecordLine line = file.Record(l);
+      if (line.Kind() == "BH") {
         if (!ImportBatchHeader(form, line)) return false;
-      } else if (kind == "CD") {
+      } else {
         ImportChallan(form, line, ++row);
       }
     }

@@ -4,11 +4,11 @@
 // record updaters or, for deleted rows and corrected PANs, itself.
 //
 // Deductee lines go to the deductee grid of the form the batch header names
-// (field 5), with that form's columns. A line that cannot be applied, a
-// count that is not a whole number, a line of the wrong kind or a file that
-// ends early ends the batch with one message naming the line, and False:
-// the import then stops and leaves nothing of the file behind. So does a
-// batch followed by a line its counts did not announce.
+// (field 5), with that form's columns. What a batch could be refused for (a
+// line that cannot be applied, a count that is not a whole number, a line of
+// the wrong kind, a file that ends early, a line its counts did not announce)
+// the parser refuses before anything is written, with the messages kept
+// here.
 
 #include "import/CorrectionBatches.h"
 
@@ -43,10 +43,6 @@ using model::FormKind;
 // The mode list of a row marked deleted by the batch: one Tab.
 constexpr std::string_view kDeletedModeList = "\t";
 
-// The batch header as the handler received it; the dispatcher has just read
-// it, so it is the line before the stream's next.
-RecordLine Header(const ImportStream& stream, const std::string& text) { return RecordLine(text, stream.Line() - 1); }
-
 // A count that bounds the lines read: a whole number.
 long long Count(const RecordLine& line, int field) {
   const std::string_view text = line.Required(field);
@@ -74,22 +70,13 @@ bool Failed(frmKep& form, const char* message, const RecordLine& line) {
   return false;
 }
 
-// A batch read through must be followed by the next batch header or the
-// end of the file: any other line is one its counts left out.
-void RequireEndOfBatch(const ImportStream& stream) {
-  if (stream.AtEndOfStream()) return;
-  const RecordLine next = stream.File().Record(stream.Line() - 1);
-  if (next.Kind() != "BH") next.Refuse(2, BadValue, "the batch before this line announces fewer lines than it holds");
-}
-
 // Runs a handler's body; a refusal or an unexpected error shows its message
-// and gives False.
+// and gives False. (The parser has refused whatever a batch could fail on,
+// before the import began: this is the guard of a fault.)
 template <typename Body>
-bool Run(frmKep& form, const ImportStream& stream, Body&& body) {
+bool Run(frmKep& form, Body&& body) {
   try {
-    if (!body()) return false;
-    RequireEndOfBatch(stream);
-    return true;
+    return body();
   } catch (const std::exception& e) {
     ShowTrap(form, e);
     return false;
@@ -129,16 +116,14 @@ bool UpdatedParticulars(frmKep& form, const RecordLine& header) {
 
 }  // namespace
 
-bool funImportBatchC1(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, stream, [&] {
-    const RecordLine header = Header(stream, line);
+bool funImportBatchC1(frmKep& form, ImportStream&, const RecordLine& header) {
+  return Run(form, [&] {
     return gf::funImportBatchHeader(form, header) || Failed(form, "Batch updation failed", header);
   });
 }
 
-bool funImportBatchC2(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, stream, [&] {
-    const RecordLine header = Header(stream, line);
+bool funImportBatchC2(frmKep& form, ImportStream& stream, const RecordLine& header) {
+  return Run(form, [&] {
     const long long challans = Count(header, 4);
     if (!UpdatedParticulars(form, header)) return false;
     for (long long i = 0; i < challans; ++i) {
@@ -149,9 +134,8 @@ bool funImportBatchC2(frmKep& form, ImportStream& stream, const std::string& lin
   });
 }
 
-bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, stream, [&] {
-    const RecordLine header = Header(stream, line);
+bool funImportBatchC3(frmKep& form, ImportStream& stream, const RecordLine& header) {
+  return Run(form, [&] {
     const long long challans = Count(header, 4);
     const BatchGrid batch = GridOf(form, header);
     if (!UpdatedParticulars(form, header)) return false;
@@ -193,9 +177,8 @@ bool funImportBatchC3(frmKep& form, ImportStream& stream, const std::string& lin
   });
 }
 
-bool funImportBatchC4(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, stream, [&] {
-    const RecordLine header = Header(stream, line);
+bool funImportBatchC4(frmKep& form, ImportStream& stream, const RecordLine& header) {
+  return Run(form, [&] {
     const long long salaries = Count(header, 49);
     forms::Sheet& salary = form.sprSalary;
     import::RowIndex rows(salary, sc::SalarySerialNo);
@@ -218,9 +201,8 @@ bool funImportBatchC4(frmKep& form, ImportStream& stream, const std::string& lin
   });
 }
 
-bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, stream, [&] {
-    const RecordLine header = Header(stream, line);
+bool funImportBatchC5(frmKep& form, ImportStream& stream, const RecordLine& header) {
+  return Run(form, [&] {
     const long long challans = Count(header, 4);
     const BatchGrid batch = GridOf(form, header);
     // Only Form 24Q has salary records: the other forms leave their count
@@ -255,9 +237,8 @@ bool funImportBatchC5(frmKep& form, ImportStream& stream, const std::string& lin
   });
 }
 
-bool funImportBatchC9(frmKep& form, ImportStream& stream, const std::string& line) {
-  return Run(form, stream, [&] {
-    const RecordLine header = Header(stream, line);
+bool funImportBatchC9(frmKep& form, ImportStream& stream, const RecordLine& header) {
+  return Run(form, [&] {
     const long long challans = Count(header, 4);
     const BatchGrid batch = GridOf(form, header);
     for (long long i = 0; i < challans; ++i) {

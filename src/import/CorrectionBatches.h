@@ -1,10 +1,9 @@
 #pragma once
 // The handlers of the correction batches of an imported file (C1 deductor
 // details, C2 challans, C3 deductees, C4 salaries, C5 PANs, C9 added
-// challans). The dispatcher calls them with the batch header (its outer
-// blanks removed); each reads its batch's lines from `stream`, just behind
-// the header, and returns with the stream after them. False after its own
-// message.
+// challans). Each is given its batch header and reads the batch's lines from
+// `stream`: the lines the parser found the batch to hold, checked against
+// the statement, so that a batch applies whole.
 
 #include <string>
 
@@ -16,11 +15,11 @@ class frmKep;
 
 namespace kep::basForm24Q {
 
-bool funImportBatchC1(frmKep& form, import::ImportStream& stream, const std::string& line);
-bool funImportBatchC2(frmKep& form, import::ImportStream& stream, const std::string& line);
-bool funImportBatchC3(frmKep& form, import::ImportStream& stream, const std::string& line);
-bool funImportBatchC4(frmKep& form, import::ImportStream& stream, const std::string& line);
-bool funImportBatchC5(frmKep& form, import::ImportStream& stream, const std::string& line);
-bool funImportBatchC9(frmKep& form, import::ImportStream& stream, const std::string& line);
+bool funImportBatchC1(frmKep& form, import::ImportStream& stream, const import::RecordLine& header);
+bool funImportBatchC2(frmKep& form, import::ImportStream& stream, const import::RecordLine& header);
+bool funImportBatchC3(frmKep& form, import::ImportStream& stream, const import::RecordLine& header);
+bool funImportBatchC4(frmKep& form, import::ImportStream& stream, const import::RecordLine& header);
+bool funImportBatchC5(frmKep& form, import::ImportStream& stream, const import::RecordLine& header);
+bool funImportBatchC9(frmKep& form, import::ImportStream& stream, const import::RecordLine& header);
 
 }  // namespace kep::basForm24Q

@@ -108,6 +108,24 @@ constexpr auto k27EQ = OwnFormMap({eq::DeducteeCode, eq::HiddenDeducteePan, eq::
                                    eq::HiddenEducationCess, eq::HiddenTotalTaxDeducted,
                                    eq::HiddenTotalTaxDeposited, eq::PurchaseValue, eq::RateOfDeduction});
 
+}  // namespace
+
+FieldMap DeducteeUpdateMap(FormKind kind) {
+  switch (kind) {
+    case FormKind::F24Q:
+      return k24Q;
+    case FormKind::F26Q:
+      return k26Q;
+    case FormKind::F27Q:
+      return k27Q;
+    case FormKind::F27EQ:
+      break;
+  }
+  return k27EQ;
+}
+
+namespace {
+
 // The grid a batch's deductee lines change, and the map they go through.
 struct Target {
   forms::Sheet& grid;
@@ -118,15 +136,15 @@ struct Target {
 Target TargetOf(frmKep& form, FormKind kind) {
   switch (kind) {
     case FormKind::F24Q:
-      return {form.sprAnnexure24Q, k24Q, "24Q"};
+      return {form.sprAnnexure24Q, DeducteeUpdateMap(kind), "24Q"};
     case FormKind::F26Q:
-      return {form.sprAnnexure26Q, k26Q, "26Q"};
+      return {form.sprAnnexure26Q, DeducteeUpdateMap(kind), "26Q"};
     case FormKind::F27Q:
-      return {form.sprAnnexure27Q, k27Q, "27Q"};
+      return {form.sprAnnexure27Q, DeducteeUpdateMap(kind), "27Q"};
     case FormKind::F27EQ:
       break;
   }
-  return {form.sprAnnexure27EQ, k27EQ, "27EQ"};
+  return {form.sprAnnexure27EQ, DeducteeUpdateMap(kind), "27EQ"};
 }
 
 // A refusal with the updater's own message.

@@ -74,8 +74,8 @@ std::vector<FieldMapEntry> MergedMap(FieldMap shared, FieldMap own) {
 
 class Reader {
  public:
-  Reader(frmKep& form, const ImportFile& file, FormKind kind, NextPresses presses)
-      : form_(form), file_(file), reader_(ReaderOf(form, kind)), presses_(presses),
+  Reader(frmKep& form, const ImportFile& file, const RegularStatement& regular, NextPresses presses)
+      : form_(form), file_(file), regular_(regular), reader_(ReaderOf(form, regular.form)), presses_(presses),
         dedMap_(MergedMap(DeducteeMapShared(), reader_.own)),
         salMap_(SalaryMap().begin(), SalaryMap().end()) {}
 
@@ -83,29 +83,18 @@ class Reader {
     KepState& s = form_.state;
     forms::Sheet& grid = reader_.grid;
     forms::Sheet& salary = form_.sprSalary;
-    const bool form24Q = reader_.kind == FormKind::F24Q;
-    long deductees = 0;
-    long salaries = 0;
-    for (long i = 0; i < file_.LineCount(); ++i) {
-      const std::string_view kind = KindOf(file_.Line(i));
-      if (kind == "DD") ++deductees;
-      else if (form24Q && kind == "SD") ++salaries;
-    }
+    const long deductees = regular_.deductees;
+    const long salaries = regular_.salaries;
     const std::string yearCode = s.gstrFinYear;
     finYear_ = std::stoi(yearCode.substr(0, 4));
 
     int nextDeductee = grid.MaxRows();
     int nextSalary = salary.MaxRows();
     bool grown = false;
-    for (long i = 0; i < file_.LineCount(); ++i) {
-      const std::string_view raw = file_.Line(i);
-      const std::string_view kind = KindOf(raw);
-      const bool dd = kind == "DD";
-      const bool sd = form24Q && kind == "SD";
-      const bool section = form24Q && (kind == "S16" || kind == "C6A");
-      if (!dd && !sd && !section) continue;
-      const RecordLine line = file_.Record(i);
-      line.Kind();  // a line with one caret is refused here
+    for (const RowLine& row : regular_.rows) {
+      const bool dd = row.kind == RowKind::Deductee;
+      const bool sd = row.kind == RowKind::Salary;
+      const RecordLine line = file_.Record(row.line);
       if (dd) PressNext(form_.cmdNext1, Pressed::Deductee);
       if (sd) {
         salary.SetText(1, sc::SalaryBaseCount, s.gstrSalaryBaseCount);
@@ -223,6 +212,7 @@ class Reader {
 
   frmKep& form_;
   const ImportFile& file_;
+  const RegularStatement& regular_;
   FormReader reader_;
   NextPresses presses_;
   std::vector<FieldMapEntry> dedMap_;
@@ -244,14 +234,15 @@ class Hourglass {
   frmKep& form_;
 };
 
-bool ImportForm(frmKep& form, const ImportFile& file, FormKind kind, NextPresses presses) {
+bool ImportForm(frmKep& form, const ImportFile& file, const RegularStatement& regular, NextPresses presses) {
+  const FormKind kind = regular.form;
   Hourglass pointer(form);
-  if (!basForm26Q::funImportBatchHeaderAndChallans(form, file)) return false;
+  if (!basForm26Q::funImportBatchHeaderAndChallans(form, file, regular)) return false;
   try {
     model::RedrawOff quietChallans(form.sprChallan);
     model::RedrawOff quietDeductees(ReaderOf(form, kind).grid);
     model::RedrawOff quietSalaries(form.sprSalary);
-    Reader(form, file, kind, presses).Run();
+    Reader(form, file, regular, presses).Run();
     form.txtRevisedRet.SetText("Yes");
     form.cboUpdateDet.SetLocked(false);
     basGlobalFunctions::prcCountImportedRows(form);
@@ -270,25 +261,29 @@ bool ImportForm(frmKep& form, const ImportFile& file, FormKind kind, NextPresses
 }  // namespace kep::import
 
 namespace kep::basForm24Q {
-bool funImportConsolidated(frmKep& form, const import::ImportFile& file, import::NextPresses presses) {
-  return import::ImportForm(form, file, model::FormKind::F24Q, presses);
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, const import::RegularStatement& regular,
+                           import::NextPresses presses) {
+  return import::ImportForm(form, file, regular, presses);
 }
 }  // namespace kep::basForm24Q
 
 namespace kep::basForm26Q {
-bool funImportConsolidated(frmKep& form, const import::ImportFile& file, import::NextPresses presses) {
-  return import::ImportForm(form, file, model::FormKind::F26Q, presses);
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, const import::RegularStatement& regular,
+                           import::NextPresses presses) {
+  return import::ImportForm(form, file, regular, presses);
 }
 }  // namespace kep::basForm26Q
 
 namespace kep::basForm27Q {
-bool funImportConsolidated(frmKep& form, const import::ImportFile& file, import::NextPresses presses) {
-  return import::ImportForm(form, file, model::FormKind::F27Q, presses);
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, const import::RegularStatement& regular,
+                           import::NextPresses presses) {
+  return import::ImportForm(form, file, regular, presses);
 }
 }  // namespace kep::basForm27Q
 
 namespace kep::basForm27EQ {
-bool funImportConsolidated(frmKep& form, const import::ImportFile& file, import::NextPresses presses) {
-  return import::ImportForm(form, file, model::FormKind::F27EQ, presses);
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, const import::RegularStatement& regular,
+                           import::NextPresses presses) {
+  return import::ImportForm(form, file, regular, presses);
 }
 }  // namespace kep::basForm27EQ

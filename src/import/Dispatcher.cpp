@@ -1,7 +1,7 @@
-// The dispatcher of an imported file's batch headers: a regular batch goes to
-// the reader of its form, which reads the whole file (so the first regular
-// batch ends the dispatch); a correction batch goes to its handler, which
-// reads its own lines and leaves the file behind them.
+// Applying a parsed statement onto the window: each correction batch through
+// its handler, in file order, then the regular statement through the reader
+// of its form. The parser has refused whatever could fail here, so the
+// statement applies whole.
 
 #include <exception>
 #include <string>
@@ -18,15 +18,21 @@ namespace {
 using import::ImportStream;
 using import::RecordLine;
 
-using Handler = bool (*)(frmKep&, ImportStream&, const std::string&);
-using FormReader = bool (*)(frmKep&, const import::ImportFile&, import::NextPresses);
+using Handler = bool (*)(frmKep&, ImportStream&, const RecordLine&);
+using FormReader = bool (*)(frmKep&, const import::ImportFile&, const import::RegularStatement&, import::NextPresses);
 
-FormReader ReaderOf(const std::string& formNo) {
-  if (formNo == "24Q") return basForm24Q::funImportConsolidated;
-  if (formNo == "26Q") return basForm26Q::funImportConsolidated;
-  if (formNo == "27Q") return basForm27Q::funImportConsolidated;
-  if (formNo == "27EQ") return basForm27EQ::funImportConsolidated;
-  return nullptr;
+FormReader ReaderOf(model::FormKind kind) {
+  switch (kind) {
+    case model::FormKind::F24Q:
+      return basForm24Q::funImportConsolidated;
+    case model::FormKind::F26Q:
+      return basForm26Q::funImportConsolidated;
+    case model::FormKind::F27Q:
+      return basForm27Q::funImportConsolidated;
+    case model::FormKind::F27EQ:
+      break;
+  }
+  return basForm27EQ::funImportConsolidated;
 }
 
 Handler HandlerOf(const std::string& type) {
@@ -35,48 +41,41 @@ Handler HandlerOf(const std::string& type) {
   if (type == "C3") return basForm24Q::funImportBatchC3;
   if (type == "C4") return basForm24Q::funImportBatchC4;
   if (type == "C5") return basForm24Q::funImportBatchC5;
-  if (type == "C9") return basForm24Q::funImportBatchC9;
-  return nullptr;
+  return basForm24Q::funImportBatchC9;
+}
+
+// The batch header's values the rules after it read.
+void TakeBatchHeader(KepState& s, const RecordLine& header) {
+  s.gstrFormNo = std::string(header.Required(5));
+  s.gstrCorrectionType = std::string(header.Required(6));
+  s.gstrSalaryBaseCount = std::string(header.Required(43));
 }
 
 }  // namespace
 
-bool funImportStatementFile(frmKep& form, const std::string& path) {
-  const std::optional<import::ImportFile> file = import::ImportFile::Load(path);
-  if (!file) {
-    ShowMessage(form, "Path not found", forms::MsgIcon::Information);
-    return false;
-  }
-  return funImportStatementFile(form, *file);
+void prcTakeCheckedValues(frmKep& form, const import::CheckedValues& v) {
+  KepState& s = form.state;
+  if (v.asOnText) s.gstrMsgBoxText = *v.asOnText;
+  s.gdblFileLineCount = v.lineCount;
+  if (v.reference) s.gstrConsFileRef = *v.reference;
+  s.gstrFormNo = v.formNo;
+  s.gstrCorrectionType = v.correctionType;
+  s.gstrFinYear = v.finYear;
+  s.gstrLastDedType = v.lastDeductorType;
 }
 
-bool funImportStatementFile(frmKep& form, const import::ImportFile& file) {
+bool funApplyStatement(frmKep& form, const import::ImportFile& file, const import::ParsedStatement& statement) {
   KepState& s = form.state;
   try {
-    ImportStream stream(file);
-    bool applied = false;
-    while (!stream.AtEndOfStream()) {
-      const RecordLine line = stream.ReadLine();
-      if (line.Kind() != "BH") continue;
-      s.gstrFormNo = std::string(line.Required(5));
-      s.gstrCorrectionType = std::string(line.Required(6));
-      s.gstrSalaryBaseCount = std::string(line.Required(43));
-      if (s.gstrCorrectionType.empty()) {
-        if (const FormReader reader = ReaderOf(s.gstrFormNo)) {
-          if (!reader(form, file, import::NextPresses::OnKindChange)) return false;
-          // The reader has read the whole file.
-          stream.SkipToEnd();
-          applied = true;
-        }
-      } else if (const Handler handler = HandlerOf(s.gstrCorrectionType)) {
-        if (!handler(form, stream, std::string(line.Text()))) return false;
-        applied = true;
-      }
+    for (const import::CorrectionBatch& batch : statement.corrections) {
+      const RecordLine header = file.Record(batch.header);
+      TakeBatchHeader(s, header);
+      ImportStream stream(file, batch.lines);
+      if (!HandlerOf(batch.type)(form, stream, header)) return false;
     }
-    // A file that gave nothing to import is not reported as imported.
-    if (!applied) {
-      ShowMessage(form, "Invalid file. Import consolidated TDS/TCS file", forms::MsgIcon::Information);
-      return false;
+    if (const auto& regular = statement.regular) {
+      TakeBatchHeader(s, file.Record(regular->header));
+      if (!ReaderOf(regular->form)(form, file, *regular, import::NextPresses::OnKindChange)) return false;
     }
     return true;
   } catch (const std::exception& e) {

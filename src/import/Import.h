@@ -5,13 +5,14 @@
 // challan reader, each form's deductee (and salary) reader, and the counts
 // and column locks that end every import.
 //
-// An import completes or leaves nothing behind: every routine here refuses
-// with one message (naming the line and field where there is one) and False;
-// the command then clears the statement as it was before the import.
+// An import completes or leaves the window as it was: the parser
+// (ParsedStatement.h) reads and checks the whole file first, and only a
+// statement it has accepted is written onto the window.
 
 #include <string>
 
 #include "import/ImportFile.h"
+#include "import/ParsedStatement.h"
 
 namespace kep {
 class frmKep;
@@ -29,19 +30,14 @@ enum class NextPresses { OnKindChange, EveryLine };
 
 namespace kep::basGlobalFunctions {
 
-// The checks before anything on the screen changes. True when the file may
-// be imported; otherwise False after the one message of the check that
-// failed. Leaves the "as on" text in gstrMsgBoxText and the file's values
-// (line count, reference, form, correction type, year, deductor type) in
-// the state.
-bool funCheckImportFile(frmKep& form, const std::string& path);
-bool funCheckImportFile(frmKep& form, const import::ImportFile& file);
+// The values the checks before the "as on" box found, into the state.
+void prcTakeCheckedValues(frmKep& form, const import::CheckedValues& values);
 
-// Hands each batch header of the file to its form's reader (a regular batch)
-// or to its correction batch's handler. False after the message of the part
-// that failed.
-bool funImportStatementFile(frmKep& form, const std::string& path);
-bool funImportStatementFile(frmKep& form, const import::ImportFile& file);
+// Writes a parsed statement onto the window: the correction batches through
+// their handlers, the regular statement through the reader of its form. The
+// parser has refused whatever could fail; False only after the trap of a
+// fault.
+bool funApplyStatement(frmKep& form, const import::ImportFile& file, const import::ParsedStatement& statement);
 
 // The rows that came from the imported statement, counted.
 void prcCountImportedRows(frmKep& form);
@@ -54,24 +50,25 @@ namespace kep::basForm26Q {
 
 // The batch headers into the particulars and the challan lines into
 // sprChallan, every line of the file.
-bool funImportBatchHeaderAndChallans(frmKep& form, const import::ImportFile& file);
+bool funImportBatchHeaderAndChallans(frmKep& form, const import::ImportFile& file,
+                                     const import::RegularStatement& regular);
 
-bool funImportConsolidated(frmKep& form, const import::ImportFile& file,
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, const import::RegularStatement& regular,
                            import::NextPresses presses = import::NextPresses::OnKindChange);
 
 }  // namespace kep::basForm26Q
 
 namespace kep::basForm24Q {
-bool funImportConsolidated(frmKep& form, const import::ImportFile& file,
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, const import::RegularStatement& regular,
                            import::NextPresses presses = import::NextPresses::OnKindChange);
 }  // namespace kep::basForm24Q
 
 namespace kep::basForm27Q {
-bool funImportConsolidated(frmKep& form, const import::ImportFile& file,
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, const import::RegularStatement& regular,
                            import::NextPresses presses = import::NextPresses::OnKindChange);
 }  // namespace kep::basForm27Q
 
 namespace kep::basForm27EQ {
-bool funImportConsolidated(frmKep& form, const import::ImportFile& file,
+bool funImportConsolidated(frmKep& form, const import::ImportFile& file, const import::RegularStatement& regular,
                            import::NextPresses presses = import::NextPresses::OnKindChange);
 }  // namespace kep::basForm27EQ

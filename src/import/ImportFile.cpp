@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -31,21 +32,39 @@ ImportRefusal::ImportRefusal(long number, long line, int field, const std::strin
     : forms::RuntimeError(number, what), line_(line), field_(field) {}
 
 RecordLine::RecordLine(std::string_view text, long lineNo) : text_(TrimBlanks(text)), lineNo_(lineNo) {
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t caret = text_.find('^', start);
-    if (caret == std::string_view::npos) {
-      fields_.push_back(text_.substr(start));
-      break;
-    }
-    fields_.push_back(text_.substr(start, caret - start));
-    start = caret + 1;
+  starts_[0] = 0;
+  std::size_t at = 0;
+  int indexed = 1;
+  while (indexed < kIndexed) {
+    const std::size_t caret = text_.find('^', at);
+    if (caret == std::string_view::npos) break;
+    starts_[static_cast<std::size_t>(indexed++)] = caret + 1;
+    at = caret + 1;
+  }
+  carets_ = indexed - 1;
+  if (indexed == kIndexed) {
+    const std::size_t rest = static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(at), text_.end(), '^'));
+    carets_ += static_cast<int>(std::min<std::size_t>(rest, static_cast<std::size_t>(std::numeric_limits<int>::max() - kIndexed)));
   }
 }
 
 std::optional<std::string_view> RecordLine::Field(int n) const {
   if (n < 1 || n > FieldCount()) return std::nullopt;
-  return fields_[static_cast<std::size_t>(n - 1)];
+  std::size_t start;
+  if (n <= kIndexed) {
+    start = starts_[static_cast<std::size_t>(n - 1)];
+  } else {
+    start = starts_[kIndexed - 1];
+    for (int i = kIndexed; i < n; ++i) start = text_.find('^', start) + 1;
+  }
+  if (n == FieldCount()) return text_.substr(start);
+  const std::size_t end = n < kIndexed ? starts_[static_cast<std::size_t>(n)] - 1 : text_.find('^', start);
+  return text_.substr(start, end - start);
+}
+
+std::string_view RecordLine::LastField() const {
+  const std::size_t caret = text_.rfind('^');
+  return caret == std::string_view::npos ? text_ : text_.substr(caret + 1);
 }
 
 std::string_view RecordLine::Required(int n) const {
@@ -57,17 +76,17 @@ std::string_view RecordLine::Required(int n) const {
 std::optional<std::string_view> RecordLine::Closed(int n) const {
   if (n > FieldCount()) return std::nullopt;
   if (n == FieldCount()) Refuse(n, refusal::MissingField, "the line ends inside this field (no caret closes it)");
-  return fields_[static_cast<std::size_t>(n - 1)];
+  return *Field(n);
 }
 
 std::string_view RecordLine::Kind() const {
   if (Carets() == 0) return {};
   if (Carets() == 1) Refuse(2, refusal::MissingField, "the line has one caret only, so no record type");
-  return fields_[1];
+  return *Field(2);
 }
 
 void RecordLine::Refuse(int field, long number, const std::string& what) const {
-  const std::string_view kind = Carets() >= 2 ? fields_[1] : std::string_view();
+  const std::string_view kind = Carets() >= 2 ? *Field(2) : std::string_view();
   const std::string where =
       kind.empty() ? fmt::format("line {}, field {}", lineNo_, field) : fmt::format("line {} ({}), field {}", lineNo_, kind, field);
   throw ImportRefusal(number, lineNo_, field, where + ": " + what);
@@ -86,6 +105,7 @@ ImportFile::ImportFile(std::string path, std::string bytes) : path_(std::move(pa
     start = end + 1;
   }
   while (!lines_.empty() && TrimBlanks(Line(LineCount() - 1)).empty()) lines_.pop_back();
+  if (!lines_.empty()) end_ = lines_.back().start + lines_.back().size;
 }
 
 std::optional<ImportFile> ImportFile::Load(const std::string& path, std::string* error) {
@@ -112,10 +132,11 @@ std::optional<ImportFile> ImportFile::Load(const std::string& path, std::string*
 ImportFile ImportFile::FromBytes(std::string path, std::string bytes) { return ImportFile(std::move(path), std::move(bytes)); }
 
 RecordLine ImportStream::ReadLine() {
-  if (AtEndOfStream())
-    throw ImportRefusal(refusal::MissingField, next_ + 1, 0, fmt::format("line {}: the file ends early", next_ + 1));
-  const long index = next_++;
-  return file_.Record(index);
+  if (AtEndOfStream()) {
+    const long next = lines_.empty() ? 0 : lines_.back().number + 1;
+    throw ImportRefusal(refusal::MissingField, next, 0, fmt::format("line {}: the file ends early", next));
+  }
+  return file_.Record(lines_[next_++]);
 }
 
 std::optional<long long> WholeNumber(std::string_view text, long long max) {

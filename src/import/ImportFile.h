@@ -12,6 +12,7 @@
 // that same text. Asking for a field the line does not have gets an explicit
 // "none", never a read past the line.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,14 @@ inline constexpr long NotANumber = 13;                                    // typ
 inline constexpr long BadValue = forms::errors::InvalidPropertyValue;     // 380
 }  // namespace refusal
 
+// A line of a file: where it stands in the file's bytes (without its line
+// end) and its number (from 1).
+struct FileLine {
+  std::size_t start = 0;
+  std::size_t size = 0;
+  long number = 0;
+};
+
 class RecordLine {
  public:
   // `lineNo` is the line's number in its file (from 1), for messages.
@@ -51,13 +60,13 @@ class RecordLine {
   long LineNo() const { return lineNo_; }
   // The line without its surrounding blanks.
   std::string_view Text() const { return text_; }
-  int Carets() const { return static_cast<int>(fields_.size()) - 1; }
-  int FieldCount() const { return static_cast<int>(fields_.size()); }
+  int Carets() const { return carets_; }
+  int FieldCount() const { return carets_ + 1; }
 
   // Field n (from 1); none when the line has fewer fields.
   std::optional<std::string_view> Field(int n) const;
   // The text after the line's last caret (the whole line without a caret).
-  std::string_view LastField() const { return fields_.back(); }
+  std::string_view LastField() const;
   // Field n, or a refusal naming this line and field when it is missing.
   std::string_view Required(int n) const;
   // Field n when a caret closes it; none when the line has fewer than n
@@ -73,8 +82,13 @@ class RecordLine {
   [[noreturn]] void Refuse(int field, long number, const std::string& what) const;
 
  private:
+  // Where the first fields start in text_ (field n at index n - 1); the
+  // fields after them are found by a scan. A line of any number of fields
+  // costs the same to hold.
+  static constexpr int kIndexed = 80;
   std::string_view text_;
-  std::vector<std::string_view> fields_;
+  std::array<std::size_t, kIndexed> starts_;
+  int carets_ = 0;
   long lineNo_;
 };
 
@@ -95,6 +109,12 @@ class ImportFile {
   }
   RecordLine Record(long index) const { return RecordLine(Line(index), index + 1); }
 
+  // The file's bytes, and where its last line that is not blank ends.
+  std::string_view Bytes() const { return bytes_; }
+  std::size_t End() const { return end_; }
+  std::string_view Text(const FileLine& line) const { return std::string_view(bytes_).substr(line.start, line.size); }
+  RecordLine Record(const FileLine& line) const { return RecordLine(Text(line), line.number); }
+
  private:
   ImportFile(std::string path, std::string bytes);
   std::string path_;
@@ -105,24 +125,21 @@ class ImportFile {
     std::size_t size;
   };
   std::vector<Span> lines_;
+  std::size_t end_ = 0;
 };
 
-// The file read from its first line on, as the correction-batch handlers
-// read on from where the dispatcher stands.
+// The lines of one correction batch, read one after another by its handler.
 class ImportStream {
  public:
-  explicit ImportStream(const ImportFile& file) : file_(file) {}
-  const ImportFile& File() const { return file_; }
-  bool AtEndOfStream() const { return next_ >= file_.LineCount(); }
+  ImportStream(const ImportFile& file, const std::vector<FileLine>& lines) : file_(file), lines_(lines) {}
+  bool AtEndOfStream() const { return next_ >= lines_.size(); }
   // The next line; a refusal past the last line.
   RecordLine ReadLine();
-  // Number of the line ReadLine gives next (from 1).
-  long Line() const { return next_ + 1; }
-  void SkipToEnd() { next_ = file_.LineCount(); }
 
  private:
   const ImportFile& file_;
-  long next_ = 0;
+  const std::vector<FileLine>& lines_;
+  std::size_t next_ = 0;
 };
 
 // Whole numbers of a file field: digits only (no sign, no blanks), at most

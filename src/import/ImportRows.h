@@ -10,6 +10,7 @@
 
 #include "forms/Sheet.h"
 #include "import/ImportFile.h"
+#include "model/Headings.h"
 
 namespace kep::import {
 
@@ -56,6 +57,11 @@ FieldMap DeducteeMap27Q();
 FieldMap DeducteeMap27EQ();
 // Salary-detail lines of Form 24Q.
 FieldMap SalaryMap();
+
+// The fields a correction's deductee line (mode "U" or "A") writes, by form,
+// and a correction's added salary line.
+FieldMap DeducteeUpdateMap(model::FormKind kind);
+FieldMap SalaryUpdateMap();
 
 // Challan-line fields that the challan import and the correction's challan
 // updaters both write, as read, into one column each: fields 21 to 26 (the

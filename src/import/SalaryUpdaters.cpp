@@ -34,13 +34,6 @@ constexpr int kLastSalaryField = 30;
 constexpr std::string_view kModeList = "PAN Update\tDelete";
 constexpr std::string_view kCategoryList = "Women\tSenior Citizen\tOthers";
 
-// The consolidated import's salary map, as far as field 30.
-FieldMap SalaryDetailMap() {
-  const FieldMap all = SalaryMap();
-  std::size_t n = 0;
-  while (n < all.size() && all[n].field <= kLastSalaryField) ++n;
-  return all.first(n);
-}
 
 std::string_view Field(const RecordLine& line, int n) {
   const std::optional<std::string_view> field = line.Closed(n);
@@ -60,7 +53,7 @@ void AppendSalary(frmKep& form, const RecordLine& line) {
   const std::string_view kind = line.Kind();
   if (kind != "SD")
     line.Refuse(2, refusal::BadValue, fmt::format("a salary-detail record (\"SD\") belongs here, not \"{}\"", kind));
-  const FieldMap map = SalaryDetailMap();
+  const FieldMap map = SalaryUpdateMap();
   RequireFields(line, map);
 
   // The salary tab shows.
@@ -98,6 +91,14 @@ void WriteSection(frmKep& form, const RecordLine& line) {
 }
 
 }  // namespace
+
+// The consolidated import's salary map, as far as field 30.
+FieldMap SalaryUpdateMap() {
+  const FieldMap all = SalaryMap();
+  std::size_t n = 0;
+  while (n < all.size() && all[n].field <= kLastSalaryField) ++n;
+  return all.first(n);
+}
 
 }  // namespace kep::import
 

@@ -1,7 +1,7 @@
 // Correction files imported onto a statement: what each batch kind changes,
-// on each form's grid, and the refusals that stop the import and clear the
-// statement (unknown serial, wrong line kind, short or bad count, early end,
-// a line an updater cannot apply).
+// on each form's grid, and the refusals that stop the import and leave the
+// statement as it was (unknown serial, wrong line kind, short or bad count,
+// early end, a line an updater cannot apply).
 
 #include <gtest/gtest.h>
 
@@ -249,7 +249,7 @@ struct RefusalCase {
   std::vector<std::string> messages;  // "" stands for the updater's own message
 };
 
-TEST(CorrectionBatches, EachRefusalNamesItsLineStopsTheImportAndClearsTheStatement) {
+TEST(CorrectionBatches, EachRefusalNamesItsLineAndLeavesTheStatementAsItWas) {
   const std::string f = "24Q";
   auto batch = [&f](const std::string& type, const std::string& n = "1", const std::string& s = "0") {
     return CorrectionBatch(f, type, n, s);
@@ -335,11 +335,12 @@ TEST(CorrectionBatches, EachRefusalNamesItsLineStopsTheImportAndClearsTheStateme
     SCOPED_TRACE(c.name);
     CorrectionWindow w(f);
     w.ImportCorrection(c.records, c.messages);
-    w.ExpectCleared();
+    w.ExpectAsBefore();
   }
 }
 
-// A refusal in a later batch: the batches before it do not stay either.
+// A refusal in a later batch: the batches before it are not applied either;
+// the statement the file was imported onto stays as it was.
 TEST(CorrectionBatches, ARefusalInALaterBatchLeavesNothingOfTheFile) {
   CorrectionWindow w("26Q");
   Record c1 = CorrectionBatch("26Q", "C1");
@@ -347,8 +348,8 @@ TEST(CorrectionBatches, ARefusalInALaterBatchLeavesNothingOfTheFile) {
   w.ImportCorrection({c1, CorrectionBatch("26Q", "C2", "1"), CorrectionChallan("5")},
                      {"MSG00000 : 380 : line 4 (CD), field 4: no challan has the serial \"5\"",
                       "Challan updation failed\r\nThe import stops at line 4."});
-  w.ExpectCleared();
-  EXPECT_EQ(w.form.txtName.Text(), "");
+  w.ExpectAsBefore();
+  EXPECT_EQ(w.form.txtName.Text(), "Deductor Name");
 }
 
 }  // namespace

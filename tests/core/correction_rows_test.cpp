@@ -66,7 +66,7 @@ TEST(CorrectionRows, AC4SectionOfNoSalaryRowStopsTheImport) {
                       Section("S16", "4", "16(ii)", "2400.00")},
                      {"MSG00000 : 380 : line 4 (S16), field 4: no salary row has the record number \"4\"",
                       "Section updation failed\r\nThe import stops at line 4."});
-  w.ExpectCleared();
+  w.ExpectAsBefore();
 }
 
 TEST(CorrectionRows, AForm27EQC9AppendsItsChallanAndCollecteesToThe27EQGrid) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowPicture.h"
 #include "import_window.h"
 
 namespace kep::test {
@@ -71,6 +72,7 @@ struct CorrectionWindow : ImportWindow {
     // The receipt numbers a correction batch must carry.
     form.state.gstrOrgRRNo = "111111111111110";
     form.state.gstrPrevRRNo = "222222222222220";
+    before_ = WindowPicture(form);
   }
 
   // Imports the correction file made of its header and `records`; the
@@ -93,18 +95,15 @@ struct CorrectionWindow : ImportWindow {
   void CorrectionOk(std::vector<Record> records) { ImportCorrection(std::move(records), {"File Imported successfully"}); }
   void CorrectionOk(const std::string& text) { ImportCorrection(text, {"File Imported successfully"}); }
 
-  // The import stopped: the window is back on the start screen, empty.
-  void ExpectCleared() {
-    EXPECT_EQ(form.tabKep.Tab(), tabs::Start);
-    for (forms::Sheet* g : {&form.sprChallan, &form.sprAnnexure24Q, &form.sprAnnexure26Q, &form.sprAnnexure27Q,
-                            &form.sprAnnexure27EQ, &form.sprSalary})
-      EXPECT_EQ(g->DataRowCount(), 0) << g->Name();
-  }
+  // The import was refused: the window is as the statement's own import left
+  // it, every box, list, tab and grid cell.
+  void ExpectAsBefore() { EXPECT_EQ(WindowPicture(form), before_); }
 
   const std::string& FormNo() const { return formNo_; }
 
  private:
   std::string formNo_;
+  std::string before_;
 };
 
 }  // namespace kep::test

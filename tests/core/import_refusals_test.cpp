@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowPicture.h"
 #include "import_window.h"
 #include "model/Columns.h"
 
@@ -104,8 +105,10 @@ TEST(ImportRefusals, EachMalformedFileIsRefusedAndTheWindowIsAsBefore) {
   for (const RefusalCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     ImportWindow w("26Q");
+    const std::string before = WindowPicture(w.form);
     w.Import(c.file(), {c.message}, c.confirm, c.fileName);
     kep::frmKep& f = w.form;
+    EXPECT_EQ(WindowPicture(f), before);
     EXPECT_EQ(f.tabKep.Tab(), tabs::Start);
     for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1, tabs::Annexure2})
       EXPECT_FALSE(f.tabKep.TabVisible(tab)) << "tab " << tab;

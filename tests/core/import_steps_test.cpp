@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "import/Import.h"
+#include "import/ImportContext.h"
 #include "import_window.h"
 
 namespace {
@@ -51,8 +52,12 @@ TEST(ImportSteps, PressingNextOncePerKindLeavesTheWindowAsPressingItForEveryLine
     Window once(c.formNo);
     Window every(c.formNo);
     auto import = [&](Window& w, kep::import::NextPresses presses) {
-      return c.formNo == "24Q" ? kep::basForm24Q::funImportConsolidated(w.form, file, presses)
-                               : kep::basForm26Q::funImportConsolidated(w.form, file, presses);
+      const kep::import::ParseResult parsed =
+          kep::import::ParseStatementFile(file, kep::import::ContextOf(w.form, true, true));
+      if (!parsed.statement || !parsed.statement->regular) return false;
+      const kep::import::RegularStatement& regular = *parsed.statement->regular;
+      return c.formNo == "24Q" ? kep::basForm24Q::funImportConsolidated(w.form, file, regular, presses)
+                               : kep::basForm26Q::funImportConsolidated(w.form, file, regular, presses);
     };
     ASSERT_TRUE(import(once, kep::import::NextPresses::OnKindChange));
     ASSERT_TRUE(import(every, kep::import::NextPresses::EveryLine));
