@@ -93,19 +93,20 @@ void RecordLine::Refuse(int field, long number, const std::string& what) const {
 }
 
 ImportFile::ImportFile(std::string path, std::string bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {
-  const std::string_view all(bytes_);
-  lines_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find('\n', start);
-    if (end == std::string_view::npos) end = all.size();
-    std::string_view line = all.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.push_back({start, line.size()});
-    start = end + 1;
-  }
-  while (!lines_.empty() && TrimBlanks(Line(LineCount() - 1)).empty()) lines_.pop_back();
-  if (!lines_.empty()) end_ = lines_.back().start + lines_.back().size;
+  // The last byte that is not a blank or a line end; its line is the last.
+  const std::size_t last = bytes_.find_last_not_of(" \t\r\n");
+  if (last == std::string::npos) return;
+  const std::size_t lineEnd = bytes_.find('\n', last);
+  end_ = lineEnd == std::string::npos ? bytes_.size() : lineEnd;
+}
+
+FileLine FileLines::Next() {
+  std::size_t stop = bytes_.find('\n', at_);
+  if (stop == std::string_view::npos || stop > end_) stop = end_;
+  FileLine line{at_, stop - at_, ++number_};
+  if (line.size > 0 && bytes_[line.start + line.size - 1] == '\r') --line.size;
+  at_ = stop + 1;
+  return line;
 }
 
 std::optional<ImportFile> ImportFile::Load(const std::string& path, std::string* error) {

@@ -1,6 +1,6 @@
 #pragma once
 // An imported statement file (consolidated or validated) as the import reads
-// it: read once, read-only, and kept in memory as its lines; and the one
+// it: read once, read-only, and kept in memory as its bytes; and the one
 // field splitter every record line goes through.
 //
 // Lines end in LF or CR LF. Empty lines at the end of the file are not lines
@@ -101,15 +101,9 @@ class ImportFile {
   static ImportFile FromBytes(std::string path, std::string bytes);
 
   const std::string& Path() const { return path_; }
-  // The file's lines, trailing empty ones left out; line n is Line(n - 1).
-  long LineCount() const { return static_cast<long>(lines_.size()); }
-  std::string_view Line(long index) const {
-    const Span& span = lines_[static_cast<std::size_t>(index)];
-    return std::string_view(bytes_).substr(span.start, span.size);
-  }
-  RecordLine Record(long index) const { return RecordLine(Line(index), index + 1); }
 
-  // The file's bytes, and where its last line that is not blank ends.
+  // The file's bytes, and where its last line that is not blank ends: the
+  // lines after it are not lines of the file.
   std::string_view Bytes() const { return bytes_; }
   std::size_t End() const { return end_; }
   std::string_view Text(const FileLine& line) const { return std::string_view(bytes_).substr(line.start, line.size); }
@@ -119,13 +113,24 @@ class ImportFile {
   ImportFile(std::string path, std::string bytes);
   std::string path_;
   std::string bytes_;
-  // Where each line stands in bytes_ (offsets, so that the file may move).
-  struct Span {
-    std::size_t start;
-    std::size_t size;
-  };
-  std::vector<Span> lines_;
   std::size_t end_ = 0;
+};
+
+// The lines of a file from its first, one after another. A line ends at LF,
+// and a CR before the LF is not part of it.
+class FileLines {
+ public:
+  explicit FileLines(const ImportFile& file) : bytes_(file.Bytes()), end_(file.End()) {}
+  bool AtEnd() const { return at_ >= end_; }
+  FileLine Next();
+  // The number the next line has.
+  long NextNumber() const { return number_ + 1; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t end_;
+  std::size_t at_ = 0;
+  long number_ = 0;
 };
 
 // The lines of one correction batch, read one after another by its handler.

@@ -86,27 +86,7 @@ Refusal TrapRefusal(const std::exception& e) {
   return r;
 }
 
-// The lines of the file, one after another, as FileLine places.
-class Lines {
- public:
-  explicit Lines(const ImportFile& file) : bytes_(file.Bytes()), end_(file.End()) {}
-  bool AtEnd() const { return at_ >= end_; }
-  FileLine Next() {
-    std::size_t stop = bytes_.find('\n', at_);
-    if (stop == std::string_view::npos || stop > end_) stop = end_;
-    FileLine line{at_, stop - at_, ++number_};
-    if (line.size > 0 && bytes_[line.start + line.size - 1] == '\r') --line.size;
-    at_ = stop + 1;
-    return line;
-  }
-  long NextNumber() const { return number_ + 1; }
-
- private:
-  std::string_view bytes_;
-  std::size_t end_;
-  std::size_t at_ = 0;
-  long number_ = 0;
-};
+using Lines = FileLines;
 
 // ---- the checks before the "as on" box
 

@@ -93,8 +93,9 @@ std::string BaseStatement(const std::string& formNo) {
 }
 
 bool IsCorrectionFile(const kep::import::ImportFile& file) {
-  if (file.LineCount() == 0) return false;
-  const kep::import::RecordLine header = file.Record(0);
+  kep::import::FileLines lines(file);
+  if (lines.AtEnd()) return false;
+  const kep::import::RecordLine header = file.Record(lines.Next());
   return header.Field(2) == std::optional<std::string_view>("FH") &&
          header.Field(4) == std::optional<std::string_view>("C");
 }
