@@ -17,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <exception>
+#include <span>
 #include <string>
 
 #include <fmt/format.h>
@@ -181,7 +182,15 @@ void AddRows(long& rows, long added) {
   rows += added;
 }
 
-bool Amount(std::string_view text) { return forms::ParsePaise("0" + std::string(text)).has_value(); }
+// A challan amount as the deductee fill reads its cell: with "0" put in
+// front, so that an empty cell counts as zero.
+bool Amount(std::string_view text) {
+  char buffer[64];
+  if (text.size() >= sizeof buffer) return forms::ParsePaise("0" + std::string(text)).has_value();
+  buffer[0] = '0';
+  text.copy(buffer + 1, text.size());
+  return forms::ParsePaise(std::string_view(buffer, text.size() + 1)).has_value();
+}
 
 // A challan line's amounts as its row will hold them: the fields the line
 // reaches, empty cells for the others.
@@ -267,15 +276,11 @@ void CheckRegularHeader(const ImportContext& c, Statement& st, const RecordLine&
 // A challan line of the regular statement: the fields in file order, as far
 // as the line goes; a field the line ends inside is refused.
 void CheckRegularChallan(const ImportContext& c, Statement& st, const RecordLine& line) {
-  std::vector<int> fields = {4};
-  if (c.consolidated) {
-    fields.insert(fields.end(), {8, 9});
-  } else {
-    fields.push_back(5);
-  }
-  fields.insert(fields.end(), {12, 14, 16, 18, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 34, 35, 36, 37, 38});
-  if (c.consolidated) fields.push_back(40);
-  for (int n : fields) {
+  static constexpr int kConsolidated[] = {4,  8,  9,  12, 14, 16, 18, 21, 22, 23, 24, 25, 26,
+                                          27, 29, 30, 31, 32, 34, 35, 36, 37, 38, 40};
+  static constexpr int kValidated[] = {4,  5,  12, 14, 16, 18, 21, 22, 23, 24, 25, 26,
+                                       27, 29, 30, 31, 32, 34, 35, 36, 37, 38};
+  for (int n : c.consolidated ? std::span<const int>(kConsolidated) : std::span<const int>(kValidated)) {
     const std::optional<std::string_view> f = line.Closed(n);
     if (!f) break;
     if (n == 5) Number(line, 5, *f, 999'999'999);
@@ -334,7 +339,10 @@ void CheckRegular(const ImportFile& file, const ImportContext& c, Statement& st,
       throw Refused{TrapRefusal(e)};
     }
   }
-  const std::vector<FieldMapEntry> deducteeMap = Merged(DeducteeMapShared(), OwnMap(regular.form));
+  static const std::vector<FieldMapEntry> maps[4] = {
+      Merged(DeducteeMapShared(), OwnMap(FormKind::F24Q)), Merged(DeducteeMapShared(), OwnMap(FormKind::F26Q)),
+      Merged(DeducteeMapShared(), OwnMap(FormKind::F27Q)), Merged(DeducteeMapShared(), OwnMap(FormKind::F27EQ))};
+  const std::vector<FieldMapEntry>& deducteeMap = maps[static_cast<int>(regular.form)];
   std::map<std::string, bool, std::less<>> salaries;  // the salary lines read so far, by serial
   const int grid = static_cast<int>(regular.form);
   bool grown = false;

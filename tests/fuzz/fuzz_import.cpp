@@ -1,8 +1,8 @@
 // libFuzzer target for the consolidated-file import: any bytes, imported as a
 // chosen ".tds" file into a fresh window, must either be imported or be
-// refused with a message and leave the window as before the import (the
-// start screen, no data rows), never crash, hang or read out of bounds (the
-// build adds AddressSanitizer and UndefinedBehaviorSanitizer).
+// refused and leave the window as before the import (every box, list, tab
+// and grid cell), never crash, hang or read out of bounds (the build adds
+// AddressSanitizer and UndefinedBehaviorSanitizer).
 //
 // A correction file (file header field 4 "C") is imported the way a user
 // imports one: onto a statement imported first from a small consolidated file
@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "WindowPicture.h"
 #include "app/ConsolidatedImport.h"
 #include "import/ImportFile.h"
 #include "app/KepWindow.h"
@@ -125,13 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.state.gstrOrgRRNo = "1";
     form.state.gstrPrevRRNo = "2";
   }
+  const std::string before = kep::test::WindowPicture(form);
   kep::app::ImportConsolidatedFile(form, file);
   if (desktop.pointer != forms::MousePointer::Default) Fail("the pointer was left busy");
   if (form.state.gdblImportedFiles == imported + 1) return 0;  // imported
-  // Refused: the window as before the import.
-  if (form.tabKep.Tab() != kep::tabs::Start) Fail("a refused file left the start screen");
-  for (forms::Sheet* g : {&form.sprChallan, &form.sprAnnexure24Q, &form.sprAnnexure26Q, &form.sprAnnexure27Q,
-                          &form.sprAnnexure27EQ, &form.sprSalary})
-    if (g->DataRowCount() != 0) Fail("a refused file left rows in a grid");
+  if (kep::test::WindowPicture(form) != before) Fail("a refused file changed the window");
   return 0;
 }
