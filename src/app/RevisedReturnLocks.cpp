@@ -2,8 +2,9 @@
 // change of its text switches the particulars and the six grids between the
 // regular and the correction lock pattern. Only lock flags change, never a
 // cell's colour. The heading rows and the row-header column stay locked in both
-// patterns: "every cell" means the data cells. The receipt-number boxes are
-// the exception: they turn grey while locked.
+// patterns: "every cell" means the data cells. The exceptions: the
+// receipt-number boxes turn grey while locked, and the grids' update-mode
+// column is grey while locked and white while the user picks in it.
 
 #include <exception>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include "window/ErrorTrap.h"
 #include "app/Attach.h"
 #include "window/frmKep.h"
+#include "entry/CellLocks.h"
 #include "entry/DeductorFields.h"
 #include "model/Columns.h"
 
@@ -87,6 +89,7 @@ void OnRevisedReturnChanged(frmKep& form) {
     } else {
       ApplyCorrectionLocks(form);
     }
+    basGlobalFunctions::prcColourUpdateModeColumns(form);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }

@@ -201,8 +201,18 @@ class CellLockPass {
 
 }  // namespace
 
+void prcColourUpdateModeColumns(frmKep& form) {
+  constexpr int kModeCol = d::DeducteeUpdateMode;
+  static_assert(kModeCol == cc::ChallanUpdateMode && kModeCol == sal::SalaryUpdateMode);
+  const forms::Colour colour = form.txtRevisedRet.Text() == "Yes" ? forms::colours::White : forms::colours::LockedCell;
+  for (Sheet* grid : {&form.sprChallan, &form.sprAnnexure24Q, &form.sprAnnexure26Q, &form.sprAnnexure27Q,
+                      &form.sprAnnexure27EQ, &form.sprSalary})
+    if (grid->ColumnBackColor(kModeCol) != colour) grid->SetColumnBackColor(kModeCol, colour);
+}
+
 void prcLockGridCells(frmKep& form) {
   try {
+    prcColourUpdateModeColumns(form);
     CellLockPass pass(form);
     const DeducteeGrid dg = DeducteeGridOf(form);
     {

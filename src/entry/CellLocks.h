@@ -36,4 +36,10 @@ void prcLockGridCells(frmKep& form);
 // depends on the row's own cells. A row of any other grid is left alone.
 void prcLockDeducteeRowCells(frmKep& form, forms::Sheet& grid, int row);
 
+// Column 2 of the challan, deductee and salary grids holds each row's update
+// mode: locked and grey in a regular statement, open and white in a
+// correction, where the user picks the mode of each row in it. Gives the
+// column the colour of the kind of statement the revised-return box names.
+void prcColourUpdateModeColumns(frmKep& form);
+
 }  // namespace kep::basGlobalFunctions

@@ -177,8 +177,9 @@ std::optional<std::string> ChallanColumnTip(int col) {
 
 void AttachChallanGrid(frmKep& form) {
   Sheet& grid = form.sprChallan;
-  // The design: the mode, the earlier statement's values and the total are
-  // never typed into and are grey; the book-entry and minor-head lists.
+  // The design: the mode (until a correction opens it), the earlier
+  // statement's values and the total are never typed into and are grey; the
+  // book-entry and minor-head lists.
   for (int col : {c::ChallanUpdateMode, c::LastTotalTaxDeposited, c::TotalTaxDeposited, c::LastBsrCode,
                   c::LastDateOfDeposit, c::LastTransferVoucherNo})
     grid.SetColumnBackColor(col, forms::colours::LockedCell);

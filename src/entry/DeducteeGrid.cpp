@@ -32,7 +32,8 @@ constexpr int kFirstYearOfNewColumns = 2013;
 constexpr std::string_view kAdd = "Add";
 constexpr std::string_view kUpdate = "Update";
 
-// Painted grey in the grids' design: the columns the user never types into.
+// Painted grey in the grids' design: the columns the user never types into
+// (the update mode until a correction opens it; see prcColourUpdateModeColumns).
 constexpr int kGreyCols[] = {d::DeducteeUpdateMode, d::BsrCode,          d::DateOfDeposit,
                              d::TransferVoucherNo,  d::SectionCode,      d::TdsToAllocate,
                              d::InterestToAllocate, d::OthersToAllocate, d::AllocationTotal,

@@ -154,7 +154,8 @@ std::optional<std::string> SalaryColumnTip(int col) {
 
 void AttachSalaryGrid(frmKep& form) {
   Sheet& grid = form.sprSalary;
-  // The design: the mode and the computed columns are grey.
+  // The design: the mode (until a correction opens it) and the computed
+  // columns are grey.
   for (int col : {s::SalaryUpdateMode, s::TotalSalary, s::TotalDeduction16, s::SalaryIncome, s::GrossTotalIncome,
                   s::TotalChapterVIA, s::TotalTaxableIncome, s::TaxPayableAfterRelief, s::TotalTds, s::TaxShortfall})
     grid.SetColumnBackColor(col, forms::colours::LockedCell);

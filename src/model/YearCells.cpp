@@ -77,9 +77,13 @@ void prcEnableChallanMinorHead(frmKep& form, bool flag) {
   namespace c = col::challan;
   forms::Sheet& g = form.sprChallan;
   if (flag) {
-    // A book entry has no minor head of its own choosing: the cell is left as
-    // the booking set it.
-    if (form.state.gstrBookEntry != "Yes") Open(g, {c::MinorHead});
+    // A book entry has no minor head of its own choosing: the cell keeps the
+    // text the booking left it, closed.
+    if (form.state.gstrBookEntry == "Yes") {
+      Close(g, {c::MinorHead});
+    } else {
+      Open(g, {c::MinorHead});
+    }
     Reset(g, {c::ChallanSectionCode});
     Empty(g, {c::ChequeDdNo});
     Close(g, {c::ChallanSectionCode, c::ChequeDdNo});

@@ -53,7 +53,7 @@ namespace basGlobalFunctions {
 void prcEnableChallanFee(frmKep& form, bool flag);
 
 // sprChallan, flag: start year 2013 or later. True: column 22 (minor head)
-// opens unless gstrBookEntry is "Yes" (then it is left exactly as it is);
+// opens unless gstrBookEntry is "Yes" (then it closes, keeping its text);
 // columns 3 (section) and 12 (cheque) are reset/emptied and closed. False:
 // columns 3 and 12 open with their values; column 22 is reset and closed.
 void prcEnableChallanMinorHead(frmKep& form, bool flag);

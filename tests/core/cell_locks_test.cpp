@@ -121,7 +121,7 @@ TEST(LockPass, EmptyGridsLockOnlyTheChallanHeadingRow) {
 
 // Regular statement: the fee opens from 2012-13 (closed it is emptied and
 // stays white); from 2013-14 the minor head replaces section code and cheque
-// number, and a book entry leaves the minor head as it was.
+// number, and a book entry closes the minor head, keeping its text.
 TEST(LockPass, RegularChallanRowsByYearAndBookEntry) {
   struct Case {
     const char* year;
@@ -135,8 +135,8 @@ TEST(LockPass, RegularChallanRowsByYearAndBookEntry) {
       {"2012-2013", "No", Open("10.00"), Open("94C"), Open("123456"), Closed("Select")},
       {"2013-2014", "No", Open("10.00"), Closed("Select"), Closed(""), Open("400")},
       {"2013-2014", "Select", Open("10.00"), Closed("Select"), Closed(""), Open("400")},
-      {"2013-2014", "Yes", Open("10.00"), Closed("Select"), Closed(""), Untouched("400")},
-      {"2014-2015", "Yes", Open("10.00"), Closed("Select"), Closed(""), Untouched("400")},
+      {"2013-2014", "Yes", Open("10.00"), Closed("Select"), Closed(""), Closed("400")},
+      {"2014-2015", "Yes", Open("10.00"), Closed("Select"), Closed(""), Closed("400")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " book entry " << c.bookEntry);

@@ -146,9 +146,9 @@ TEST(TabSetUp, ChallanRowsFollowTheYear) {
     EXPECT_EQ(grid.Text(row, cc::ChallanSectionCode), c.section4LC);
     EXPECT_EQ(grid.Lock(row, cc::ChallanSectionCode), from2013);
     EXPECT_EQ(StateOf(grid, row, cc::MinorHead), c.minorHead);
-    // A book entry's minor head stays as it was.
+    // A book entry's minor head keeps its text, closed.
     if (from2013) {
-      EXPECT_EQ(StateOf(grid, row + 1, cc::MinorHead), (CellState{true, kWhite, "400"}));
+      EXPECT_EQ(StateOf(grid, row + 1, cc::MinorHead), Closed("400"));
     }
     EXPECT_EQ(w.form.state.gstrBookEntry, "Yes");  // the last row's
   }
