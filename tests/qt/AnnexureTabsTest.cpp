@@ -2,7 +2,7 @@
 // statement take their challan's particulars when a serial is picked from
 // the cell's list, a typed PAN is kept in capitals and a caret in a name is
 // refused; the salary rows of Form 24Q in the fourth quarter keep their
-// totals as amounts are typed.
+// totals as amounts are typed, and their PANs in capitals.
 //
 // Set KEP_SHOTS_DIR to a folder to keep the two filled screens there.
 
@@ -191,7 +191,7 @@ TEST_F(AnnexureTabsTest, SalaryRowsKeepTheirTotals) {
   Insert(form.cmdInsert3, "3");
   const forms::Sheet& salaries = form.sprSalary;
   const char* names[] = {"Anita Rao", "Mohammed Irfan", "P. Lakshmi"};
-  const char* pans[] = {"ABKPR1234C", "AAQPI5521M", "BCLPL7788E"};
+  const char* pans[] = {"abkpr1234c", "AAQPI5521M", "BCLPL7788E"};
   const char* salary[] = {"840000", "615500.50", "1210000"};
   const char* previous[] = {"", "120000", "-15000"};
   for (int i = 0; i < 3; ++i) {
@@ -209,6 +209,10 @@ TEST_F(AnnexureTabsTest, SalaryRowsKeepTheirTotals) {
     ASSERT_TRUE(Type(salaries, row, sal::IncomeTax, i == 1 ? "52130" : "98000"));
     ASSERT_TRUE(Type(salaries, row, sal::TdsCurrentEmployer, i == 1 ? "40000" : "98000"));
   }
+  EXPECT_EQ(salaries.Text(3, sal::EmployeePan), "ABKPR1234C");
+  desktop.ExpectMessage("Special Characters not allowed");
+  EXPECT_FALSE(Type(salaries, 4, sal::EmployeePan, "AAQPI-521M"));
+  EXPECT_EQ(salaries.Text(4, sal::EmployeePan), "AAQPI5521M");
   EXPECT_EQ(salaries.Text(4, sal::TotalSalary), "735500.50");
   EXPECT_EQ(salaries.Text(5, sal::TotalSalary), "1195000.00");
   EXPECT_EQ(salaries.Text(4, sal::TotalTaxableIncome), "633000.50");
