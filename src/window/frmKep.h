@@ -37,8 +37,12 @@ inline constexpr const char* kVersion = "3.8";
 inline constexpr const char* kTitle = "Kep";
 
 class frmKep : public forms::Form {
- public:
+ protected:
+  // Only app::KepWindow builds the window, so that no window exists without
+  // its handlers.
   explicit frmKep(forms::Desktop& desktop);
+
+ public:
   ~frmKep() override;
 
   KepState state;

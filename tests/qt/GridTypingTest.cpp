@@ -15,6 +15,7 @@
 #include "app/KepWindow.h"
 #include "model/Columns.h"
 #include "window/frmDialog.h"
+#include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "qt/MainWindow.h"
 #include "qt/SheetModel.h"
