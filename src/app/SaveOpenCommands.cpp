@@ -114,8 +114,8 @@ void cmdOpen_Click(frmKep& form) {
     }
 
     before.emplace(form);
-    const std::string answer = basSave::funOpenStatement(form, path);
-    if (answer == "False") {
+    const workfile::OpenAnswer answer = basSave::funOpenStatement(form, path);
+    if (answer == workfile::OpenAnswer::Failed) {
       if (s.gblnHeaderUnreadable) {
         ShowMessage(form, "Invalid input file. Import file prepared with latest Kep version.",
                     forms::MsgIcon::Critical);
@@ -123,7 +123,7 @@ void cmdOpen_Click(frmKep& form) {
         ShowMessage(form, "File Not saved properly", forms::MsgIcon::Critical);
       }
     }
-    if (answer == "False" || s.gstrOpenResult == "Error") {
+    if (answer == workfile::OpenAnswer::Failed || s.gstrOpenResult == "Error") {
       // The open is one change: it completes, or the window is as it was.
       before->Restore();
       return;

@@ -80,17 +80,17 @@ void RefuseVersion(frmKep& form) {
   form.state.gstrError = "Error";
 }
 
-// Fields 5 to 72. Returns "Error" after a refusal; throws on a field it cannot apply.
-std::string Walk(frmKep& form, const HeaderFields& f, HeaderVariant variant) {
+// Fields 5 to 72. Returns false after a refusal; throws on a field it cannot apply.
+bool Walk(frmKep& form, const HeaderFields& f, HeaderVariant variant) {
   KepState& s = form.state;
-  std::string result = "NoError";
+  bool loaded = true;
   frmKep& w = form;
 
   // 5: the form check comes before anything is restored.
   if (!f[5].empty() && f[5] != w.cboform.Text()) {
     ShowMessage(form, "Select File related to Form" + w.cboform.Text(), forms::MsgIcon::Critical);
     s.gstrError = "Error";
-    return "Error";
+    return false;
   }
   Text(w.txtFormNo, f[5]);
   Text(w.txtRcptNo, f[8]);
@@ -176,15 +176,15 @@ std::string Walk(frmKep& form, const HeaderFields& f, HeaderVariant variant) {
   if (variant == HeaderVariant::Normal) {
     if (f[70].empty()) {
       RefuseVersion(form);
-      result = "Error";
+      loaded = false;
     }
     Text(w.txtEarlierReceiptNo, f[71]);
     if (!f[72].empty()) Select(w.cboRegSmt, f[72], 72);
   } else if (f[72].empty()) {
     RefuseVersion(form);
-    result = "Error";
+    loaded = false;
   }
-  return result;
+  return loaded;
 }
 
 }  // namespace
@@ -205,24 +205,24 @@ void prcReadConsMarkers(frmKep& form, std::string_view line) {
   }
 }
 
-std::string funLoadBatchHeader(frmKep& form, std::string_view line) {
+bool funLoadBatchHeader(frmKep& form, std::string_view line) {
   try {
     return Walk(form, HeaderFields(line), HeaderVariant::Normal);
   } catch (const std::exception& e) {
     ShowBareTrap(form, e);
     form.state.gstrError = "Error";
-    return "Error";
+    return false;
   }
 }
 
-std::string funLoadConsBatchHeader(frmKep& form, std::string_view line) {
+bool funLoadConsBatchHeader(frmKep& form, std::string_view line) {
   prcReadConsMarkers(form, line);
   try {
     return Walk(form, HeaderFields(line), HeaderVariant::Cons);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
     form.state.gstrError = "Error";
-    return "Error";
+    return false;
   }
 }
 

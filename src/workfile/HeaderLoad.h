@@ -4,7 +4,7 @@
 // chosen the entry; the fields are applied in ascending order, which decides
 // what the page ends with. Every number, position and list entry the line
 // names is checked before it is used: a field that is not what the save
-// writes stops the restore with the loader's message and the answer "Error".
+// writes stops the restore with the loader's message and the answer false.
 
 #include <string>
 #include <string_view>
@@ -15,12 +15,12 @@ class frmKep;
 
 namespace kep::basGlobalFunctions {
 
-// The normal header (72 carets): "NoError", or "Error" after a refusal (the
+// The normal header (72 carets): true when loaded, false after a refusal (the
 // form or version check) or a field it could not apply.
-std::string funLoadBatchHeader(frmKep& form, std::string_view line);
+bool funLoadBatchHeader(frmKep& form, std::string_view line);
 // The consolidated header (73 carets, field 62 "CONS"): the same, after
 // reading its markers with prcReadConsMarkers.
-std::string funLoadConsBatchHeader(frmKep& form, std::string_view line);
+bool funLoadConsBatchHeader(frmKep& form, std::string_view line);
 // Field 62 sets gblnConsImported ("CONS" exactly: True, any other text:
 // False, empty: unchanged); field 63, when not empty, becomes gstrConsDedType
 // and rebuilds the category list for that class.

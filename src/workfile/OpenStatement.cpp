@@ -41,6 +41,7 @@ namespace kep::basGlobalFunctions {
 namespace {
 
 using workfile::HeaderFields;
+using workfile::OpenAnswer;
 namespace hdr = workfile::hdr;
 
 constexpr long kInvalidCall = 5;
@@ -65,12 +66,12 @@ std::string RecordType(frmKep& form, std::string_view line) {
 
 }  // namespace
 
-std::string funCheckOpenedFileMode(frmKep& form, std::string_view line) {
+workfile::OpenAnswer funCheckOpenedFileMode(frmKep& form, std::string_view line) {
   KepState& s = form.state;
   try {
     s.gblnOpenedRegular = false;
     s.gstrError.clear();
-    if (RecordType(form, line) != "BH") return "True";
+    if (RecordType(form, line) != "BH") return OpenAnswer::Accepted;
     // Field 51, from the 50th caret of the trimmed line to the next one.
     const std::string trimmed = forms::Trim(line);
     int carets = 0;
@@ -88,7 +89,7 @@ std::string funCheckOpenedFileMode(frmKep& form, std::string_view line) {
     }
     const bool refused = (s.gstrRevisedFlag == "N" && s.gblnCorrectionChosen) ||
                          (s.gstrRevisedFlag == "Y" && !s.gblnCorrectionChosen);
-    if (!refused) return "True";
+    if (!refused) return OpenAnswer::Accepted;
     if (s.gstrRevisedFlag == "Y" && form.cboform.Text() == "24Q") {
       for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1}) form.tabKep.SetTabVisible(tab, true);
       const std::string quarter = form.cboQuarter.Text();
@@ -97,10 +98,10 @@ std::string funCheckOpenedFileMode(frmKep& form, std::string_view line) {
     form.desktop().MsgBox("File you are trying to open is " + s.gstrFileKind, forms::MsgButtons::OkOnly,
                           forms::MsgIcon::None, "");
     s.gstrError = "Error";
-    return "Error";
+    return OpenAnswer::Refused;
   } catch (const std::exception& e) {
     ShowBareTrap(form, e);
-    return "False";
+    return OpenAnswer::Failed;
   }
 }
 
@@ -113,29 +114,29 @@ std::string funSavedFileKind(frmKep& form, std::string_view line) {
   }
 }
 
-std::string funCheckSavedHeader(frmKep& form, std::string_view line) {
+workfile::OpenAnswer funCheckSavedHeader(frmKep& form, std::string_view line) {
   KepState& s = form.state;
   try {
     s.gblnOpenedRegular = false;
     s.gstrError.clear();
-    if (RecordType(form, line) != "BH") return "True";
-    if (!funCheckFileVersion(form, line, "BH")) return "False";
+    if (RecordType(form, line) != "BH") return OpenAnswer::Accepted;
+    if (!funCheckFileVersion(form, line, "BH")) return OpenAnswer::Failed;
     const int carets = funCountCarets(line);
     if (funSavedFileKind(form, line) == "Cons") {
       // Only the layout this version writes: 73 carets and the marker.
       if (carets != workfile::kConsCarets || HeaderFields(line)[hdr::ConsMarker] != workfile::kConsMarker)
-        return "False";
-      return funLoadConsBatchHeader(form, line);
+        return OpenAnswer::Failed;
+      return funLoadConsBatchHeader(form, line) ? OpenAnswer::Accepted : OpenAnswer::Refused;
     }
     s.gblnConsImported = false;
     // The save writes a correction that does not come from a consolidated
     // file in this variant too, so it is read back whatever its kind; the mode
     // check has already matched the kind to the start screen's choice.
-    if (carets != workfile::kNormalCarets) return "False";
-    return funLoadBatchHeader(form, line);
+    if (carets != workfile::kNormalCarets) return OpenAnswer::Failed;
+    return funLoadBatchHeader(form, line) ? OpenAnswer::Accepted : OpenAnswer::Refused;
   } catch (const std::exception& e) {
     ShowTrap(form, e);
-    return "False";
+    return OpenAnswer::Failed;
   }
 }
 
@@ -229,6 +230,7 @@ namespace kep::basSave {
 namespace {
 
 namespace gf = basGlobalFunctions;
+using workfile::OpenAnswer;
 
 // Loads a grid file; false when the file cannot be read, is not a grid file,
 // or is the file of a grid with another number of columns.
@@ -264,47 +266,47 @@ void CheckImportedCounts(frmKep& form) {
 
 }  // namespace
 
-std::string funOpenStatement(frmKep& form, const std::string& path) {
+workfile::OpenAnswer funOpenStatement(frmKep& form, const std::string& path) {
   KepState& s = form.state;
   try {
     s.gstrOpenResult.clear();
     s.gblnHeaderUnreadable = false;
     const std::string line = workfile::ReadHeaderLine(path);
 
-    if (gf::funCheckOpenedFileMode(form, line) == "False") return "False";
+    if (gf::funCheckOpenedFileMode(form, line) == OpenAnswer::Failed) return OpenAnswer::Failed;
     if (s.gstrError == "Error") {
       s.gstrOpenResult = "Error";
-      return "Error";
+      return OpenAnswer::Refused;
     }
     s.gblnStatementOpened = true;
     s.gblnFinYearSet = false;
     if (!gf::funCheckFileVersion(form, line, "BH")) {
       s.gblnHeaderUnreadable = true;
-      return "False";
+      return OpenAnswer::Failed;
     }
     for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1}) form.tabKep.SetTabVisible(tab, true);
     if (form.cboQuarter.Text() == "Q4" && form.cboform.Text() == "24Q")
       form.tabKep.SetTabVisible(tabs::Annexure2, true);
 
-    if (gf::funCheckSavedHeader(form, line) == "False") {
+    if (gf::funCheckSavedHeader(form, line) == OpenAnswer::Failed) {
       ShowMessage(form, "File not proper", forms::MsgIcon::Information);
-      return "False";
+      return OpenAnswer::Failed;
     }
     if (s.gstrError == "Error") {
       s.gstrOpenResult = "Error";
-      return "Error";
+      return OpenAnswer::Refused;
     }
 
     if (!LoadGrid(form.sprChallan, workfile::GridFile(path, 1)) && !Refuse(form, "Error in opening file"))
-      return "False";
+      return OpenAnswer::Failed;
     form.cmdNext.Press();
     form.cmdNext1.Press();
     forms::Sheet* deductees = form.AnnexureOf(form.cboform.Text());
     if (deductees && !LoadGrid(*deductees, workfile::GridFile(path, 2)) && !Refuse(form, "Error in opening file"))
-      return "False";
+      return OpenAnswer::Failed;
     if (form.txtFormNo.Text() == "24Q" && form.cboQuarter.Text() == "Q4" &&
         !LoadGrid(form.sprSalary, workfile::GridFile(path, 3)) && !Refuse(form, "Error in opening file"))
-      return "False";
+      return OpenAnswer::Failed;
 
     try {
       CheckImportedCounts(form);
@@ -313,7 +315,7 @@ std::string funOpenStatement(frmKep& form, const std::string& path) {
       if (s.gblnConsImported) ShowTrap(form, e); else ShowBareTrap(form, e);
       s.gstrError = "Error";
       s.gstrOpenResult = "Error";
-      return "Error";
+      return OpenAnswer::Refused;
     }
 
     form.cmdNext1.Press();
@@ -322,10 +324,10 @@ std::string funOpenStatement(frmKep& form, const std::string& path) {
     form.cboUpdateDet.SetLocked(regular);
     gf::prcLockOpenedRows(form);
     gf::prcLockGridCells(form);
-    return "True";
+    return OpenAnswer::Accepted;
   } catch (const std::exception& e) {
     ShowTrap(form, e);
-    return "False";
+    return OpenAnswer::Failed;
   }
 }
 

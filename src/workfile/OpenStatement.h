@@ -25,20 +25,33 @@ inline std::string GridFile(const std::string& path, int number) { return path +
 
 }  // namespace kep::workfile
 
+namespace kep::workfile {
+
+// The answer of the open and of its header checks.
+enum class OpenAnswer {
+  Accepted,  // the check passed, or the statement is open
+  Failed,    // refused or failed, after a message or with the caller's to follow
+  Refused,   // refused after the refusing routine's own message
+};
+
+}  // namespace kep::workfile
+
 namespace kep::basGlobalFunctions {
 
-// "True" when the header's kind (field 51: "N" regular, "Y" correction) is the
-// one chosen on the start screen, or its field 2 is not "BH"; "Error" after
-// the message "File you are trying to open is " and the kind; "False" after a
-// run-time error (a header without field 2, or whose 50th caret ends it).
-std::string funCheckOpenedFileMode(frmKep& form, std::string_view line);
+// Accepted when the header's kind (field 51: "N" regular, "Y" correction) is
+// the one chosen on the start screen, or its field 2 is not "BH"; Refused
+// after the message "File you are trying to open is " and the kind; Failed
+// after a run-time error (a header without field 2, or whose 50th caret ends
+// it).
+workfile::OpenAnswer funCheckOpenedFileMode(frmKep& form, std::string_view line);
 // "Cons" for a line of more than 72 carets, "" otherwise.
 std::string funSavedFileKind(frmKep& form, std::string_view line);
 // Restores the particulars from a "BH" header by the loader of its variant:
 // exactly 72 carets the normal one, exactly 73
-// with field 62 "CONS" the consolidated one. "False" for any other header;
-// "True" for a header whose field 2 is not "BH"; otherwise the loader's answer.
-std::string funCheckSavedHeader(frmKep& form, std::string_view line);
+// with field 62 "CONS" the consolidated one. Failed for any other header;
+// Accepted for a header whose field 2 is not "BH"; otherwise the loader's
+// answer (Accepted when it loaded the header, Refused when it refused it).
+workfile::OpenAnswer funCheckSavedHeader(frmKep& form, std::string_view line);
 
 // The row locks of the opened grids, before the cell-lock pass: in a regular
 // statement every data row open but its mode column; in a correction the
@@ -49,10 +62,10 @@ void prcLockOpenedRows(frmKep& form);
 
 namespace kep::basSave {
 
-// Opens the saved working file whose header is at `path`: "True" when the
-// statement is open, "False" (refused or failed, after a message or with the
-// command's to follow), "Error" (refused after the refusing routine's own
-// message). The caller puts the window back after anything but "True".
-std::string funOpenStatement(frmKep& form, const std::string& path);
+// Opens the saved working file whose header is at `path`: Accepted when the
+// statement is open, Failed (refused or failed, after a message or with the
+// command's to follow), Refused (refused after the refusing routine's own
+// message). The caller puts the window back after anything but Accepted.
+workfile::OpenAnswer funOpenStatement(frmKep& form, const std::string& path);
 
 }  // namespace kep::basSave
