@@ -10,6 +10,10 @@
 // adds as many, and whose C9 adds 2,000 challans with 4,000 deductees (on a
 // statement listing each challan's deductees together, and on the one above).
 //
+// Also a Form 26Q file of 20,000 challans and 1,000,000 deductee lines, and
+// the parser alone (the file read and checked, nothing written onto the
+// window) on both Form 26Q files.
+//
 // Run: kep_bench --benchmark_filter=Import   (Release build)
 
 #include <benchmark/benchmark.h>
@@ -27,6 +31,7 @@
 #include "TempFolder.h"
 #include "app/ConsolidatedImport.h"
 #include "app/KepWindow.h"
+#include "import/ImportContext.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 
@@ -123,10 +128,10 @@ std::string Numbered(const std::vector<std::string>& lines, const char* upload =
 
 // `grouped`: each challan's five deductee lines one after another, as a
 // statement lists them; otherwise the challans' lines interleave.
-std::string File26Q(bool grouped = false) {
+std::string File26Q(bool grouped = false, int deductees = 100'000) {
   std::vector<std::string> lines = {BatchHeader("26Q")};
   for (int c = 1; c <= 20'000; ++c) lines.push_back(Challan(c));
-  for (int d = 0; d < 100'000; ++d)
+  for (int d = 0; d < deductees; ++d)
     lines.push_back(grouped ? Deductee(d / 5 + 1, d % 5 + 1, 36) : Deductee(d % 20'000 + 1, d / 20'000 + 1, 36));
   return Numbered(lines);
 }
@@ -188,10 +193,14 @@ std::string CorrectionRows26Q() {
 }
 
 // Writes the consolidated file that `form` names into the folder and returns
-// its path: "26Q", "26Qgrouped" or "24Q".
+// its path: "26Q", "26Qgrouped", "26Qmillion" (1,000,000 deductee lines) or
+// "24Q".
 std::string WriteFile(const bench::TempFolder& folder, const std::string& form) {
   const std::string path = folder / (form + ".tds");
-  std::ofstream(path, std::ios::binary) << (form == "26Q" ? File26Q() : form == "26Qgrouped" ? File26Q(true) : File24Q());
+  std::ofstream(path, std::ios::binary) << (form == "26Q"          ? File26Q()
+                                            : form == "26Qgrouped" ? File26Q(true)
+                                            : form == "26Qmillion" ? File26Q(false, 1'000'000)
+                                                                   : File24Q());
   return path;
 }
 
@@ -208,9 +217,9 @@ struct Window {
   kep::KepWindow form{desktop};
 };
 
-void ImportBench(benchmark::State& state, const char* formNo) {
+void ImportBench(benchmark::State& state, const char* formNo, const char* file = nullptr) {
   const bench::TempFolder folder;
-  const std::string path = WriteFile(folder, formNo);
+  const std::string path = WriteFile(folder, file ? file : formNo);
   double peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -240,6 +249,38 @@ BENCHMARK(BM_Import26Q)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Import24QSalaries(benchmark::State& state) { ImportBench(state, "24Q"); }
 BENCHMARK(BM_Import24QSalaries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 20,000 challans and 1,000,000 deductee lines.
+void BM_Import26QMillion(benchmark::State& state) { ImportBench(state, "26Q", "26Qmillion"); }
+BENCHMARK(BM_Import26QMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The file read and checked whole, nothing written onto the window: the
+// parser's share of the import.
+void ParseBench(benchmark::State& state, const char* file) {
+  const bench::TempFolder folder;
+  const std::string path = WriteFile(folder, file);
+  Window w("26Q");
+  w.form.txtFormNo.SetText("26Q");
+  const kep::import::ImportContext context = kep::import::ContextOf(w.form, true, true);
+  double peak = 0;
+  for (auto _ : state) {
+    bench::ResetPeak();
+    const double before = bench::ProcMB("VmRSS:");
+    const std::optional<kep::import::ImportFile> bytes = kep::import::ImportFile::Load(path);
+    const kep::import::ParseResult parsed = kep::import::ParseStatementFile(*bytes, context);
+    peak = bench::ProcMB("VmHWM:") - before;
+    if (!parsed.statement) {
+      state.SkipWithError("refused");
+      break;
+    }
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["file_MB"] = double(std::filesystem::file_size(path)) / (1 << 20);
+}
+void BM_ImportParse26Q(benchmark::State& state) { ParseBench(state, "26Q"); }
+BENCHMARK(BM_ImportParse26Q)->Unit(benchmark::kMillisecond);
+void BM_ImportParse26QMillion(benchmark::State& state) { ParseBench(state, "26Qmillion"); }
+BENCHMARK(BM_ImportParse26QMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A correction file onto the imported Form 26Q statement; only the
 // correction's import is timed.
@@ -303,5 +344,7 @@ void BM_ImportRawRead26Q(benchmark::State& state) { RawRead(state, "26Q"); }
 BENCHMARK(BM_ImportRawRead26Q)->Unit(benchmark::kMillisecond);
 void BM_ImportRawRead24Q(benchmark::State& state) { RawRead(state, "24Q"); }
 BENCHMARK(BM_ImportRawRead24Q)->Unit(benchmark::kMillisecond);
+void BM_ImportRawRead26QMillion(benchmark::State& state) { RawRead(state, "26Qmillion"); }
+BENCHMARK(BM_ImportRawRead26QMillion)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,61 +17,12 @@
 #include <string_view>
 
 #include "import/ImportFile.h"
+#include "ImportContexts.h"
 #include "import/ParsedStatement.h"
-#include "model/StateCodes.h"
 
 namespace {
 
-using kep::import::ChoiceList;
-using kep::import::ImportContext;
-
-ChoiceList List(std::string name, std::initializer_list<std::string> items) {
-  ChoiceList list;
-  list.name = std::move(name);
-  list.items = items;
-  return list;
-}
-
-ChoiceList States(std::string name) {
-  ChoiceList list = List(std::move(name), {"Select"});
-  for (int code = 1; code <= 99; ++code) {
-    const std::string state = kep::basGlobalFunctions::funGetStateName(code < 10 ? "0" + std::to_string(code)
-                                                                              : std::to_string(code));
-    if (!state.empty()) list.items.push_back(state);
-  }
-  return list;
-}
-
-ImportContext Context(const std::string& formNo, bool correction) {
-  ImportContext c;
-  c.formNo = formNo;
-  c.revised = correction;
-  c.orgRRNo = "1";
-  c.prevRRNo = "2";
-  c.finYears = List("cboFinYr", {"Select"});
-  for (int start = 2007; start <= 2014; ++start)
-    c.finYears.items.push_back(std::to_string(start) + "-" + std::to_string(start + 1));
-  c.quarters = List("cboQuarter", {"Select", "Q1", "Q2", "Q3", "Q4"});
-  c.states = States("cboState");
-  c.statesRes = States("cboStateRes");
-  c.statesRes.items.push_back("Others");
-  c.addressChange = List("cbochange", {"Select", "Y", "N"});
-  c.resChange = List("cboChangeResDedTax", {"Select", "Y", "N"});
-  c.stateNameCount = 40;
-  c.ministryCount = 60;
-  if (!correction) return c;
-  const int grid = static_cast<int>(*kep::model::FormKindOf(formNo));
-  c.chosenStartYear = 2013;
-  c.challanRows = 2;
-  c.challans = {{"1", {}}, {"2", {}}};
-  c.deducteeRows[grid] = 3;
-  c.deductees[grid] = {{{"1", "1"}, 1}, {{"1", "2"}, 1}, {{"2", "1"}, 1}};
-  if (formNo == "24Q") {
-    c.salaryRows = 2;
-    c.salaries = {{"1", 1}, {"2", 1}};
-  }
-  return c;
-}
+using kep::test::ParserContext;
 
 // The form the file's first batch header names, else Form 26Q.
 std::string FormOf(std::string_view bytes) {
@@ -90,9 +41,11 @@ std::string FormOf(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string forms[] = {"24Q", "26Q", "27Q", "27EQ"};
-  static ImportContext contexts[2][4] = {
-      {Context(forms[0], false), Context(forms[1], false), Context(forms[2], false), Context(forms[3], false)},
-      {Context(forms[0], true), Context(forms[1], true), Context(forms[2], true), Context(forms[3], true)}};
+  static const kep::import::ImportContext contexts[2][4] = {
+      {ParserContext(forms[0], false), ParserContext(forms[1], false), ParserContext(forms[2], false),
+       ParserContext(forms[3], false)},
+      {ParserContext(forms[0], true), ParserContext(forms[1], true), ParserContext(forms[2], true),
+       ParserContext(forms[3], true)}};
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string formNo = FormOf(bytes);
   const kep::import::ImportFile file = kep::import::ImportFile::FromBytes("fuzz.tds", std::string(bytes));

@@ -73,7 +73,7 @@ Record Salary(const std::string& serial, const std::string& mode = "") {
 }
 
 Record Section(const std::string& kind, const std::string& serial, const std::string& name) {
-  return Record{{"0", kind, "1", serial, "", name, "100.00"}};
+  return Record{{"0", kind, "1", serial, "", name, "100.00", ""}};
 }
 
 std::string FileText(const std::vector<Record>& records, bool correction, const std::string& count = "") {
@@ -130,11 +130,10 @@ void Corrections(const std::string& folder) {
           FileText({batch("C3", 1), Challan("1", "4").Set(7, "1"), Deductee(formNo, "1", "1", "U"),
                     Deductee(formNo, "1", "4", "A"), Deductee(formNo, "1", "2", "D"), Deductee(formNo, "1", "9", "X")},
                    true));
-    Write(folder, "parse-" + formNo + "-c5.tds",
-          FileText({batch("C5", 1, formNo == "24Q" ? 1 : 0), Challan("2", "1"), Deductee(formNo, "2", "1", "U"),
-                    Salary("1")},
-                   true)
-              .substr(0));
+    std::vector<Record> c5 = {batch("C5", 1, formNo == "24Q" ? 1 : 0), Challan("2", "1"),
+                              Deductee(formNo, "2", "1", "U")};
+    if (formNo == "24Q") c5.push_back(Salary("1"));
+    Write(folder, "parse-" + formNo + "-c5.tds", FileText(c5, true));
     Write(folder, "parse-" + formNo + "-c9.tds",
           FileText({batch("C9", 1), Challan("3", "1"), Deductee(formNo, "3", "1", "A")}, true));
   }
