@@ -32,17 +32,17 @@ ImportRefusal::ImportRefusal(long number, long line, int field, const std::strin
     : forms::RuntimeError(number, what), line_(line), field_(field) {}
 
 RecordLine::RecordLine(std::string_view text, long lineNo) : text_(TrimBlanks(text)), lineNo_(lineNo) {
+  // The carets of the first fields, byte by byte (the fields are short);
+  // the carets after them are only counted.
   starts_[0] = 0;
-  std::size_t at = 0;
   int indexed = 1;
-  while (indexed < kIndexed) {
-    const std::size_t caret = text_.find('^', at);
-    if (caret == std::string_view::npos) break;
-    starts_[static_cast<std::size_t>(indexed++)] = caret + 1;
-    at = caret + 1;
-  }
+  std::size_t at = 0;
+  const char* const bytes = text_.data();
+  const std::size_t size = text_.size();
+  for (; at < size && indexed < kIndexed; ++at)
+    if (bytes[at] == '^') starts_[static_cast<std::size_t>(indexed++)] = at + 1;
   carets_ = indexed - 1;
-  if (indexed == kIndexed) {
+  if (at < size) {
     const std::size_t rest = static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(at), text_.end(), '^'));
     carets_ += static_cast<int>(std::min<std::size_t>(rest, static_cast<std::size_t>(std::numeric_limits<int>::max() - kIndexed)));
   }

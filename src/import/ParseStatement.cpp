@@ -674,14 +674,16 @@ CheckedValues CheckFile(const ImportFile& file, const ImportContext& c) {
   try {
     Lines lines(file);
     while (!lines.AtEnd()) {
-      const RecordLine line = file.Record(lines.Next());
+      const FileLine l = lines.Next();
       ++lineCount;
-      const std::string_view kind = line.Kind();
+      const std::string_view kind = KindOf(file.Text(l));
+      // A line of one caret has no record type: its reading refuses it.
+      if (kind.empty()) file.Record(l).Kind();
       if (kind == "FH") {
         sawHeader = true;
-        if (!CheckFileHeader(c, v, line)) current = false;
+        if (!CheckFileHeader(c, v, file.Record(l))) current = false;
       } else if (kind == "BH") {
-        CheckBatchHeader(c, v, line);
+        CheckBatchHeader(c, v, file.Record(l));
       } else if (kind == "CD" && ++challans > entry::kMaxChallans) {
         RefuseWith("Maximum number of challans can be only 20000", MsgIcon::Information);
       }
@@ -728,8 +730,8 @@ ParsedStatement Parse(const ImportFile& file, const ImportContext& c) {
   try {
     while (!lines.AtEnd()) {
       const FileLine l = lines.Next();
+      if (KindOf(file.Text(l)) != "BH") continue;
       const RecordLine line = file.Record(l);
-      if (line.Kind() != "BH") continue;
       const std::string_view type = line.Required(6);
       if (type.empty()) {
         const std::optional<FormKind> form = model::FormKindOf(line.Required(5));
