@@ -1,6 +1,7 @@
-// A grid of 100,000 rows x 49 columns on screen at 1538 x 920: the time of one
-// scroll step (the wheel's three rows, or one page) with its repaint, and of a
-// jump to the far end. A frame of a smooth scroll has 16 ms.
+// A grid of 100,000 rows x 49 columns (three of them list cells) on screen at
+// 1538 x 920: the time of one scroll step (the wheel's three rows, or one
+// page) with its repaint, and of a jump to the far end. A frame of a smooth
+// scroll has 16 ms.
 //
 // Run: kep_qt_bench   (Release build; offscreen platform)
 
@@ -30,6 +31,8 @@ std::unique_ptr<forms::Sheet> FilledSheet() {
     sheet->SetText(forms::Sheet::kNumberRow, c, std::to_string(c));
     sheet->SetColWidth(c, 12);
   }
+  // List cells, as in the deductee grids: the serial, the section and the reason.
+  for (int c : {1, 6, 26}) sheet->SetColumnComboList(c, "Select\t192A\t193\t194\t194A\t194C");
   std::uint32_t x = 12345;
   for (int r = forms::Sheet::kFirstDataRow; r <= sheet->MaxRows(); ++r)
     for (int c = 1; c <= kCols; ++c) {

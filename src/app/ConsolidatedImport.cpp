@@ -70,6 +70,7 @@ void ShowCorrection(frmKep& form) {
   prcShowTabs(form);
   form.Label19.SetVisible(true);
   if (s.gstrImportDedType == "O" || s.gstrImportDedType == "C") form.cboUpdateDet.SetListIndex(1);
+  gf::prcShowFromStart(form);
 }
 
 void cmdImpCons_Click(frmKep& form) {
@@ -120,6 +121,7 @@ void cmdImport_Click(frmKep& form) {
     s.gdblImportedFiles += 1;
     ShowMessage(form, "File Imported successfully", MsgIcon::Information);
     form.tabKep.SetTab(tabs::Particulars);
+    gf::prcShowFromStart(form);
     ShowReceiptNumberDialog(form);
     if (!s.gblnReceiptNoAccepted) return;
     gf::prcLockDeductorFields(form);

@@ -90,6 +90,7 @@ void ShowOpenedStatement(frmKep& form) {
   if (correction) gf::prcGreyPeriodControls(form);
   prcHideColumn(form, kHiddenRemarkCol, forms::Sheet::kNumberRow, kLastRenumberedCol);
   if (form.cboform.Text() == "26Q") form.sprAnnexure26Q.SetColWidth(kDateOfDeduction26Q, kDateOfDeductionWidth);
+  gf::prcShowFromStart(form);
   ShowMessage(form, "File Opened Successfully", forms::MsgIcon::Information);
   form.state.gblnDataLoaded = true;
 }

@@ -102,6 +102,7 @@ void OnContinue(frmKep& form) {
       b->SetVisible(true);
     s.gstrConsFileRef.clear();
     form.VScroll1.SetVisible(true);
+    gf::prcShowFromStart(form);
     s.gintStatementMode = 1;
     form.txtYr.SetFocus();
   } catch (const std::exception& e) {

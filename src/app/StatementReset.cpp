@@ -78,6 +78,7 @@ void ReturnUnasked(frmKep& form) {
   s.gstrFinYear.clear();
   s.gstrSection26Q.clear();
   s.gblnDataLoaded = false;
+  gf::prcShowFromStart(form);
 }
 
 void DiscardConfirmed(frmKep& form) {
@@ -96,6 +97,7 @@ void DiscardConfirmed(frmKep& form) {
   s.gstrLastDedType.clear();
   metLoadDeductorLists(form);
   s.gblnDataLoaded = false;
+  gf::prcShowFromStart(form);
 }
 
 void OnBack(frmKep& form) {
@@ -125,6 +127,7 @@ void OnHiddenBack(frmKep& form) {
     form.cboform.SetEnabled(true);
     form.txtRevisedRet.SetText("No");
     ShowStartScreenOnly(form);
+    gf::prcShowFromStart(form);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }

@@ -184,4 +184,12 @@ bool prcClearStatement(frmKep& form) {
   }
 }
 
+void prcShowFromStart(frmKep& form) {
+  frmKep& f = form;
+  for (forms::Sheet* grid :
+       {&f.sprChallan, &f.sprAnnexure24Q, &f.sprAnnexure26Q, &f.sprAnnexure27Q, &f.sprAnnexure27EQ, &f.sprSalary})
+    grid->GoToStart();
+  f.VScroll1.SetValue(f.VScroll1.Min());
+}
+
 }  // namespace kep::basGlobalFunctions

@@ -41,5 +41,9 @@ void prcResetStartPanel(frmKep& form);
 // of the six grids. False, after its message, when an unexpected error stopped
 // it part way.
 bool prcClearStatement(frmKep& form);
+// Every grid back at its first data row and first column, shown from its
+// top-left corner, and the Form page scrolled back to its top: where a
+// started, opened, imported or abandoned statement is seen from.
+void prcShowFromStart(frmKep& form);
 
 }  // namespace kep::basGlobalFunctions

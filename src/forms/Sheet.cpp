@@ -472,6 +472,13 @@ void Sheet::SetActiveCell(int row, int col) {
   Notify();
 }
 
+void Sheet::GoToStart() {
+  activeRow_ = kFirstDataRow;
+  activeCol_ = 1;
+  Send([](SheetObserver& o) { o.ShownFromStart(); });
+  Notify();
+}
+
 // ---- redraw ---------------------------------------------------------------------------
 
 void Sheet::SetRedraw(bool on) {

@@ -55,6 +55,8 @@ class SheetObserver {
   virtual void CellsChanged(int row1, int col1, int row2, int col2) = 0;
   // Hidden columns or widths changed.
   virtual void ColumnsChanged() = 0;
+  // The grid is to be shown from its top-left corner.
+  virtual void ShownFromStart() {}
 };
 
 // A block of cells: first and last row, first and last column (sheet rows
@@ -214,6 +216,10 @@ class Sheet : public Control {
   int ActiveRow() const { return activeRow_; }
   int ActiveCol() const { return activeCol_; }
   void SetActiveCell(int row, int col);
+  // Makes the first data row's first column the current cell, as in a new
+  // grid (even when the grid has no data rows), and has the front end show
+  // the grid from its top-left corner.
+  void GoToStart();
 
   // ---- the block of cells the user has selected: none when only the current
   // cell is (the front end keeps it up to date; readers clamp it to the sheet)

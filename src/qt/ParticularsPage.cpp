@@ -31,6 +31,8 @@ namespace {
 constexpr double kTwipsPerPixel = FrameBinding::kTwipsPerPixel;
 // The frames' designed travel: the bar's range 0 to 32, 100 twips a step.
 constexpr double kDesignedTravelPixels = 32 * 100 / kTwipsPerPixel;
+// The space between two lines of boxes in a frame.
+constexpr int kLineSpacing = 4;
 
 // ---- the fields of the three frames -------------------------------------------------
 
@@ -227,7 +229,7 @@ QLabel* FieldLabel(forms::Label& label, QWidget* parent) {
 QGridLayout* FieldColumn(const std::vector<Field>& fields, QWidget* frame, std::vector<QWidget*>& order) {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(4);
+  grid->setVerticalSpacing(kLineSpacing);
   grid->setColumnStretch(1, 1);
   int row = 0;
   for (const Field& field : fields) {
@@ -384,15 +386,31 @@ void ParticularsFrames::resizeEvent(QResizeEvent* event) {
   Relayout();
 }
 
-// The wheel turns the scroll bar, a step per notch, as its arrows do.
+int ParticularsFrames::LineHeight() const {
+  const auto* box = findChild<QLineEdit*>();
+  return (box ? box->sizeHint().height() : fontMetrics().height() + 8) + kLineSpacing;
+}
+
+// The wheel turns the scroll bar as other views scroll: each notch by the
+// desktop's lines per notch (three, as a rule), in whole steps of the bar.
+// A wheel that turns in finer steps adds them up.
 void ParticularsFrames::wheelEvent(QWheelEvent* event) {
-  const int notches = event->angleDelta().y() / 120;
   forms::VScrollBar& bar = form_.VScroll1;
-  if (notches == 0 || !bar.Visible() || !bar.Enabled()) {
+  if (event->angleDelta().y() == 0 || !bar.Visible() || !bar.Enabled()) {
     event->ignore();
     return;
   }
-  bar.SetValue(bar.Value() - notches * std::max(1, bar.SmallChange()));
+  constexpr double kNotch = 120;
+  const double stepsPerNotch =
+      QApplication::wheelScrollLines() * LineHeight() / (100 / kTwipsPerPixel * Scale());
+  wheelDelta_ += event->angleDelta().y();
+  const int steps = static_cast<int>(wheelDelta_ / kNotch * stepsPerNotch);
+  if (steps != 0) {
+    // The part of the turn that made no whole step is kept for the next.
+    wheelDelta_ -= static_cast<int>(std::lround(steps / stepsPerNotch * kNotch));
+    const int low = std::min(bar.Min(), bar.Max()), high = std::max(bar.Min(), bar.Max());
+    bar.SetValue(std::clamp(bar.Value() - steps, low, high));
+  }
   event->accept();
 }
 

@@ -57,11 +57,15 @@ class ParticularsFrames : public QGroupBox {
     int observer;
   };
   int HeightOf(const Placed& p) const;
+  // The height of one line of boxes.
+  int LineHeight() const;
   void ShowFocused(QWidget* focused);
   void Relayout();
 
   kep::frmKep& form_;
   std::vector<Placed> frames_;
+  // The wheel's turn not yet applied (eighths of a degree; a notch is 120).
+  int wheelDelta_ = 0;
   // The application's focus signal: dropped first when the page goes, since
   // destroying the child boxes moves the focus while this object is half gone.
   QMetaObject::Connection focusWatch_;

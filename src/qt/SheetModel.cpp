@@ -58,6 +58,8 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
     }
     case ComboIndexRole:
       return sheet_.ComboIndex(r, c);
+    case IsListRole:
+      return sheet_.IsComboCell(r, c);
     default:
       return {};
   }
@@ -175,5 +177,7 @@ void SheetModel::CellsChanged(int row1, int col1, int row2, int col2) {
 }
 
 void SheetModel::ColumnsChanged() { emit columnsChanged(); }
+
+void SheetModel::ShownFromStart() { emit shownFromStart(); }
 
 }  // namespace kepqt

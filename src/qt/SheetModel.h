@@ -24,6 +24,7 @@ class SheetModel : public QAbstractTableModel, public forms::SheetObserver {
   enum Role {
     ComboItemsRole = Qt::UserRole + 1,  // QStringList: a list cell's items (empty for a plain cell)
     ComboIndexRole,                     // int: the chosen item; setData picks one as the user
+    IsListRole,                         // bool: a list cell (cheap: the items are not read)
   };
 
   explicit SheetModel(forms::Sheet& sheet, QObject* parent = nullptr);
@@ -47,6 +48,8 @@ class SheetModel : public QAbstractTableModel, public forms::SheetObserver {
   void columnsChanged();
   // The top-left cell's heading changed.
   void cornerChanged();
+  // The grid is to be shown from its top-left corner.
+  void shownFromStart();
 
  private:
   void BeforeInsertRows(int row, int count) override;
@@ -57,6 +60,7 @@ class SheetModel : public QAbstractTableModel, public forms::SheetObserver {
   void AfterReset() override;
   void CellsChanged(int row1, int col1, int row2, int col2) override;
   void ColumnsChanged() override;
+  void ShownFromStart() override;
 
   bool Holds(const QModelIndex& index) const;
 

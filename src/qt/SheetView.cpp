@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 #include <QSignalBlocker>
@@ -25,6 +27,38 @@ namespace kepqt {
 namespace {
 
 constexpr const char* kPickedProperty = "kepPicked";
+// The width the drop-down arrow of a list cell takes at the cell's right
+// edge, and the width of the arrow's base.
+constexpr int kListArrowWidth = 14;
+constexpr int kArrowBase = 7;
+
+// The editor of a list cell. A key typed while its list is closed (the key
+// that opened the cell, or one typed after a pick) opens the list and starts
+// the list's search, so that the keys typed after it go on with that search:
+// "94J" finds "94J". A closed combo would take the key as a search of its
+// own and pick its first match at once.
+class ListCellEditor : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void ShowList() {
+    if (!view()->isVisible()) showPopup();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typed || view()->isVisible()) {
+      QComboBox::keyPressEvent(event);
+      return;
+    }
+    ShowList();
+    view()->keyboardSearch(text);
+    event->accept();
+  }
+};
 
 // Fits a cell's line edit to its column's kind: the characters a kind takes
 // and its length. What passes here may still be refused by the sheet when the
@@ -137,19 +171,42 @@ void SheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                      : (option.state & QStyle::State_Active)  ? QPalette::Active
                                                                               : QPalette::Inactive;
   const bool selected = option.state & QStyle::State_Selected;
+  QColor back = option.palette.color(group, QPalette::Base);
   if (selected) {
-    painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-  } else if (const QVariant back = index.data(Qt::BackgroundRole); back.isValid()) {
-    painter->fillRect(option.rect, back.value<QColor>());
+    back = option.palette.color(group, QPalette::Highlight);
+    painter->fillRect(option.rect, back);
+  } else if (const QVariant colour = index.data(Qt::BackgroundRole); colour.isValid()) {
+    back = colour.value<QColor>();
+    painter->fillRect(option.rect, back);
+  }
+  const QColor ink = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+
+  QStyle* style = view ? view->style() : QApplication::style();
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  QRect box = option.rect.adjusted(margin, 0, -margin, 0);
+  // A list cell shows its drop-down arrow at its right edge, dimmed while
+  // the cell is locked; the text stops short of it.
+  if (index.data(SheetModel::IsListRole).toBool()) {
+    const bool open = index.flags().testFlag(Qt::ItemIsEditable) && (option.state & QStyle::State_Enabled);
+    // Locked: half way between the text's colour and the cell's.
+    const QColor colour = open ? ink
+                               : QColor((ink.red() + back.red()) / 2, (ink.green() + back.green()) / 2,
+                                        (ink.blue() + back.blue()) / 2);
+    // A triangle pointing down, drawn a line of pixels at a time (crisp, and
+    // cheaper than a path): 7, 5, 3 and 1 pixels wide.
+    const QRect arrow(option.rect.right() - kListArrowWidth + 1, option.rect.top(), kListArrowWidth,
+                      option.rect.height());
+    const int left = arrow.left() + (arrow.width() - kArrowBase) / 2;
+    const int top = arrow.top() + (arrow.height() - (kArrowBase + 1) / 2) / 2;
+    for (int line = 0; 2 * line < kArrowBase; ++line)
+      painter->fillRect(left + line, top + line, kArrowBase - 2 * line, 1, colour);
+    box.setRight(arrow.left() - 1);
   }
 
   const QString text = index.data(Qt::DisplayRole).toString();
   if (!text.isEmpty()) {
     const QFontMetrics& fm = option.fontMetrics;
-    const int margin = (view ? view->style() : QApplication::style())->pixelMetric(QStyle::PM_FocusFrameHMargin,
-                                                                                   nullptr, view) + 1;
-    const QRect box = option.rect.adjusted(margin, 0, -margin, 0);
-    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(ink);
     const int baseline = box.top() + (box.height() - fm.height()) / 2 + fm.ascent();
     // A text longer than its cell is cut at the cell's edge. Only a text that
     // may not fit is clipped, so that most cells cost one plain draw.
@@ -166,7 +223,7 @@ void SheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     QStyleOptionFocusRect focus;
     focus.QStyleOption::operator=(option);
     focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-    (view ? view->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
   }
 }
 
@@ -180,7 +237,7 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     if (edit && model) FitEditorToKind(edit, model->sheet().ColumnKind(SheetModel::SheetCol(index.column())));
     return editor;
   }
-  auto* combo = new QComboBox(parent);
+  auto* combo = new ListCellEditor(parent);
   combo->addItems(items);
   connect(combo, &QComboBox::activated, this, [this, combo] {
     combo->setProperty(kPickedProperty, true);
@@ -188,7 +245,7 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     emit const_cast<SheetDelegate*>(this)->closeEditor(combo);
   });
   QTimer::singleShot(0, combo, [combo] {
-    if (combo->isVisible()) combo->showPopup();
+    if (combo->isVisible()) combo->ShowList();
   });
   return combo;
 }
@@ -236,6 +293,10 @@ SheetView::SheetView(forms::Sheet& sheet, QWidget* parent, int bindingOptions)
     ApplyColumns();
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
   });
+  connect(model_, &SheetModel::shownFromStart, this, [this] {
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+  });
   connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
     if (o != Qt::Horizontal) return;
     for (int section = std::max(first, 0); section <= last && section < model_->columnCount(); ++section)
@@ -273,6 +334,51 @@ void SheetView::mouseReleaseEvent(QMouseEvent* event) {
   if (editTriggers() == NoEditTriggers || state() == EditingState) return;
   if (!sheet_.IsComboCell(SheetModel::SheetRow(pressed.row()), SheetModel::SheetCol(pressed.column()))) return;
   edit(pressed);
+}
+
+void SheetView::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers() == Qt::NoModifier && state() != EditingState) {
+    MoveDown();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+// The next (or previous) cell in reading order that the user may type into:
+// columns left to right along a row, then the next row. Where no such cell
+// follows, the current one stays. A grid locked as a whole moves as usual.
+QModelIndex SheetView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex from = currentIndex();
+  if ((action != MoveNext && action != MovePrevious) || !from.isValid() || editTriggers() == NoEditTriggers)
+    return QTableView::moveCursor(action, modifiers);
+  const int step = action == MoveNext ? 1 : -1;
+  const int rows = model_->rowCount(), cols = model_->columnCount();
+  int row = from.row(), col = from.column();
+  while (true) {
+    col += step;
+    if (col < 0 || col >= cols) {
+      row += step;
+      if (row < 0 || row >= rows) return from;
+      col = step > 0 ? 0 : cols - 1;
+    }
+    if (isColumnHidden(col)) continue;
+    const QModelIndex at = model_->index(row, col);
+    if (at.flags().testFlag(Qt::ItemIsEditable)) return at;
+  }
+}
+
+void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableView::closeEditor(editor, hint);
+  // The hint the delegate gives an edit that Enter ended.
+  if (hint == QAbstractItemDelegate::SubmitModelCache) MoveDown();
+}
+
+void SheetView::MoveDown() {
+  const QModelIndex from = currentIndex();
+  if (!from.isValid() || from.row() + 1 >= model_->rowCount()) return;
+  setCurrentIndex(model_->index(from.row() + 1, from.column()));
 }
 
 // A sheet's character is the width of the digit 0 (the default width of 8.43

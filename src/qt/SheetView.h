@@ -46,6 +46,11 @@ class SheetView : public QTableView {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab pass over locked cells.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  // Enter ends an edit and moves down, as in a spreadsheet.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   void ApplyColumns();
@@ -54,6 +59,8 @@ class SheetView : public QTableView {
   int HeadingWordWidth(int section) const;
   void ApplyHeaderHeight();
   int HeaderMargin() const;
+  // The current cell one row down, when there is a row below.
+  void MoveDown();
 
   forms::Sheet& sheet_;
   SheetModel* model_;

@@ -201,7 +201,8 @@ TEST_F(SheetViewTest, TypingInACellRaisesChangeOnce) {
   QApplication::processEvents();  // the delegate commits once the key is handled
   EXPECT_EQ(sheet.Text(4, 1), "AAAPA1234A");
   EXPECT_EQ(events, std::vector<std::string>{"Change 1,4"});
-  EXPECT_EQ(sheet.ActiveRow(), 4);
+  // Enter ended the edit and moved down a row.
+  EXPECT_EQ(sheet.ActiveRow(), 5);
   EXPECT_EQ(sheet.ActiveCol(), 1);
 }
 

@@ -1,0 +1,236 @@
+// The grids used as people use them: list cells show their arrow and open on a
+// click, an open list finds what is typed into it, Enter moves down, Tab
+// passes over locked cells, a new or abandoned statement is seen from the
+// top-left cell of each grid and the top of the Form page, and the wheel
+// scrolls the Form page by lines.
+//
+// Set KEP_SHOTS_DIR to a folder to keep the challan grid with its arrows there.
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cstdlib>
+#include <algorithm>
+#include <vector>
+
+#include "GridPerson.h"
+#include "model/Columns.h"
+#include "qt/ParticularsPage.h"
+
+namespace {
+
+namespace cc = kep::col::challan;
+using kep::test::Clicks;
+using kep::test::kKeyGapMs;
+
+class GridUseTest : public kep::test::GridPersonTest {
+ protected:
+  // The list editor open in `sheet`'s grid with its list showing, or nullptr.
+  QComboBox* OpenList(const forms::Sheet& sheet) {
+    QApplication::processEvents();
+    for (QComboBox* combo : View(sheet)->viewport()->findChildren<QComboBox*>())
+      if (combo->isVisible() && combo->view()->isVisible()) return combo;
+    return nullptr;
+  }
+
+  void KeepShot(const char* name) {
+    const char* dir = std::getenv("KEP_SHOTS_DIR");
+    if (!dir || !*dir) return;
+    QDir().mkpath(QString::fromUtf8(dir));
+    window.grab().save(QDir(QString::fromUtf8(dir)).filePath(QString::fromUtf8(name) + QStringLiteral(".png")));
+  }
+};
+
+// How far the pixels of a part of an image stand out from `back`, in grey levels.
+int Contrast(const QImage& image, const QRect& part, const QColor& back) {
+  int most = 0;
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    for (int x = part.left(); x <= part.right(); ++x)
+      most = std::max(most, std::abs(qGray(image.pixel(x, y)) - qGray(back.rgb())));
+  return most;
+}
+
+// Every list cell, open or locked, shows an arrow at its right edge; a typed
+// cell shows nothing there.
+TEST_F(GridUseTest, ListCellsShowTheirArrow) {
+  Start("26Q", "2013-2014");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "2");
+  const forms::Sheet& challans = form.sprChallan;
+  kepqt::SheetView* view = View(challans);
+  view->setCurrentIndex(Cell(challans, 4, cc::ChallanSerialNo));
+  // What stands out at the cell's right end, clear of the grid lines.
+  auto arrowArea = [&](int col) {
+    const QModelIndex cell = Cell(challans, 3, col);
+    view->scrollTo(cell);
+    QApplication::processEvents();
+    const QRect rect = view->visualRect(cell);
+    return Contrast(view->viewport()->grab().toImage(), QRect(rect.right() - 12, rect.top() + 3, 10, rect.height() - 7),
+                    cell.data(Qt::BackgroundRole).value<QColor>());
+  };
+  ASSERT_TRUE(challans.IsComboCell(3, cc::BookEntry));
+  ASSERT_FALSE(challans.Lock(3, cc::BookEntry));
+  ASSERT_TRUE(challans.IsComboCell(3, cc::ChallanSectionCode));
+  ASSERT_TRUE(challans.Lock(3, cc::ChallanSectionCode));
+  ASSERT_FALSE(challans.IsComboCell(3, cc::BsrCode));
+  EXPECT_GT(arrowArea(cc::BookEntry), 100);
+  EXPECT_GT(arrowArea(cc::ChallanSectionCode), 40);
+  EXPECT_LT(arrowArea(cc::BsrCode), 10);
+  EXPECT_LT(arrowArea(cc::TdsAmount), 10);
+  view->scrollTo(Cell(challans, 3, cc::ChallanSerialNo));
+  KeepShot("challan-list-arrows-locked");
+  view->scrollTo(Cell(challans, 3, cc::MinorHead));
+  KeepShot("challan-list-arrows");
+}
+
+// The first click on a list cell makes it the current cell; a single click on
+// the current list cell opens its list at once.
+TEST_F(GridUseTest, AClickOnTheCurrentListCellOpensItsList) {
+  Start("24Q", "2013-2014", "Q4");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "2");
+  const forms::Sheet& challans = form.sprChallan;
+  ClickCell(challans, 4, cc::BookEntry);
+  QTest::qWait(20);
+  EXPECT_EQ(OpenList(challans), nullptr);
+  ClickCell(challans, 4, cc::BookEntry);
+  QComboBox* list = OpenList(challans);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->itemText(2), "No");
+  PressKey(Qt::Key_Down);
+  PressKey(Qt::Key_Down);
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(challans.Text(4, cc::BookEntry), "No");
+  EXPECT_EQ(OpenList(challans), nullptr);
+}
+
+// Keys typed into a list, whether the first of them opened it or a click did,
+// find the item that begins with all of them, at a person's pace.
+TEST_F(GridUseTest, AListFindsTheWholeTypedPrefix) {
+  Start("26Q", "2012-2013");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "3");
+  const forms::Sheet& challans = form.sprChallan;
+  ASSERT_FALSE(challans.Lock(3, cc::ChallanSectionCode));
+  for (Clicks clicks : {Clicks::One, Clicks::AgainOnCurrent}) {
+    SCOPED_TRACE(static_cast<int>(clicks));
+    const int row = clicks == Clicks::One ? 3 : 5;
+    ClickCell(challans, row, cc::ChallanSectionCode, clicks);
+    Type("94J", kKeyGapMs);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(challans.Text(row, cc::ChallanSectionCode), "94J");
+  }
+}
+
+// Enter ends an edit and moves to the cell below; on a cell not being edited
+// it moves down too; on the last row it stays.
+TEST_F(GridUseTest, EnterMovesDown) {
+  Start("24Q", "2013-2014", "Q4");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "3");
+  const forms::Sheet& challans = form.sprChallan;
+  ClickCell(challans, 3, cc::TdsAmount);
+  Type("100");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(challans.Text(3, cc::TdsAmount), "100.00");
+  EXPECT_EQ(Current(challans), std::make_pair(4, cc::TdsAmount));
+  EXPECT_EQ(challans.ActiveRow(), 4);
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(Current(challans), std::make_pair(5, cc::TdsAmount));
+  Type("7");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(challans.Text(5, cc::TdsAmount), "7.00");
+  EXPECT_EQ(Current(challans), std::make_pair(5, cc::TdsAmount));
+}
+
+// Tab and Shift+Tab visit exactly the cells the user may type into, in
+// reading order, across the end of a row; while editing too.
+TEST_F(GridUseTest, TabPassesOverLockedCells) {
+  Start("26Q", "2013-2014");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "2");
+  const forms::Sheet& challans = form.sprChallan;
+  std::vector<std::pair<int, int>> open;
+  for (int row = 3; row <= 4; ++row)
+    for (int col = 1; col <= challans.MaxCols(); ++col)
+      if (!challans.ColHidden(col) && !challans.Lock(row, col)) open.emplace_back(row, col);
+  ASSERT_GT(open.size(), 6u);
+  ASSERT_TRUE(challans.Lock(3, cc::TotalTaxDeposited));
+
+  ClickCell(challans, open.front().first, open.front().second);
+  for (std::size_t i = 1; i < open.size(); ++i) {
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Current(challans), open[i]) << "Tab " << i;
+  }
+  // No open cell follows the last: Tab leaves the grid, which keeps its cell.
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(Current(challans), open.back());
+  EXPECT_FALSE(View(challans)->hasFocus());
+  View(challans)->setFocus();
+  for (std::size_t i = open.size() - 1; i-- > 0;) {
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Current(challans), open[i]) << "Shift+Tab " << i;
+  }
+
+  // Typing, then Tab: the edit is kept and the next open cell is edited.
+  ClickCell(challans, 3, cc::OtherAmount);
+  Type("5");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(challans.Text(3, cc::OtherAmount), "5.00");
+  const auto next = *std::find_if(open.begin(), open.end(), [](auto cell) {
+    return cell.first == 3 && cell.second > cc::OtherAmount;
+  });
+  EXPECT_EQ(Current(challans), next);
+  EXPECT_TRUE(challans.Lock(3, cc::TotalTaxDeposited));
+  EXPECT_GT(next.second, cc::TotalTaxDeposited);
+}
+
+// BACK from a statement scrolled far into its grids and down the Form page:
+// the next statement starts at each grid's first row and column and at the top
+// of the Form page.
+TEST_F(GridUseTest, BackAndANewStatementStartAtTheTopLeft) {
+  Start("24Q", "2013-2014", "Q4");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "80");
+  const forms::Sheet& challans = form.sprChallan;
+  kepqt::SheetView* view = View(challans);
+  ClickCell(challans, 70, cc::MinorHead);
+  ASSERT_GT(view->verticalScrollBar()->value(), 0);
+  ASSERT_GT(view->horizontalScrollBar()->value(), 0);
+  ShowTab(kep::tabs::Particulars);
+  form.VScroll1.SetValue(20);
+
+  desktop.ExpectMessage("The information you have entered will be lost Click OK to continue");
+  form.CommandBack.Press();
+  QApplication::processEvents();
+  EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+  Start("24Q", "2013-2014", "Q4");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "80");
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(challans.ActiveRow(), 3);
+  EXPECT_EQ(challans.ActiveCol(), 1);
+  // The view takes its first cell when it gets the focus.
+  if (view->currentIndex().isValid()) EXPECT_EQ(Current(challans), std::make_pair(3, 1));
+  EXPECT_EQ(form.VScroll1.Value(), form.VScroll1.Min());
+  EXPECT_TRUE(desktop.AllExpectationsMet());
+}
+
+// One notch of the wheel moves the Form page by about three lines of boxes.
+TEST_F(GridUseTest, AWheelNotchScrollsTheFormPageByThreeLines) {
+  Start("24Q", "2013-2014", "Q4");
+  ShowTab(kep::tabs::Particulars);
+  auto* frames = window.findChild<kepqt::ParticularsFrames*>();
+  ASSERT_NE(frames, nullptr);
+  QWidget* frame = frames->findChildren<QGroupBox*>().front();
+  const QLineEdit* box = frames->findChild<QLineEdit*>();
+  const int line = box->height() + 4;
+  const int top = frame->y();
+  const QPoint at = frames->rect().center();
+  QWheelEvent notch(at, frames->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(frames, &notch);
+  QApplication::processEvents();
+  const int moved = top - frame->y();
+  EXPECT_GE(moved, 2 * line) << "line " << line;
+  EXPECT_LE(moved, 4 * line) << "line " << line;
+}
+
+}  // namespace
