@@ -147,7 +147,7 @@ bool ImportFinancialYear(frmKep& form, const RecordLine& line) {
     form.desktop().SetMousePointer(forms::MousePointer::Default);
     ShowMessage(form, "For preparation of regular/correction statement for FY 2010-11 onwards use Dovn Kep 2.2",
                 MsgIcon::Information);
-    // The import command clears the statement after any refusal.
+    // The parser refuses such a year before the import begins.
     return false;
   }
   form.cboFinYr.SetListIndex(entry);

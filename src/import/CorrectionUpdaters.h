@@ -4,9 +4,11 @@
 // rows from deductee lines, salary rows and their section amounts from salary
 // lines. Each takes one record line as read from the file.
 //
-// No failure passes as success: an updater that cannot apply its line shows
-// one message (naming the line and, where there is one, the field) and gives
-// False; the handler then ends its batch and the import stops.
+// The parser has refused every line an updater could not apply, with the
+// messages kept here, before the import began. No failure passes as success
+// all the same: an updater that cannot apply its line shows one message
+// (naming the line and, where there is one, the field) and gives False; the
+// handler then ends its batch and the import stops.
 
 #include <string_view>
 

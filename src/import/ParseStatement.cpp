@@ -153,23 +153,50 @@ void CheckBatchHeader(const ImportContext& c, CheckedValues& v, const RecordLine
 
 // ---- what applying the file does to the statement, as far as a check needs it
 
+// Rows of the statement by key: the context's own, with what the file's
+// parts change kept beside them (the context's rows are not copied).
+template <typename Key, typename Value>
+class Rows {
+ public:
+  explicit Rows(const std::map<Key, Value, std::less<>>& base) : base_(base) {}
+  template <typename K>
+  const Value* Find(const K& key) const {
+    if (const auto found = changed_.find(key); found != changed_.end()) return &found->second;
+    const auto found = base_.find(key);
+    return found == base_.end() ? nullptr : &found->second;
+  }
+  void Set(Key key, Value value) { changed_.insert_or_assign(std::move(key), std::move(value)); }
+
+ private:
+  const std::map<Key, Value, std::less<>>& base_;
+  std::map<Key, Value, std::less<>> changed_;
+};
+
+using RowKey = std::pair<std::string, std::string>;
+
+// How many rows a key has.
+template <typename Key>
+long CountOf(const Rows<Key, long>& rows, const Key& key) {
+  const long* n = rows.Find(key);
+  return n ? *n : 0;
+}
+
 // The statement as the file's parts change it, part after part.
 struct Statement {
   explicit Statement(const ImportContext& c)
       : challanRows(c.challanRows), salaryRows(c.salaryRows), startYear(c.chosenStartYear), challans(c.challans),
+        deductees{Rows<RowKey, long>(c.deductees[0]), Rows<RowKey, long>(c.deductees[1]),
+                  Rows<RowKey, long>(c.deductees[2]), Rows<RowKey, long>(c.deductees[3])},
         salaries(c.salaries) {
-    for (int i = 0; i < 4; ++i) {
-      deducteeRows[i] = c.deducteeRows[i];
-      deductees[i] = c.deductees[i];
-    }
+    for (int i = 0; i < 4; ++i) deducteeRows[i] = c.deducteeRows[i];
   }
   long challanRows;
   long salaryRows;
   long deducteeRows[4];
   int startYear;
-  std::map<std::string, ChallanFacts, std::less<>> challans;
-  std::map<std::pair<std::string, std::string>, long, std::less<>> deductees[4];
-  std::map<std::string, long, std::less<>> salaries;
+  Rows<std::string, ChallanFacts> challans;  // the last challan row of each serial
+  Rows<RowKey, long> deductees[4];
+  Rows<std::string, long> salaries;
 };
 
 // Rows added to a grid: refused, as the grid refuses them, past its limit.
@@ -206,8 +233,8 @@ ChallanFacts FactsOf(const RecordLine& line) {
 // Whether a deductee row can be filled from the last challan of `serial`.
 bool Fillable(const Statement& st, std::string_view serial) {
   if (st.startYear == 0) return false;
-  const auto found = st.challans.find(serial);
-  return found != st.challans.end() && found->second.fillable;
+  const ChallanFacts* found = st.challans.Find(serial);
+  return found && found->fillable;
 }
 
 std::string LongYear(const RecordLine& line, int field, std::string_view code) {
@@ -288,7 +315,7 @@ void CheckRegularChallan(const ImportContext& c, Statement& st, const RecordLine
   // Every challan line is a new row; the serial is its field 4 when the line
   // reaches it.
   const std::string_view serial = line.FieldCount() > 4 ? *line.Field(4) : std::string_view();
-  st.challans.insert_or_assign(std::string(serial), FactsOf(line));
+  st.challans.Set(std::string(serial), FactsOf(line));
 }
 
 // The field maps' walk: the first field the line ends inside is refused.
@@ -507,10 +534,10 @@ class Batches {
   void ChallanDetail(const RecordLine& cd) {
     Updater("Challan updation failed", cd, [&] {
       const std::string_view serial = Closed(cd, 4);
-      const auto row = st_.challans.find(serial);
-      if (row == st_.challans.end()) cd.Refuse(4, refusal::BadValue, fmt::format("no challan has the serial \"{}\"", serial));
+      if (!st_.challans.Find(serial))
+        cd.Refuse(4, refusal::BadValue, fmt::format("no challan has the serial \"{}\"", serial));
       ChallanFields(cd);
-      row->second = FactsOf(cd);
+      st_.challans.Set(std::string(serial), FactsOf(cd));
     });
   }
 
@@ -520,7 +547,7 @@ class Batches {
       const std::string_view serial = Closed(cd, 4);
       AddRows(st_.challanRows, 1);
       ChallanFields(cd);
-      st_.challans.insert_or_assign(std::string(serial), FactsOf(cd));
+      st_.challans.Set(std::string(serial), FactsOf(cd));
     });
   }
 
@@ -532,23 +559,28 @@ class Batches {
       BatchFailed({{FillRefusal(dd, serial), MsgIcon::Critical}}, "Deductee updation failed", dd, 4);
   }
 
-  using Key = std::pair<std::string, std::string>;
+  using Key = RowKey;
 
-  void AddKey(int grid, const RecordLine& dd) { ++st_.deductees[grid][Key(*dd.Field(4), *dd.Field(5))]; }
+  void AddKey(int grid, const RecordLine& dd) {
+    Key key(*dd.Field(4), *dd.Field(5));
+    const long n = CountOf(st_.deductees[grid], key);
+    st_.deductees[grid].Set(std::move(key), n + 1);
+  }
 
   // A deductee line in mode "U": over the row of its challan and serial.
   void UpdateDeductee(FormKind kind, const RecordLine& dd, std::string_view challan, std::string_view deductee) {
     Updater("Deductee updation failed", dd, [&] { RequireFields(dd, CorrectionMap(kind)); });
     const int grid = static_cast<int>(kind);
-    const auto row = st_.deductees[grid].find(Key(challan, deductee));
-    if (row == st_.deductees[grid].end() || row->second == 0)
+    Key key(challan, deductee);
+    const long rows = CountOf(st_.deductees[grid], key);
+    if (rows == 0)
       BatchFailed({{fmt::format("Cannot find the deductee to be updated,Cannot Update.\r\nLine {}: no row of the Form {} "
                                 "deductee grid holds challan serial \"{}\" with deductee serial \"{}\".",
                                 dd.LineNo(), FormNumber(kind), challan, deductee),
                     MsgIcon::Critical}},
                   "Deductee updation failed", dd);
     Fill(dd);
-    if (--row->second == 0) st_.deductees[grid].erase(row);
+    st_.deductees[grid].Set(std::move(key), rows - 1);
     AddKey(grid, dd);
   }
 
@@ -602,7 +634,9 @@ class Batches {
         RequireFields(sd, SalaryUpdateMap());
         AddRows(st_.salaryRows, 1);
       });
-      ++st_.salaries[std::string(*sd.Field(4))];
+      std::string serial(*sd.Field(4));
+      const long n = CountOf(st_.salaries, serial);
+      st_.salaries.Set(std::move(serial), n + 1);
       for (long long j = 0; j < sections; ++j) {
         const RecordLine section = Expect({"S16", "C6A"});
         Updater("Section updation failed", section, [&] {
@@ -613,7 +647,7 @@ class Batches {
                                          [name](const writer::SalarySection& s) { return s.name == name; });
           if (!known)
             section.Refuse(6, refusal::BadValue, fmt::format("\"{}\" is not a section of the salary details", name));
-          if (!st_.salaries.contains(serial))
+          if (CountOf(st_.salaries, std::string(serial)) == 0)
             section.Refuse(4, refusal::BadValue, fmt::format("no salary row has the record number \"{}\"", serial));
         });
       }
