@@ -391,7 +391,7 @@ int SheetView::PixelWidth(double characters) const {
 // The sheet's widths were chosen for a narrower font: a column is widened
 // where its heading has a word that would not fit on a line of its own.
 int SheetView::HeadingWordWidth(int section) const {
-  const QFontMetrics fm = horizontalHeader()->fontMetrics();
+  const QFontMetrics fm = HeadingMetrics();
   int widest = 0;
   const QString text = model_->headerData(section, Qt::Horizontal).toString();
   for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
@@ -421,6 +421,15 @@ void SheetView::ApplyColumns() {
   ApplyHeaderHeight();
 }
 
+// The header draws the heading of the current cell's column in bold (as it
+// measures its own sections): headings are measured in bold, so that they fit
+// in either weight.
+QFontMetrics SheetView::HeadingMetrics() const {
+  QFont bold = horizontalHeader()->font();
+  bold.setBold(true);
+  return QFontMetrics(bold);
+}
+
 // The space the style leaves inside a heading on each side.
 int SheetView::HeaderMargin() const {
   return horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
@@ -429,7 +438,7 @@ int SheetView::HeaderMargin() const {
 // Headings wrap within their column: the header is as tall as the tallest.
 void SheetView::ApplyHeaderHeight() {
   QHeaderView* cols = horizontalHeader();
-  const QFontMetrics fm = cols->fontMetrics();
+  const QFontMetrics fm = HeadingMetrics();
   int height = 3 * fm.height();
   for (int section = 0; section < model_->columnCount(); ++section) {
     if (cols->isSectionHidden(section)) continue;

@@ -59,6 +59,7 @@ class SheetView : public QTableView {
   int HeadingWordWidth(int section) const;
   void ApplyHeaderHeight();
   int HeaderMargin() const;
+  QFontMetrics HeadingMetrics() const;
   // The current cell one row down, when there is a row below.
   void MoveDown();
 

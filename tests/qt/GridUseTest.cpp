@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -211,6 +212,42 @@ TEST_F(GridUseTest, BackAndANewStatementStartAtTheTopLeft) {
   if (view->currentIndex().isValid()) EXPECT_EQ(Current(challans), std::make_pair(3, 1));
   EXPECT_EQ(form.VScroll1.Value(), form.VScroll1.Min());
   EXPECT_TRUE(desktop.AllExpectationsMet());
+}
+
+// The heading of the current cell's column is drawn in bold: every heading of
+// every grid fits its column and the header's height in bold too (Minor Head,
+// the tallest, was cut at its top and left).
+TEST(GridHeadings, EveryHeadingFitsInBold) {
+  for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
+    kep::test::ScriptedDesktop desktop;
+    kep::KepWindow form{desktop};
+    form.FormLoad();
+    kepqt::MainWindow window{form};
+    window.resize(1366, 768);
+    window.show();
+    form.cboform.SetText(formNo);
+    form.cmdok.Press();
+    desktop.ExpectMessage("Please select quarter.");
+    form.cboFinYr.SetText("2013-2014");
+    form.cboQuarter.SetText("Q4");
+    QApplication::processEvents();
+    for (const forms::Sheet* sheet : {&form.sprChallan, form.AnnexureOf(formNo), &form.sprSalary}) {
+      kepqt::SheetView* view = window.ViewOf(*sheet);
+      QHeaderView* header = view->horizontalHeader();
+      QFont bold = header->font();
+      bold.setBold(true);
+      const QFontMetrics fm(bold);
+      const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      for (int section = 0; section < view->model()->columnCount(); ++section) {
+        if (header->isSectionHidden(section)) continue;
+        const QString text = view->model()->headerData(section, Qt::Horizontal).toString();
+        const QRect room(0, 0, header->sectionSize(section) - 2 * margin, header->minimumHeight() - 2 * margin);
+        const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, text);
+        EXPECT_LE(needed.width(), room.width()) << formNo << " " << sheet->Name() << " column " << section + 1;
+        EXPECT_LE(needed.height(), room.height()) << formNo << " " << sheet->Name() << " column " << section + 1;
+      }
+    }
+  }
 }
 
 // One notch of the wheel moves the Form page by about three lines of boxes.
