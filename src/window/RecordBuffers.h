@@ -1,8 +1,10 @@
 #pragma once
 // The upload file's record buffers: one text per field of the batch header,
-// the challan record and the deductee record, which the record writers clear,
-// fill from the window and then write. The batch header's form number, year
-// and last deductor type live with the statement context in KepState.
+// which its writer clears, fills from the window and then writes (the
+// deductee writers leave the row's PAN and name in gstrPAN and gstrName). The
+// batch header's form number, year and last deductor type live with the
+// statement context in KepState. The challan, deductee and salary records are
+// built from their rows (writer/ChallanRecord.h, writer/DeducteeRecord.h).
 
 #include <string>
 #include <vector>
@@ -21,19 +23,6 @@ struct RecordBuffers {
   std::string gstrMinistryCode, gstrMinistryOther, gstrTANRegNo, gstrPAORegNo, gstrDDORegNo;
   std::string gstrSTDAlternate, gstrPhoneAlternate, gstrEmailAlternate;
   std::string gstrSTDResAlternate, gstrPhoneResAlternate, gstrEmailResAlternate, gstrAIN;
-
-  // ---- challan detail
-  std::string gstrCDChallanRecNo, gstrCDLastBSR, gstrCDBSR, gstrCDSection, gstrCDLastChallanNo, gstrCDChallanNo;
-  std::string gstrCDTDS, gstrCDSurcharge, gstrCDCess, gstrCDInterest, gstrCDOthers, gstrCDTotalDeposit;
-  std::string gstrCDLastTotalDeposit, gstrCDSumTDS, gstrCDSumSurcharge, gstrCDSumCess;
-  std::string gstrCDInterestAlloc, gstrCDOthersAlloc, gstrCDChequeNo, gstrCDBookEntry, gstrCDFee, gstrCDMinorHead;
-
-  // ---- deductee detail (the deductee's PAN and name go through gstrPAN and gstrName)
-  std::string gstrDDChallanRecNo, gstrDDDeducteeRecNo, gstrDDEmployeeSrNo, gstrDDDeducteeCode, gstrDDLastPAN;
-  std::string gstrDDTDS, gstrDDSurcharge, gstrDDCess, gstrDDTotalDeducted, gstrDDLastTotalDeducted;
-  std::string gstrDDTotalDeposited, gstrDDValuePurchase, gstrDDDatePayment, gstrDDDateDeduction, gstrDDDateDeposit;
-  std::string gstrDDRemarks1, gstrDDRemarks2, gstrDDSectionCode, gstrDDCertificate197;
-  std::string gstrDDDeducteeRefNo, gstrDDDTAA, gstrDDRemittanceNature, gstrDD15CAAck, gstrDDCountryCode;
 
   // ---- salary sections: the salary record number of the row in hand
   double gdblSDRecordNo = 0;

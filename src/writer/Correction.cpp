@@ -15,7 +15,7 @@
 #include "model/Columns.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
-#include "writer/NonResident.h"
+#include "writer/DeducteeRecord.h"
 
 namespace kep::writer {
 

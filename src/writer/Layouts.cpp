@@ -131,33 +131,33 @@ constexpr FieldRule<4> kChallanDetail[] = {
     {40, {From13, N, N, From13}},       // minor head
 };
 
-//                                  written  deleted
-constexpr FieldRule<2> kDeducteeDetail24Q[] = {
-    {1, {A, A}},   // line number
-    {3, {A, A}},   // batch number
-    {4, {A, A}},   // challan serial
-    {5, {A, A}},   // deductee serial
-    {6, {A, A}},   // mode
-    {7, {A, N}},   // employee reference number
-    {9, {A, A}},   // last PAN
-    {10, {A, A}},  // PAN
-    {11, {A, A}},  // last reference number
-    {12, {A, N}},  // reference number
-    {13, {A, N}},  // name
-    {14, {A, A}},  // TDS
-    {15, {A, A}},  // surcharge
-    {16, {A, A}},  // cess
-    {17, {A, A}},  // total deducted
-    {18, {A, A}},  // last total deducted
-    {19, {A, A}},  // total deposited
-    {20, {A, A}},  // last total deposited
-    {22, {A, N}},  // amount paid
-    {23, {A, N}},  // date of payment
-    {24, {A, N}},  // date of deduction
-    {25, {A, N}},  // date of deposit
-    {30, {A, From10}},  // remarks
-    {33, {From13, N}},  // section code
-    {34, {From13, N}},  // certificate number
+//                                  written  deleted  (PAN update)
+constexpr FieldRule<3> kDeducteeDetail24Q[] = {
+    {1, {A, A, N}},   // line number
+    {3, {A, A, N}},   // batch number
+    {4, {A, A, N}},   // challan serial
+    {5, {A, A, N}},   // deductee serial
+    {6, {A, A, N}},   // mode
+    {7, {A, N, N}},   // employee reference number
+    {9, {A, A, N}},   // last PAN
+    {10, {A, A, N}},  // PAN
+    {11, {A, A, N}},  // last reference number
+    {12, {A, N, N}},  // reference number
+    {13, {A, N, N}},  // name
+    {14, {A, A, N}},  // TDS
+    {15, {A, A, N}},  // surcharge
+    {16, {A, A, N}},  // cess
+    {17, {A, A, N}},  // total deducted
+    {18, {A, A, N}},  // last total deducted
+    {19, {A, A, N}},  // total deposited
+    {20, {A, A, N}},  // last total deposited
+    {22, {A, N, N}},  // amount paid
+    {23, {A, N, N}},  // date of payment
+    {24, {A, N, N}},  // date of deduction
+    {25, {A, N, N}},  // date of deposit
+    {30, {A, From10, N}},  // remarks
+    {33, {From13, N, N}},  // section code
+    {34, {From13, N, N}},  // certificate number
 };
 
 //                                 full     deleted  PAN update
@@ -219,7 +219,7 @@ constexpr SalarySection kSections[] = {
 std::span<const FieldRule<1>> FileHeaderLayout() { return kFileHeader; }
 std::span<const FieldRule<2>> BatchHeaderLayout() { return kBatchHeader; }
 std::span<const FieldRule<4>> ChallanDetailLayout() { return kChallanDetail; }
-std::span<const FieldRule<2>> DeducteeDetail24QLayout() { return kDeducteeDetail24Q; }
+std::span<const FieldRule<3>> DeducteeDetail24QLayout() { return kDeducteeDetail24Q; }
 std::span<const FieldRule<3>> SalaryDetailLayout() { return kSalaryDetail; }
 std::span<const FieldRule<1>> SalarySectionLayout() { return kSalarySection; }
 std::span<const SalarySection> SalarySections() { return kSections; }

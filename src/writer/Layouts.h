@@ -38,9 +38,10 @@ std::span<const FieldRule<2>> BatchHeaderLayout();
 enum ChallanLayout : std::size_t { kChallanFull, kChallanUnchanged, kChallanC5, kChallanC2 };
 std::span<const FieldRule<4>> ChallanDetailLayout();
 
-// Deductee detail of Form 24Q: every mode but "D", and "D" (a deleted row).
-enum DeducteeLayout : std::size_t { kDeducteeWritten, kDeducteeDeleted };
-std::span<const FieldRule<2>> DeducteeDetail24QLayout();
+// Deductee detail of Form 24Q by DeducteeLayout (writer/DeducteeRecord.h):
+// every mode but "D", and "D" (a deleted row); a "PAN Update" row is written
+// whole, with mode "P", so the third layout is never used.
+std::span<const FieldRule<3>> DeducteeDetail24QLayout();
 
 // Salary detail: full ("A"), delete ("D"), PAN update (mode empty).
 enum SalaryLayout : std::size_t { kSalaryFull, kSalaryDeleted, kSalaryPanUpdate };

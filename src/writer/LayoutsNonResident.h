@@ -21,13 +21,11 @@ std::span<const FieldRule<2>> BatchHeader27EQLayout();
 // update.
 std::span<const FieldRule<4>> ChallanDetail27QLayout();
 
-// Deductee record of Form 27Q: modes "O", "A", "U"; "D"; and the empty mode
-// of a PAN update.
-enum Deductee27QLayout : std::size_t { k27QFull, k27QDeleted, k27QPanUpdate };
+// Deductee record of Form 27Q by DeducteeLayout (writer/DeducteeRecord.h):
+// modes "O", "A", "U"; "D"; and the empty mode of a PAN update.
 std::span<const FieldRule<3>> DeducteeDetail27QLayout();
 
 // Collectee record of Form 27EQ, by the same three modes.
-enum Deductee27EQLayout : std::size_t { k27EQFull, k27EQDeleted, k27EQPanUpdate };
 std::span<const FieldRule<3>> DeducteeDetail27EQLayout();
 
 // The deductee line of a PAN-update batch (C5) of Forms 27Q and 27EQ.

@@ -71,35 +71,10 @@ inline char* Carets(char* out, std::size_t n) {
 
 const RecordInfo& InfoOf(RecordKind kind) { return kInfo[static_cast<std::size_t>(kind)]; }
 
-void Record::Start(RecordKind kind) {
-  kind_ = kind;
-  count_ = InfoOf(kind).fieldCount;
-  // A field's origin is read only for a field that has text, which Set gave
-  // it along with the text; so only the texts are emptied.
-  std::fill_n(text_.begin() + 1, count_, std::string_view());
-  text_[2] = InfoOf(kind).literal;
-  origin_[2] = {};
-}
-
-void Record::SetOwned(int field, std::string_view text, Origin origin) {
-  std::string& own = owned_[std::size_t(field)];
-  own.assign(text);
-  Set(field, own, origin);
-}
-
-void Record::SetWhole(int field, double value) { SetOwned(field, Whole(value)); }
-
 RecordWriter::RecordWriter(std::ostream& out)
     : out_(out), buffer_(new char[kFlushAt + 4096 + kSlack]), capacity_(kFlushAt + 4096) {}
 
 RecordWriter::~RecordWriter() = default;
-
-void RecordWriter::Write(const Record& record) {
-  const int count = record.Count();
-  for (int f = 1; f <= count; ++f) line_[std::size_t(f)] = record.Field(f);
-  Emit(record.Kind(), count,
-       {&record, [](const void* r, int f) { return static_cast<const Record*>(r)->OriginOf(f); }});
-}
 
 const FieldSet& RecordWriter::Learn(const void* rules, std::size_t layout, int year, const FieldSet& open) {
   known_.push_back({rules, layout, year, open});
@@ -147,23 +122,6 @@ void RecordWriter::Refuse(RecordKind kind, int count, Origins where) const {
                                             Fault(c)));
     }
   throw std::logic_error("a refused upload line holds no fault");
-}
-
-void RecordWriter::Emit(RecordKind kind, int count, Origins where) {
-  if (closed_) throw forms::RuntimeError(kDeviceIoError, "The upload file is closed");
-  std::size_t length = 1;  // the line feed; each field brings its "^" or CR
-  for (int f = 1; f <= count; ++f) length += line_[std::size_t(f)].size() + 1;
-  Reserve(length);
-  char* out = buffer_.get() + used_;
-  for (int f = 1; f <= count; ++f) {
-    out = Append(out, line_[std::size_t(f)]);
-    *out++ = '^';
-  }
-  if (!Clean(out, count)) Refuse(kind, count, where);
-  out[-1] = '\r';
-  *out = '\n';
-  used_ += length;
-  if (used_ >= kFlushAt) Flush();
 }
 
 void RecordWriter::Emit(RecordKind kind, const Values& values, const FieldSet& open) {

@@ -34,33 +34,6 @@ const RecordInfo& InfoOf(RecordKind kind);
 
 inline constexpr int kMaxFields = 69;
 
-class Record {
- public:
-  // Every field empty but field 2, the kind's literal.
-  void Start(RecordKind kind);
-  RecordKind Kind() const { return kind_; }
-  int Count() const { return count_; }
-
-  // `text` must stay valid until the record is written (a grid cell, a buffer).
-  void Set(int field, std::string_view text, Origin origin = {}) {
-    text_[std::size_t(field)] = text;
-    origin_[std::size_t(field)] = origin;
-  }
-  // The record keeps its own copy.
-  void SetOwned(int field, std::string_view text, Origin origin = {});
-  void SetWhole(int field, double value);
-
-  std::string_view Field(int field) const { return text_[std::size_t(field)]; }
-  const Origin& OriginOf(int field) const { return origin_[std::size_t(field)]; }
-
- private:
-  RecordKind kind_ = RecordKind::FileHeader;
-  int count_ = 0;
-  std::array<std::string_view, kMaxFields + 1> text_{};
-  std::array<Origin, kMaxFields + 1> origin_{};
-  std::array<std::string, kMaxFields + 1> owned_{};
-};
-
 // ---- layouts as data
 
 // Whether a field of a layout is written, by the financial year's start year.
@@ -159,18 +132,6 @@ class Values {
 };
 static_assert(std::is_trivially_destructible_v<Value>);
 
-// Fills `record` from a layout: each field whose gate is open in `year` takes
-// its value; every other field stays empty.
-template <std::size_t Layouts>
-void Compose(Record& record, std::span<const FieldRule<Layouts>> rules, std::size_t layout, int year,
-             const Values& values) {
-  for (const auto& rule : rules)
-    if (values.Given(std::size_t(rule.field)) && Open(rule.gates[layout], year)) {
-      const Value& v = values[std::size_t(rule.field)];
-      record.Set(rule.field, v.text, v.origin);
-    }
-}
-
 // ---- writing
 
 // Writes records to a stream, buffered. Write() throws forms::RuntimeError when
@@ -183,11 +144,10 @@ class RecordWriter {
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
 
-  void Write(const Record& record);
-  // Writes the line that Compose would fill a record of `kind` with, straight
-  // from the values (no Record in between).
-  // The layout tables are static data: which fields of a table are open in
-  // a year is worked out once per file, keyed by the table's address.
+  // Writes the line of `kind` whose fields are the values given and open in
+  // the layout in `year`; every other field is empty, field 2 the kind's
+  // literal. The layout tables are static data: which fields of a table are
+  // open in a year is worked out once per file, keyed by the table's address.
   template <std::size_t Layouts>
   void Write(RecordKind kind, std::span<const FieldRule<Layouts>> rules, std::size_t layout, int year,
              const Values& values) {
@@ -207,8 +167,6 @@ class RecordWriter {
     const void* source;
     Origin (*of)(const void* source, int field);
   };
-  // Writes fields 1..count of line_.
-  void Emit(RecordKind kind, int count, Origins where);
   // Writes the line of `kind` whose fields are the values given and open,
   // copied straight into the buffer: the empty fields between them cost only
   // their separators.

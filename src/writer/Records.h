@@ -41,12 +41,25 @@ long funFindChallanRow(frmKep& form, const std::string& serial);
 // ("MSG00001 : ...") it has shown.
 std::optional<std::string> funExceededChallanNo(frmKep& form, const std::string& amount, long row);
 
-// Empties the deductee buffers (not gstrPAN, not gstrDDDeducteeRefNo).
+// Empties the deductee buffer the record writers share with the batch
+// header: the name (the PAN is set by every writer that uses it).
 void prcClearDeducteeFields(frmKep& form);
 
 }  // namespace basGlobalFunctions
 
 namespace writer {
+
+struct DeducteeForm;
+
+// The deductee record writer of every form: adds 1 to the line number, leaves
+// the row's PAN and name in gstrPAN and gstrName, and writes the line that
+// BuildDeductee (writer/DeducteeRecord.h) builds from row `row` of `grid` for
+// `batch`, with the form's layout; a batch C5 writes the PAN-update line.
+// `index` finds the row's challan where the record carries its date of
+// deposit. False after showing the trap's message; the output is then closed.
+bool WriteDeductee(frmKep& form, RecordWriter& out, const DeducteeForm& table,
+                   std::span<const FieldRule<3>> layout, forms::Sheet& grid, int row, const std::string& batch,
+                   const StatementIndex* index);
 
 // What a form's batch header does apart from the others: its layout, and
 // whether a reduced line keeps the TAN registration number (emptied there

@@ -74,8 +74,6 @@ bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
                                         : updateMode == "Delete"                  ? writer::kSalaryDeleted
                                                                                   : writer::kSalaryPanUpdate;
     s.gstrPAN = cell(sal::EmployeePan);
-    s.gstrDDSurcharge = cell(sal::SurchargeAmount);
-    s.gstrDDCess = cell(sal::CessAmount);
 
     const std::string line = writer::Whole(s.gdblLineNo);
     const std::string batch = writer::Whole(s.gdblBatchNo);
@@ -112,8 +110,8 @@ bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
       v[22] = at(sal::TotalChapterVIA);
       v[23] = at(sal::TotalTaxableIncome);
       v[24] = at(sal::IncomeTax);
-      v[25] = {s.gstrDDSurcharge, Cell(grid, row, sal::SurchargeAmount)};
-      v[26] = {s.gstrDDCess, Cell(grid, row, sal::CessAmount)};
+      v[25] = at(sal::SurchargeAmount);
+      v[26] = at(sal::CessAmount);
       v[27] = at(sal::Relief89);
       v[28] = at(sal::TaxPayableAfterRelief);
       v[29] = at(sal::TotalTds);

@@ -11,35 +11,35 @@ constexpr Gate N = Gate::Never;
 constexpr Gate From10 = Gate::From2010;
 constexpr Gate From13 = Gate::From2013;
 
-//                                 written  deleted
-constexpr FieldRule<2> kDeducteeDetail26Q[] = {
-    {1, {A, A}},               // line number
-    {3, {A, A}},               // batch number
-    {4, {A, A}},               // challan serial
-    {5, {A, A}},               // deductee serial
-    {6, {A, A}},               // mode
-    {8, {A, N}},               // deductee code
-    {9, {A, A}},               // last PAN
-    {10, {A, A}},              // PAN
-    {11, {A, A}},              // last reference number
-    {12, {A, A}},              // reference number
-    {13, {A, N}},              // name
-    {14, {A, A}},              // TDS
-    {15, {A, A}},              // surcharge
-    {16, {A, A}},              // cess
-    {17, {A, A}},              // total deducted
-    {18, {A, A}},              // last total deducted
-    {19, {A, A}},              // total deposited
-    {20, {A, A}},              // last total deposited
-    {22, {A, N}},              // amount paid or credited
-    {23, {A, N}},              // date of payment or credit
-    {24, {A, N}},              // date of deduction
-    {26, {A, N}},              // rate of deduction
-    {28, {A, N}},              // paid by book entry
-    {30, {A, From10}},         // remarks (reason)
-    {31, {From10, From10}},    // second remarks
-    {33, {From13, From13}},    // section code (a deleted row carries none)
-    {34, {From13, From13}},    // certificate under section 197 (likewise)
+//                                 written  deleted  PAN update
+constexpr FieldRule<3> kDeducteeDetail26Q[] = {
+    {1, {A, A, A}},               // line number
+    {3, {A, A, A}},               // batch number
+    {4, {A, A, A}},               // challan serial
+    {5, {A, A, A}},               // deductee serial
+    {6, {A, A, A}},               // mode
+    {8, {A, N, N}},               // deductee code
+    {9, {A, A, N}},               // last PAN
+    {10, {A, A, A}},              // PAN
+    {11, {A, A, N}},              // last reference number
+    {12, {A, A, N}},              // reference number
+    {13, {A, N, N}},              // name
+    {14, {A, A, N}},              // TDS
+    {15, {A, A, N}},              // surcharge
+    {16, {A, A, N}},              // cess
+    {17, {A, A, N}},              // total deducted
+    {18, {A, A, A}},              // last total deducted
+    {19, {A, A, N}},              // total deposited
+    {20, {A, A, A}},              // last total deposited
+    {22, {A, N, N}},              // amount paid or credited
+    {23, {A, N, N}},              // date of payment or credit
+    {24, {A, N, N}},              // date of deduction
+    {26, {A, N, N}},              // rate of deduction
+    {28, {A, N, N}},              // paid by book entry
+    {30, {A, From10, N}},         // remarks (reason)
+    {31, {From10, From10, N}},    // second remarks
+    {33, {From13, From13, N}},    // section code (a deleted row carries none)
+    {34, {From13, From13, N}},    // certificate under section 197 (likewise)
 };
 
 }  // namespace
@@ -60,6 +60,6 @@ std::span<const FieldRule<4>> ChallanDetail26QLayout() {
   return table;
 }
 
-std::span<const FieldRule<2>> DeducteeDetail26QLayout() { return kDeducteeDetail26Q; }
+std::span<const FieldRule<3>> DeducteeDetail26QLayout() { return kDeducteeDetail26Q; }
 
 }  // namespace kep::writer

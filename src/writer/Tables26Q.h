@@ -15,9 +15,9 @@ std::span<const FieldRule<2>> BatchHeader26QLayout();
 // The challan layouts (full, unchanged challan, C5, C2) of Form 26Q.
 std::span<const FieldRule<4>> ChallanDetail26QLayout();
 
-// Deductee detail of Form 26Q: every written mode but "D", and "D" (a
-// deleted row). The PAN update of the C5 batch has the line all forms share.
-enum Deductee26QLayout : std::size_t { kDeductee26QWritten, kDeductee26QDeleted };
-std::span<const FieldRule<2>> DeducteeDetail26QLayout();
+// Deductee detail of Form 26Q by DeducteeLayout (writer/DeducteeRecord.h):
+// every written mode but "D"; "D" (a deleted row); and a row marked "PAN
+// Update", whose line is the one the C5 batch writes.
+std::span<const FieldRule<3>> DeducteeDetail26QLayout();
 
 }  // namespace kep::writer

@@ -8,6 +8,7 @@
 
 #include "forms/RuntimeError.h"
 #include "forms/Sheet.h"
+#include "writer/DeducteeRecord.h"
 #include "writer/Layouts.h"
 #include "writer/Record.h"
 #include "writer/Values.h"
@@ -16,17 +17,25 @@ using namespace kep::writer;
 
 namespace {
 
-// The fields a layout writes in a year, found by filling every value.
+// The fields a layout writes in a year, found by writing a line of every
+// value given: field 2, the kind's literal, and each field that is not empty.
 template <std::size_t L>
 std::set<int> WrittenFields(RecordKind kind, std::span<const FieldRule<L>> rules, std::size_t layout, int year) {
   Values values;
   for (std::size_t f = 0; f <= kMaxFields; ++f) values[f] = Value("x");
-  Record record;
-  record.Start(kind);
-  Compose<L>(record, rules, layout, year, values);
+  std::ostringstream out;
+  RecordWriter writer(out);
+  writer.Write<L>(kind, rules, layout, year, values);
+  writer.Flush();
   std::set<int> fields;
-  for (int f = 1; f <= record.Count(); ++f)
-    if (!record.Field(f).empty()) fields.insert(f);
+  int f = 1;
+  for (const char c : out.str()) {
+    if (c == '^' || c == '\r') {
+      ++f;
+    } else if (c != '\n') {
+      fields.insert(f);
+    }
+  }
   return fields;
 }
 
@@ -62,7 +71,7 @@ TEST(RecordLayouts, TablesFitTheirRecords) {
   ExpectWellFormed<1>(RecordKind::FileHeader, FileHeaderLayout());
   ExpectWellFormed<2>(RecordKind::BatchHeader, BatchHeaderLayout());
   ExpectWellFormed<4>(RecordKind::ChallanDetail, ChallanDetailLayout());
-  ExpectWellFormed<2>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout());
+  ExpectWellFormed<3>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout());
   ExpectWellFormed<3>(RecordKind::SalaryDetail, SalaryDetailLayout());
   ExpectWellFormed<1>(RecordKind::Section16, SalarySectionLayout());
 }
@@ -107,12 +116,12 @@ TEST(RecordLayouts, ChallanDetailShapes) {
 
 TEST(RecordLayouts, DeducteeAndSalaryShapes) {
   const std::set<int> written = Union({Range(1, 7), Range(9, 20), Range(22, 25), {30}});
-  EXPECT_EQ(WrittenFields<2>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2012), written);
-  EXPECT_EQ(WrittenFields<2>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2013),
+  EXPECT_EQ(WrittenFields<3>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2012), written);
+  EXPECT_EQ(WrittenFields<3>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2013),
             Union({written, {33, 34}}));
   const std::set<int> deleted = Union({Range(1, 6), {9, 10, 11}, Range(14, 20)});
-  EXPECT_EQ(WrittenFields<2>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeDeleted, 2009), deleted);
-  EXPECT_EQ(WrittenFields<2>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeDeleted, 2013),
+  EXPECT_EQ(WrittenFields<3>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeDeleted, 2009), deleted);
+  EXPECT_EQ(WrittenFields<3>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeDeleted, 2013),
             Union({deleted, {30}}));
 
   const std::set<int> full = Union({Range(1, 5), {7}, Range(9, 13), Range(15, 19), Range(21, 30)});
@@ -129,13 +138,11 @@ TEST(RecordLayouts, DeducteeAndSalaryShapes) {
 TEST(RecordWriter, JoinsFieldsWithCaretsAndEndsLinesWithCrLf) {
   std::ostringstream out;
   RecordWriter writer(out);
-  Record record;
-  record.Start(RecordKind::Section16);
-  record.Set(1, "57");
-  record.Set(7, "900.00");
-  writer.Write(record);
-  record.Start(RecordKind::ChapterVIA);
-  writer.Write(record);
+  Values v;
+  v[1] = Value("57");
+  v[7] = Value("900.00");
+  writer.Write<1>(RecordKind::Section16, SalarySectionLayout(), 0, 0, v);
+  writer.Write<1>(RecordKind::ChapterVIA, SalarySectionLayout(), 0, 0, Values());
   writer.Flush();
   EXPECT_EQ(out.str(), "57^S16^^^^^900.00^\r\n^C6A^^^^^^\r\n");
 }
@@ -153,12 +160,11 @@ TEST(RecordWriter, RefusesFieldsThatWouldBreakTheFile) {
   for (const auto& [text, fault] : cases) {
     std::ostringstream out;
     RecordWriter writer(out);
-    Record record;
-    record.Start(RecordKind::DeducteeDetail);
-    record.Set(1, "7");
-    record.Set(13, text, Cell(grid, 6, 15));
+    Values v;
+    v[1] = Value("7");
+    v[13] = Value(text, Cell(grid, 6, 15));
     try {
-      writer.Write(record);
+      writer.Write<3>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2013, v);
       ADD_FAILURE() << "accepted " << text;
     } catch (const forms::RuntimeError& e) {
       const std::string message = e.Description();
@@ -172,34 +178,35 @@ TEST(RecordWriter, RefusesFieldsThatWouldBreakTheFile) {
   }
 }
 
-// A line written straight from the values is the line a Record composed from
-// them gives, whether it fits what is left of the buffer or not (a field of
-// 3 MB outgrows the whole buffer), and a field it cannot carry is named.
-TEST(RecordWriter, WritesValuesAsTheComposedRecord) {
+// A line holds the values of the layout's open fields, each in its place,
+// whether it fits what is left of the buffer or not (a field of 3 MB outgrows
+// the whole buffer); a given value of a closed field is left out, and a field
+// the line cannot carry is named.
+TEST(RecordWriter, WritesTheOpenFieldsOfTheValues) {
   const std::string big(3 << 20, 'N');
-  std::ostringstream direct, composed;
+  std::ostringstream direct;
+  std::string expected;
   {
-    RecordWriter a(direct), b(composed);
+    RecordWriter a(direct);
     for (int i = 0; i < 40'000; ++i) {
       Values v;
       const std::string line = std::to_string(i + 1);
+      const std::string_view serial = i % 3 == 0 ? "" : "12";
+      const std::string_view name = i == 20'000 ? std::string_view(big) : std::string_view("EMPLOYEE NAME");
       v[1] = Value(line);
-      v[4] = Value(i % 3 == 0 ? "" : "12");
+      v[4] = Value(serial);
       v[10] = Value("ABCPK1234L");
-      v[13] = Value(i == 20'000 ? std::string_view(big) : std::string_view("EMPLOYEE NAME"));
+      v[13] = Value(name);
       v[21] = Value("not in the layout");
       v[34] = Value("CERT0001");
-      a.Write<2>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2013, v);
-      Record record;
-      record.Start(RecordKind::DeducteeDetail);
-      Compose<2>(record, DeducteeDetail24QLayout(), kDeducteeWritten, 2013, v);
-      b.Write(record);
+      a.Write<3>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2013, v);
+      expected += line + "^DD^^" + std::string(serial) + "^^^^^^ABCPK1234L^^^" + std::string(name) +
+                  "^^^^^^^^^^^^^^^^^^^^^CERT0001^^^^^\r\n";
     }
     a.Flush();
-    b.Flush();
   }
-  EXPECT_EQ(direct.str().size(), composed.str().size());
-  EXPECT_TRUE(direct.str() == composed.str());
+  EXPECT_EQ(direct.str().size(), expected.size());
+  EXPECT_TRUE(direct.str() == expected);
 
   forms::Sheet grid("sprAnnexure24Q", 44);
   grid.SetMaxRows(6);
@@ -209,7 +216,7 @@ TEST(RecordWriter, WritesValuesAsTheComposedRecord) {
   v[1] = Value("7");
   v[13] = Value("SHAH^ANIL", Cell(grid, 6, 15));
   try {
-    writer.Write<2>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2013, v);
+    writer.Write<3>(RecordKind::DeducteeDetail, DeducteeDetail24QLayout(), kDeducteeWritten, 2013, v);
     ADD_FAILURE() << "accepted a caret";
   } catch (const forms::RuntimeError& e) {
     EXPECT_NE(e.Description().find("Deductee Detail line 7, field 13 (the deductee grid, record 4, column 15)"),
