@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build >/dev/null   # installs what is missing
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEP_SANITIZE=ON >/dev/null
-cmake --build build-asan -j"$(nproc)" --target kep_core_tests kep_qt_tests
+cmake --build build-asan -j"$(nproc)" --target kep_core_tests kep_qt_tests kep_memory_tests
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
