@@ -1,9 +1,10 @@
 // Importing a consolidated file: a Form 26Q file of 20,000 challans and
 // 100,000 deductee lines, and a Form 24Q fourth-quarter file of 10,000 salary
-// lines with three section lines each (and a few hundred deductees). Each
-// run imports into a fresh window through the command's own steps (read,
-// checks, "as on" box, import, notice); beside it, reading the same bytes
-// raw. Reports the peak memory of the import over the empty window's.
+// lines with three section lines each (and a few hundred deductees), and
+// Form 24Q files of 50,000 deductee and 50,000 salary lines, in turns and
+// grouped. Each run imports into a fresh window through the command's own
+// steps (read, checks, "as on" box, import, notice); beside it, reading the
+// same bytes raw. Reports the peak memory of the import over the empty window's.
 // Then a correction file imported onto the Form 26Q statement: 5,000
 // challans overwritten (C2), 37,500 deductees' PANs corrected (C5) and as many
 // marked deleted (C3); and one whose C3 updates 15,000 deductee rows and
@@ -149,6 +150,19 @@ std::string File24Q() {
   return Numbered(lines);
 }
 
+// 50,000 deductee and 50,000 salary lines under 100 challans, one after the
+// other in turns (`alternating`) or each kind together.
+std::string File24QLines(bool alternating) {
+  std::vector<std::string> lines = {BatchHeader("24Q")};
+  for (int c = 1; c <= 100; ++c) lines.push_back(Challan(c));
+  for (int i = 0; i < 100'000; ++i) {
+    const bool deductee = alternating ? i % 2 == 0 : i < 50'000;
+    const int n = alternating ? i / 2 : i % 50'000;
+    lines.push_back(deductee ? Deductee(n % 100 + 1, n / 100 + 1, 35) : SalaryLine(n + 1));
+  }
+  return Numbered(lines);
+}
+
 // A correction batch header of the Form 26Q statement.
 std::string CorrectionBatch(const char* type, int challans) {
   auto f = BatchHeaderFields("26Q");
@@ -193,14 +207,16 @@ std::string CorrectionRows26Q() {
 }
 
 // Writes the consolidated file that `form` names into the folder and returns
-// its path: "26Q", "26Qgrouped", "26Qmillion" (1,000,000 deductee lines) or
-// "24Q".
+// its path: "26Q", "26Qgrouped", "26Qmillion" (1,000,000 deductee lines),
+// "24Q", "24Qalternating" or "24Qgrouped".
 std::string WriteFile(const bench::TempFolder& folder, const std::string& form) {
   const std::string path = folder / (form + ".tds");
-  std::ofstream(path, std::ios::binary) << (form == "26Q"          ? File26Q()
-                                            : form == "26Qgrouped" ? File26Q(true)
-                                            : form == "26Qmillion" ? File26Q(false, 999'998)
-                                                                   : File24Q());
+  std::ofstream(path, std::ios::binary) << (form == "26Q"              ? File26Q()
+                                            : form == "26Qgrouped"     ? File26Q(true)
+                                            : form == "26Qmillion"     ? File26Q(false, 999'998)
+                                            : form == "24Qalternating" ? File24QLines(true)
+                                            : form == "24Qgrouped"     ? File24QLines(false)
+                                                                       : File24Q());
   return path;
 }
 
@@ -249,6 +265,14 @@ BENCHMARK(BM_Import26Q)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Import24QSalaries(benchmark::State& state) { ImportBench(state, "24Q"); }
 BENCHMARK(BM_Import24QSalaries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Deductee and salary lines in turns, beside the same lines grouped: each
+// change of kind used to walk the whole deductee grid.
+void BM_Import24QAlternating(benchmark::State& state) { ImportBench(state, "24Q", "24Qalternating"); }
+BENCHMARK(BM_Import24QAlternating)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Import24QGrouped(benchmark::State& state) { ImportBench(state, "24Q", "24Qgrouped"); }
+BENCHMARK(BM_Import24QGrouped)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // 20,000 challans and 999,998 deductee lines: as many as the grid holds.
 void BM_Import26QMillion(benchmark::State& state) { ImportBench(state, "26Q", "26Qmillion"); }

@@ -5,6 +5,7 @@
 // ends by making the statement a correction, counting the imported rows and
 // locking the imported columns.
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <unordered_map>
@@ -85,6 +86,11 @@ class Reader {
     forms::Sheet& salary = form_.sprSalary;
     const long deductees = regular_.deductees;
     const long salaries = regular_.salaries;
+    int runs = 0;
+    RowKind last = RowKind::Section;
+    for (const RowLine& row : regular_.rows)
+      if (row.kind != RowKind::Section && row.kind != last) ++runs, last = row.kind;
+    firstLateRun_ = FirstLateRun(runs);
     const std::string yearCode = s.gstrFinYear;
     finYear_ = std::stoi(yearCode.substr(0, 4));
 
@@ -116,8 +122,24 @@ class Reader {
  private:
   enum class Pressed { None, Deductee, Salary };
 
+  // A run is a stretch of deductee lines or of salary lines; each run starts
+  // with a press of its tab's "Next". A press of the deductee "Next" from the
+  // salary tab re-fills every deductee row read so far from its challan,
+  // which a second re-fill leaves as it is; the salary "Next" only changes
+  // the tab. So only the first two runs and the last ones press, the last
+  // ones chosen so that the presses still alternate (each changes the tab as
+  // every run's press would): the window ends as it would with a press per
+  // run, and a file whose deductee and salary lines alternate costs a few
+  // walks of the grids instead of one per line.
+  static int FirstLateRun(int runs) {
+    const int k = (runs - 2) % 2 == 1 ? runs - 2 : runs - 1;
+    return std::max(k, 3);
+  }
+
   void PressNext(forms::CommandButton& next, Pressed kind) {
-    if (presses_ == NextPresses::EveryLine || lastPressed_ != kind) next.Press();
+    if (lastPressed_ != kind) ++run_;
+    const bool pressed = run_ <= 2 || run_ >= firstLateRun_;
+    if (presses_ == NextPresses::EveryLine || (lastPressed_ != kind && pressed)) next.Press();
     lastPressed_ = kind;
   }
 
@@ -220,6 +242,8 @@ class Reader {
   SerialIndex salaries_;
   int finYear_ = 0;
   Pressed lastPressed_ = Pressed::None;
+  int run_ = 0;           // the run the last deductee or salary line belongs to
+  int firstLateRun_ = 3;  // the first of the last runs, which press again
 };
 
 // The hourglass while a reader runs, the default pointer however it ends.

@@ -21,9 +21,10 @@ class frmKep;
 namespace kep::import {
 
 // How the readers move to the deductee and salary tabs. The program presses
-// the hidden "Next" buttons only when the kind of line changes (deductee or
-// salary), which leaves the window as pressing them for every line would;
-// EveryLine presses them for every line, for the test that compares.
+// the hidden "Next" buttons only where the kind of line changes (deductee or
+// salary), and of those changes only at the first two and the last few, which
+// leaves the window as pressing them for every line would; EveryLine presses
+// them for every line, for the test that compares.
 enum class NextPresses { OnKindChange, EveryLine };
 
 }  // namespace kep::import
