@@ -121,7 +121,8 @@ bool CheckFileHeader(const ImportContext& c, CheckedValues& v, const RecordLine&
     if (*upload == "R" && c.revised) RefuseWith("Please import a correction file.", MsgIcon::Critical);
     if (*upload == "C" && !c.revised) RefuseWith(kInvalidFile, MsgIcon::Information);
   }
-  if (const auto date = line.Field(5)) {
+  // An empty date leaves the confirmation text as it was (the box shows none).
+  if (const auto date = line.Field(5); date && !date->empty()) {
     std::optional<std::string> asOn = AsOnText(*date);
     if (!asOn) RefuseWith(kInvalidFile, MsgIcon::Information);
     v.asOnText = std::move(asOn);

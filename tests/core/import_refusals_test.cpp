@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,7 +46,6 @@ std::vector<RefusalCase> Cases() {
       {"correction file on a new statement", edit([](auto& r) { r[0][4] = "C"; }), kInvalidFile},
       {"as-on date with month 13", edit([](auto& r) { r[0][5] = "31132014"; }), kInvalidFile},
       {"as-on date of 31 February", edit([](auto& r) { r[0][5] = "31022014"; }), kInvalidFile},
-      {"empty as-on date", edit([](auto& r) { r[0][5] = ""; }), kInvalidFile},
       {"line count not a number", edit([](auto&) {}, "1x"), kInvalidFile},
       {"huge line count", edit([](auto&) {}, "99999999999999999999999"), kInvalidFile},
       {"line count too small", edit([](auto&) {}, "3"),
@@ -86,7 +86,9 @@ std::vector<RefusalCase> Cases() {
       {"file without a batch header", edit([](auto& r) { r.erase(r.begin() + 1, r.end()); }), kInvalidFile, true},
   };
   // A caret-only line: counted by the check, refused when its type is read.
-  cases[19].file = [] {
+  RefusalCase& caretOnly =
+      *std::find_if(cases.begin(), cases.end(), [](const RefusalCase& c) { return c.name == "caret-only line"; });
+  caretOnly.file = [] {
     std::vector<Record> r = Good();
     Record caret;
     caret.fields = {"", ""};
@@ -97,7 +99,7 @@ std::vector<RefusalCase> Cases() {
     text.replace(at, 6, "\r\n^\r\n");
     return text;
   };
-  cases[19].message = "MSG00000 : 9 : line 3, field 2: the line has one caret only, so no record type";
+  caretOnly.message = "MSG00000 : 9 : line 3, field 2: the line has one caret only, so no record type";
   return cases;
 }
 
@@ -158,6 +160,17 @@ TEST(ImportRefusals, TheAsOnDateIsShownForConfirmation) {
   EXPECT_EQ(w.asOn,
             "Consolidated TDS/TCS file is as on  01-April-2014.\r\n"
             "Ensure that the latest consolidated TDS/TCS file is used for preparation of correction statement.");
+}
+
+TEST(ImportRefusals, AnEmptyAsOnDateShowsAnEmptyConfirmationAndImports) {
+  ImportWindow w("26Q");
+  std::vector<Record> r = Good();
+  r[0][5] = "";
+  w.asOn = "not shown";
+  w.ImportOk(FileText(r));
+  EXPECT_EQ(w.asOn, "");
+  EXPECT_EQ(w.form.txtRevisedRet.Text(), "Yes");
+  EXPECT_EQ(w.form.sprAnnexure26Q.DataRowCount(), 1);
 }
 
 TEST(ImportRefusals, TrailingEmptyLinesAndLineEndsDoNotCount) {
