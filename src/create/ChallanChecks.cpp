@@ -8,6 +8,7 @@
 #include "create/CheckText.h"
 #include "create/ValidateFile.h"
 #include "entry/BlankRows.h"
+#include "forms/CellKind.h"
 #include "model/Columns.h"
 #include "model/YearChoice.h"
 #include "window/ErrorTrap.h"
@@ -51,7 +52,8 @@ Failure RowFailure(const forms::Sheet& g, int row, int year) {
     if (col == cc::FeeAmount && year <= 2012) continue;
     if (BlankOrSelect(g.TextView(row, col))) return blank(col, col == cc::ChallanSectionCode ? kBlankOrSelect : kBlank);
   }
-  for (int col : {cc::DateOfDeposit, cc::InterestToAllocate, cc::OthersToAllocate})
+  if (forms::EmptyDate(g.TextView(row, cc::DateOfDeposit))) return blank(cc::DateOfDeposit, kBlank);
+  for (int col : {cc::InterestToAllocate, cc::OthersToAllocate})
     if (g.TextView(row, col).empty()) return blank(col, kBlank);
   const std::string record = std::to_string(RecordNumber(row));
   const std::string_view bsr = g.TextView(row, cc::BsrCode);

@@ -12,6 +12,7 @@
 #include "create/CheckText.h"
 #include "create/ValidateFile.h"
 #include "entry/BlankRows.h"
+#include "forms/CellKind.h"
 #include "entry/CorrectionRules.h"
 #include "model/Columns.h"
 #include "model/YearChoice.h"
@@ -98,7 +99,11 @@ class DeducteeCheck {
     return mode == "Delete";
   }
 
-  bool Empty(int row, int col) const { return grid_.TextView(row, col).empty(); }
+  // A date column's cell is empty also when it holds an empty date's slashes.
+  bool Empty(int row, int col) const {
+    const std::string_view text = grid_.TextView(row, col);
+    return col == dc::DateOfPayment || col == dc::DateOfDeduction ? forms::EmptyDate(text) : text.empty();
+  }
 
   bool Refuse(int row, int col, const char* phrase) {
     create::ShowCheckMessage(form_, QuotedHeading(grid_, col) + phrase + std::to_string(RecordNumber(row)) +

@@ -9,6 +9,7 @@
 #include "create/CheckText.h"
 #include "create/ValidateFile.h"
 #include "entry/BlankRows.h"
+#include "forms/CellKind.h"
 #include "model/Columns.h"
 #include "model/YearChoice.h"
 #include "window/ErrorTrap.h"
@@ -78,7 +79,11 @@ bool funValidateSalary(frmKep& form) {
       return false;
     };
     for (int row = forms::Sheet::kFirstDataRow; row <= last; ++row) {
-      const auto empty = [&](int col) { return g.TextView(row, col).empty(); };
+      // A date column's cell is empty also when it holds an empty date's slashes.
+      const auto empty = [&](int col) {
+        const std::string_view text = g.TextView(row, col);
+        return col == sc::EmployedFrom || col == sc::EmployedTo ? forms::EmptyDate(text) : text.empty();
+      };
       if (empty(sc::SalarySerialNo)) return refuse(row, sc::SalarySerialNo, kBlank, create::kInAnnexure2Details);
       const std::string_view pan = g.TextView(row, sc::EmployeePan);
       if (!pan.empty() && pan.size() != kPanLengthRequired)

@@ -54,4 +54,8 @@ std::optional<std::string> StoredForTyping(const CellKind& kind, std::string_vie
 // "dd/mm/yyyy" of a real calendar date as yyyymmdd; none for anything else.
 std::optional<std::int64_t> ParseDate(std::string_view text);
 
+// Whether a date cell holds no date: it is empty, or it holds the two
+// slashes that statements saved by older versions kept for an empty date.
+inline bool EmptyDate(std::string_view text) { return text.empty() || text == "//"; }
+
 }  // namespace forms

@@ -47,11 +47,6 @@ std::string_view Closed(const RecordLine& line, int n) {
   return *field;
 }
 
-// A file date ddmmyyyy as dd/mm/yyyy, cut by position, unchecked.
-std::string SlashedDate(std::string_view date) {
-  return date.empty() ? std::string("//") : import::GridDate(date);
-}
-
 // Writes the challan line into `row` (column 1, the serial, excepted), field
 // by field.
 void WriteChallan(forms::Sheet& grid, int row, const RecordLine& line) {
@@ -64,9 +59,9 @@ void WriteChallan(forms::Sheet& grid, int row, const RecordLine& line) {
   const std::string_view voucher = Closed(line, 14);
   put({c::LastBsrCode}, Closed(line, 15));
   put({c::BsrCode, c::HiddenBsrCode}, Closed(line, 16));
-  put({c::LastDateOfDeposit}, SlashedDate(Closed(line, 17)));
+  put({c::LastDateOfDeposit}, import::GridDate(Closed(line, 17)));
   const std::string_view deposited = Closed(line, 18);
-  put({c::DateOfDeposit}, SlashedDate(deposited));
+  put({c::DateOfDeposit}, import::GridDate(deposited));
   put({c::HiddenDateOfDeposit}, deposited);
   for (const auto& [field, col] : import::ChallanAmountColumns()) put({col}, Closed(line, field));
   put({c::TotalTaxDeposited, c::HiddenTotalTaxDeposited}, Closed(line, 27));

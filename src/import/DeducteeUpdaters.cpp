@@ -175,11 +175,6 @@ void WriteDeductee(frmKep& form, FormKind kind, const Target& target, const Reco
         Put(target.grid, row, e, text);
         FillFromChallan(form, kind, line, row, text);
         return false;
-      case T::Date:
-        // An empty date is written as its two slashes.
-        if (!text.empty()) return true;
-        Put(target.grid, row, e, "//");
-        return false;
       case T::Reason:
         // Form 26Q's list spells the reason "B" out, as its import does.
         if (kind != FormKind::F26Q || text != "B") return true;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "forms/CellKind.h"
 #include "forms/RuntimeError.h"
 #include "forms/Sheet.h"
 #include "forms/Text.h"
@@ -122,7 +123,7 @@ namespace {
 }  // namespace
 
 std::string_view DateText(std::string_view t, char (&buffer)[8], const forms::Sheet& grid, int row, int col) {
-  if (t.empty()) return {};
+  if (forms::EmptyDate(t)) return {};
   if (t.size() != 10 || t[2] != '/' || t[5] != '/') NotADate(t, grid, row, col);
   const unsigned d1 = DigitValue(t[0]), d2 = DigitValue(t[1]), m1 = DigitValue(t[3]), m2 = DigitValue(t[4]);
   const unsigned y1 = DigitValue(t[6]), y2 = DigitValue(t[7]), y3 = DigitValue(t[8]), y4 = DigitValue(t[9]);

@@ -212,7 +212,7 @@ TEST(ChallanUpdaters, VoucherNumbersBookEntryAndEmptyDates) {
       {"book entry lower-case y", {{37, "y"}}, {{cc::BookEntry, "No"}}},
       {"book entry empty", {{37, ""}}, {{cc::BookEntry, "No"}}},
       {"empty dates", {{17, ""}, {18, ""}},
-       {{cc::LastDateOfDeposit, "//"}, {cc::DateOfDeposit, "//"}, {cc::HiddenDateOfDeposit, ""}}},
+       {{cc::LastDateOfDeposit, ""}, {cc::DateOfDeposit, ""}, {cc::HiddenDateOfDeposit, ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

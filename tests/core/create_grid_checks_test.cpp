@@ -76,6 +76,8 @@ TEST(ChallanCheck, RowTestsByFinancialYear) {
       {"2013-2014", {{ch::InterestToAllocate, ""}},
        "Interest to be allocated/  apportioned cannot be blank for record number 3 in challan details"},
       {"2013-2014", {{ch::OthersToAllocate, ""}}, "Others cannot be blank for record number 3 in challan details"},
+      {"2013-2014", {{ch::DateOfDeposit, ""}}, "Date on which Tax Deposited cannot be blank for record number 3 in challan details"},
+      {"2013-2014", {{ch::DateOfDeposit, "//"}}, "Date on which Tax Deposited cannot be blank for record number 3 in challan details"},
       {"2013-2014", {{ch::BsrCode, "05-10032"}}, "'-' Not Allowed in 'BSR Code',Please change the value at row no.3",
        forms::MsgIcon::Information},
       {"2013-2014", {{ch::BsrCode, "05.1-0032"}}, "'-' Not Allowed in 'BSR Code',Please change the value at row no.3",
@@ -168,6 +170,9 @@ TEST(DeducteeCheck, RowTestsByFormYearAndKindOfStatement) {
       {"amount heading without its rupee sign", "24Q", "2013-2014", "Q1", 0, {{dd::AmountPaid, ""}},
        "Amount Paid/Credited can not be blank for record number 1 in Annexure I details"},
       {"27EQ date of payment", "27EQ", "2013-2014", "Q1", 0, {{dd::DateOfPayment, ""}},
+       "Date on which amount paid/Debited can not be blank for record number 1 in Annexure I details"},
+      // Statements saved by older versions hold "//" for an empty date.
+      {"27EQ date of payment of two slashes", "27EQ", "2013-2014", "Q1", 0, {{dd::DateOfPayment, "//"}},
        "Date on which amount paid/Debited can not be blank for record number 1 in Annexure I details"},
       {"27EQ rate", "27EQ", "2013-2014", "Q1", 0, {{col::ann27eq::RateOfDeduction, ""}},
        "Rate at which Tax Collected can not be blank for record number 1 in Annexure I details"},
@@ -359,6 +364,18 @@ TEST(PanCheck, TenCapitalLettersAndDigitsOnlyInEveryGrid) {
           "PAN of the Employee should hold capital letters and digits only for record number 2 in Annexure II details");
     EXPECT_EQ(funValidateSalary(w.form), c.passes);
     EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  }
+}
+
+// Statements saved by older versions hold "//" for an empty date.
+TEST(SalaryCheck, TheSlashesOfAnEmptyDateAreABlank) {
+  for (int col : {sal::EmployedFrom, sal::EmployedTo}) {
+    CreateWindow w("24Q", "2013-2014", "Q4");
+    w.form.sprSalary.SetText(3, col, "//");
+    w.desktop.ExpectAnyMessage();
+    EXPECT_FALSE(funValidateSalary(w.form));
+    EXPECT_TRUE(w.desktop.Messages().back().text.ends_with(" can not be blank for record number 1 in Annexure II details"))
+        << col;
   }
 }
 

@@ -218,7 +218,8 @@ TEST(DeducteeUpdaters, AnAddedLineIsAppendedWithNoModeAndFilledFromItsChallan) {
   }
 }
 
-TEST(DeducteeUpdaters, AnEmptyDateIsWrittenAsItsTwoSlashes) {
+// An empty date is an empty cell, as the consolidated import leaves it.
+TEST(DeducteeUpdaters, AnEmptyDateStaysAnEmptyCell) {
   Statement w("26Q");
   forms::Sheet& grid = w.Grid();
   Record noDates = CorrectionDeductee("2", "1");
@@ -227,8 +228,8 @@ TEST(DeducteeUpdaters, AnEmptyDateIsWrittenAsItsTwoSlashes) {
   const std::string text = Text(noDates);
   kep::import::RowIndex rows = kep::import::DeducteeRowIndex(grid);
   ASSERT_TRUE(gf::funUpdateDeductee24Q(w.form, FormKind::F26Q, kep::import::RecordLine(text, kLineNo), "2", "1", rows));
-  EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfPayment), "//");
-  EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfDeduction), "//");
+  EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfPayment), "");
+  EXPECT_EQ(grid.Text(kRow + 2, dc::DateOfDeduction), "");
 }
 
 TEST(DeducteeUpdaters, LinesThatCannotBeAppliedAreRefusedWithTheirLineAndFalse) {

@@ -198,6 +198,21 @@ TEST(Deductee26Q, CorrectionVariants) {
             "^^^^^^\r\n");
 }
 
+// Statements saved by older versions hold "//" for an empty date: it is
+// written as an empty field, as an empty cell is.
+TEST(Deductee26Q, TheSlashesOfAnEmptyDateWriteAnEmptyField) {
+  Imported st("2013-2014");
+  forms::Sheet& d = st.form.sprAnnexure26Q;
+  d.SetText(3, dd::DeducteeUpdateMode, "Add");
+  for (const char* empty : {"", "//"}) {
+    d.SetText(3, dd::DateOfDeduction, empty);
+    EXPECT_EQ(st.Deductee(3, "C3"),
+              "1^DD^1^1^1^A^^2^^ABCPK1234L^^^ANIL KUMAR^500.00^^15.00^515.00^^515.00^^^20000.00^30042013^^^"
+              "2.50^^N^^^X^^194C^^^^^^\r\n")
+        << empty;
+  }
+}
+
 TEST(Deductee26Q, DeletedRowBefore2010) {
   Imported st("2009-2010", "Q3");
   forms::Sheet& d = st.form.sprAnnexure26Q;
