@@ -3,8 +3,8 @@
 // amount into that row.
 //
 // The salary-detail fields go where the consolidated import puts them, up to
-// field 30 (nothing after it is read), except that only the categories "W",
-// "S" and "G" are named. A section line is written into the last salary row
+// field 30 (nothing after it is read), the category named as that import
+// names it, from the list of the statement's year. A section line is written into the last salary row
 // whose serial (column 1) is the line's salary record number, so into the row
 // its salary-detail line appended; its section is any name the statement
 // writer gives a section line.
@@ -18,6 +18,7 @@
 #include "import/CorrectionUpdaters.h"
 #include "import/ImportRows.h"
 #include "model/Columns.h"
+#include "model/YearChoice.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 #include "writer/Layouts.h"
@@ -32,7 +33,6 @@ namespace s = col::salary;
 constexpr int kLastSalaryField = 30;
 
 constexpr std::string_view kModeList = "PAN Update\tDelete";
-constexpr std::string_view kCategoryList = "Women\tSenior Citizen\tOthers";
 
 
 std::string_view Field(const RecordLine& line, int n) {
@@ -63,14 +63,11 @@ void AppendSalary(frmKep& form, const RecordLine& line) {
   grid.SetMaxRows(row);
   grid.SetRow(row);
   grid.SetComboList(row, s::SalaryUpdateMode, kModeList);
-  grid.SetComboList(row, s::EmployeeCategory, kCategoryList);
+  grid.SetComboList(row, s::EmployeeCategory, EmployeeCategoryList(model::ChosenStartYear(form)));
   // Every deduction a section line may fill starts at "0.00", as on a row
   // the user adds.
   for (const writer::SalarySection& section : writer::SalarySections()) grid.SetText(row, section.column, "0.00");
-  WalkMap(line, map, grid, row, [](const FieldMapEntry& e, std::string_view text) {
-    // Only "W", "S" and "G" name a category here.
-    return e.take != Take::Category || text != "O";
-  });
+  WalkMap(line, map, grid, row, [](const FieldMapEntry&, std::string_view) { return true; });
 }
 
 void WriteSection(frmKep& form, const RecordLine& line) {

@@ -336,11 +336,13 @@ Record CorrectionSalary(const std::string& serial) {
   return r;
 }
 
-// A Form 24Q statement for Q4 with salary rows 1 and 2.
+// A Form 24Q statement for Q4 of `year` (2013-14 unless given) with salary
+// rows 1 and 2.
 struct SalaryStatement : ImportWindow {
-  SalaryStatement() : ImportWindow("24Q") {
-    ImportOk(FileText({FileHeader(), BatchHeader("24Q"), Challan("1"), Deductee("24Q", "1"), Salary("1"),
-                       Salary("2")}));
+  explicit SalaryStatement(const std::string& year = "201314", const std::string& assessmentYear = "201415")
+      : ImportWindow("24Q") {
+    ImportOk(FileText({FileHeader(), BatchHeader("24Q").Set(17, year).Set(16, assessmentYear), Challan("1"),
+                       Deductee("24Q", "1"), Salary("1"), Salary("2")}));
   }
   bool Detail(const Record& r) {
     const std::string text = Text(r);
@@ -378,17 +380,24 @@ TEST(SalaryUpdaters, ASalaryLineIsAppendedWithItsPresetsAndFields) {
   };
   for (const auto& [c, t] : expected) EXPECT_EQ(grid.Text(row, c), t) << "column " << c;
   EXPECT_EQ(grid.ComboList(row, sc::SalaryUpdateMode), "PAN Update\tDelete");
-  EXPECT_EQ(grid.ComboList(row, sc::EmployeeCategory), "Women\tSenior Citizen\tOthers");
+  EXPECT_EQ(grid.ComboList(row, sc::EmployeeCategory), "Women\tSenior Citizen\tSuper Senior Citizen\tOthers");
   EXPECT_EQ(w.form.tabKep.Tab(), kep::tabs::Annexure2);
 }
 
-TEST(SalaryUpdaters, OnlyThreeCategoryLettersAreNamed) {
+// The category letter and the row's list, as the consolidated import gives
+// an imported row of the same year.
+TEST(SalaryUpdaters, TheCategoryIsNamedAsTheImportNamesItFromTheYearsList) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"W", "Women"}, {"S", "Senior Citizen"}, {"G", "Others"}, {"O", ""}, {"X", ""}};
-  SalaryStatement w;
-  for (const auto& [code, name] : cases) {
-    ASSERT_TRUE(w.Detail(CorrectionSalary("3").Set(10, code)));
-    EXPECT_EQ(w.form.sprSalary.Text(w.form.sprSalary.MaxRows(), sc::EmployeeCategory), name) << code;
+      {"W", "Women"}, {"S", "Senior Citizen"}, {"G", "Others"}, {"O", "Super Senior Citizen"}, {"X", ""}, {"", ""}};
+  for (const auto& [year, assessmentYear] : {std::pair{"201011", "201112"}, {"201112", "201213"}, {"201314", "201415"}}) {
+    SCOPED_TRACE(year);
+    SalaryStatement w(year, assessmentYear);
+    forms::Sheet& grid = w.form.sprSalary;
+    for (const auto& [code, name] : cases) {
+      ASSERT_TRUE(w.Detail(CorrectionSalary("3").Set(10, code)));
+      EXPECT_EQ(grid.Text(grid.MaxRows(), sc::EmployeeCategory), name) << code;
+      EXPECT_EQ(grid.ComboList(grid.MaxRows(), sc::EmployeeCategory), grid.ComboList(kRow, sc::EmployeeCategory));
+    }
   }
 }
 
