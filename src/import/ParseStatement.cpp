@@ -698,13 +698,41 @@ bool IsCorrectionType(std::string_view type) {
   return type == "C1" || type == "C2" || type == "C3" || type == "C4" || type == "C5" || type == "C9";
 }
 
+// The challans the statement will hold once the file is imported, as far as
+// the file is read: the rows it holds already (a correction file imported
+// onto a statement; other imports start from an empty one), each challan a
+// C9 batch adds before the file's regular batch and, once a regular batch is
+// met, every challan line of the file (its reader adds them all). The
+// challans of other correction batches overwrite rows the statement has.
+class ChallanCount {
+ public:
+  explicit ChallanCount(const ImportContext& c) : held_(c.challanRows) {}
+
+  void Batch(std::string_view correctionType) {
+    if (regular_) return;
+    regular_ = correctionType.empty();
+    added_ = correctionType == "C9";
+  }
+  void Challan() {
+    ++lines_;
+    if (added_ && !regular_) ++held_;
+  }
+  long Held() const { return held_ + (regular_ ? lines_ : 0); }
+
+ private:
+  long held_;
+  long lines_ = 0;        // challan lines of the file so far
+  bool regular_ = false;  // a regular batch has been met
+  bool added_ = false;    // the challans of the batch being read are added
+};
+
 // The checks before the "as on" box.
 CheckedValues CheckFile(const ImportFile& file, const ImportContext& c) {
   if (!EndsInTds(file.Path())) RefuseWith(kInvalidFile, MsgIcon::Critical);
   CheckedValues v;
   bool current = true;
   bool sawHeader = false;
-  long challans = 0;
+  ChallanCount challans(c);
   long lineCount = 0;
   try {
     Lines lines(file);
@@ -719,9 +747,12 @@ CheckedValues CheckFile(const ImportFile& file, const ImportContext& c) {
         if (!CheckFileHeader(c, v, file.Record(l))) current = false;
       } else if (kind == "BH") {
         CheckBatchHeader(c, v, file.Record(l));
-      } else if (kind == "CD" && ++challans > entry::kMaxChallans) {
-        RefuseWith("Maximum number of challans can be only 20000", MsgIcon::Information);
+        challans.Batch(v.correctionType);
+      } else if (kind == "CD") {
+        challans.Challan();
       }
+      if (challans.Held() > entry::kMaxChallans)
+        RefuseWith("Maximum number of challans can be only 20000", MsgIcon::Information);
     }
   } catch (const ImportRefusal& e) {
     throw Refused{TrapRefusal(e)};

@@ -339,6 +339,41 @@ TEST(CorrectionBatches, EachRefusalNamesItsLineAndLeavesTheStatementAsItWas) {
   }
 }
 
+// The challan limit counts what the statement will hold: its two challans
+// and those a C9 batch adds. Challan lines that overwrite challans it has
+// add nothing, however many there are.
+TEST(CorrectionBatches, TheChallanLimitCountsTheStatementsChallansAndTheAddedOnes) {
+  constexpr int kLimit = 20000;
+  auto added = [](int count) {
+    std::vector<Record> records = {CorrectionBatch("26Q", "C9", std::to_string(count))};
+    for (int i = 0; i < count; ++i) records.push_back(CorrectionChallan(std::to_string(3 + i)));
+    return records;
+  };
+  {
+    // Refused by the checks, before the "as on" box.
+    CorrectionWindow w("26Q");
+    std::vector<Record> records = added(kLimit - 1);
+    records.insert(records.begin(), CorrectionFileHeader());
+    w.Write(FileText(records));
+    w.desktop.ExpectFileDialog(w.path);
+    w.desktop.ExpectMessage("Maximum number of challans can be only 20000");
+    w.form.cmdImpCons.Press();
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  }
+  {
+    CorrectionWindow w("26Q");
+    w.CorrectionOk(added(kLimit - 2));
+    EXPECT_EQ(w.form.sprChallan.DataRowCount(), kLimit);
+  }
+  {
+    CorrectionWindow w("26Q");
+    std::vector<Record> records = {CorrectionBatch("26Q", "C2", std::to_string(kLimit + 1))};
+    for (int i = 0; i <= kLimit; ++i) records.push_back(CorrectionChallan(i % 2 ? "1" : "2"));
+    w.CorrectionOk(records);
+    EXPECT_EQ(w.form.sprChallan.DataRowCount(), 2);
+  }
+}
+
 // A refusal in a later batch: the batches before it are not applied either;
 // the statement the file was imported onto stays as it was.
 TEST(CorrectionBatches, ARefusalInALaterBatchLeavesNothingOfTheFile) {
