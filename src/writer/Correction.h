@@ -2,9 +2,10 @@
 // The correction statement of every form: a scan of the challan grid, the
 // form's deductee grid and, for Form 24Q, the salary grid decides which
 // batches changed (C1 deductor, C5 PAN updates, C2 challans, C3 deductees, C4
-// salary rows, C9 added challans); then one file holds them in the order C1,
-// C5, C2, C3, then the deposit check, then C4, C9, each a batch header with its
-// records, written through the form's record writers.
+// salary rows, C9 added challans; writer/CorrectionScan.h, with no window);
+// then one file holds them in the order C1, C5, C2, C3, then the deposit
+// check, then C4, C9, each a batch header with its records, written through
+// the form's record writers.
 //
 // How a form plugs in: its funCreateCorrectionFile gives WriteCorrectionStatement
 // a CorrectionStatement naming its deductee grid and its record writers (each
