@@ -198,86 +198,31 @@ struct Correction27EQ : Correction {
 // of the updated row; challan 2 alone in C2 (its empty fee "0.00"); challan 1
 // in C3 with the net change of its rows and its negative fee; challan 3 and
 // its row in C9.
-const char* const kEveryBatch27Q =
-    "1^FH^NS1^C^07052015^1^D^DELA12345B^4^DovnKep3.8^^^^^^^^CONS0001\r\n"
-    "2^BH^1^1^27Q^C5^^RCPT1^PREV1^^^DELA12345B^^^^201415^201314^Q2^ACME  TRADERS^^^^^^^^^^^^^K^^^^^^^^^^^^^^^^^"
-    "^^N^^^^^^^^TANREG1^^^^^^^^^^\r\n"
-    "3^CD^1^1^2^N^^^^^00011^^^^0510031^^06062013^^^^^^^^^^^900.00^^^^^^^^^N^^^^\r\n"
-    "4^DD^1^1^1^^^^^ABCPK1234M^^^^^^^^104.00^^104.00^^^^^^^^^^^^^^^^^^^\r\n"
-    "5^DD^1^1^4^^^^^AAAPZ1111Z^^^^^^^^20.00^^20.00^^^^^^^^^^^^^^^^^^^\r\n"
-    "6^BH^2^1^27Q^C2^0^RCPT1^PREV1^^^DELA12345B^DELA12345B^^^201415^201314^Q2^ACME  TRADERS^^^^^^^^^^^^^K^^^^^^"
-    "^^^^^^^^^515.00^^^^N^^^^^^^^TANREG1^^^^^^^^^^\r\n"
-    "7^CD^2^2^^N^^^^^00020^00020^^^0510032^0510032^10072013^10072013^^^195^500.00^0.00^15.00^0.00^0.00^515.00^"
-    "515.00^^^^^^0.00^0.00^^N^^0.00^400^\r\n"
-    "8^BH^3^1^27Q^C3^0^RCPT1^PREV1^^^DELA12345B^DELA12345B^^^201415^201314^Q2^ACME  TRADERS^^^^^^^^^^^^^K^^^^^^"
-    "^^^^^^^^^980.00^^^^N^^^^^^^^TANREG1^^^^^^^^^^\r\n"
-    "9^CD^3^1^3^N^0^^^^00011^00012^^^0510031^0510032^06062013^07062013^^^195^^^^^^980.00^900.00^104.00^100.00^"
-    "0.00^4.00^104.00^0.00^0.00^^N^^-50.00^^\r\n"
-    "10^DD^3^1^1^U^^2^ABCPK1234M^ABCPK1234M^NR00000001^NR0001^JOHN SMITH^150.00^0.00^6.00^156.00^104.00^156.00^"
-    "104.00^^20000.00^30042013^30042013^^20.0000^Y^^^^^^195^^B^15^ACK123^229^\r\n"
-    "11^DD^3^1^3^A^^1^^ABCDE1234F^^^NEW PAYEE^100.00^0.00^4.00^104.00^^104.00^^^1000.00^01062013^01062013^^"
-    "10.0000^N^^^^^^195^^A^1^^265^\r\n"
-    "12^DD^3^1^2^D^^^PANNOTAVBL^PANNOTAVBL^^^^50.00^0.00^2.00^52.00^52.00^52.00^52.00^^^^^^^^^^C^X^^^^^^^^\r\n"
-    "13^BH^4^1^27Q^C9^^RCPT1^PREV1^^^DELA12345B^DELA12345B^^^201415^201314^Q2^ACME  TRADERS^^^^^^^^^^^^^K^^^^^^"
-    "^^^^^^^^^0.00^^^^N^^^^^^^^TANREG1^^^^^^^^^^\r\n"
-    "14^CD^4^3^1^Y^^^^^^^^^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^10.00^10.00^0.00^0.00^10.00^"
-    "0.00^0.00^^N^^^^\r\n"
-    "15^DD^4^3^1^O^^2^^AAAPZ9999Q^^^ADDED PAYEE^10.00^^0.00^10.00^^10.00^^^100.00^15072013^15072013^^10.0000^^^"
-    "^^^^195^^^^^^\r\n"
-;
 
-const char* const kEveryBatch27EQ =
-    "1^FH^TC1^C^07052015^1^D^DELA12345B^4^DovnKep3.8^^^^^^^^CONS0001\r\n"
-    "2^BH^1^1^27EQ^C5^^RCPT1^PREV1^^^DELA12345B^^^^201415^201314^Q2^ACME  TRADERS^^^^^^^^^^^^^K^^^^^^^^^^^^^^^^"
-    "^^^N^^^^^^^^^^^^^^^^^^\r\n"
-    "3^CD^1^1^2^N^^^^^00011^^^^0510031^^06062013^^^^^^^^^^^900.00^^^^^^^^^N^^^^\r\n"
-    "4^DD^1^1^1^^^^^ABCPK1234M^^^^^^^^104.00^^104.00^^^^^^^^^^^^^^^^^^^\r\n"
-    "5^DD^1^1^4^^^^^AAAPZ1111Z^^^^^^^^20.00^^20.00^^^^^^^^^^^^^^^^^^^\r\n"
-    "6^BH^2^1^27EQ^C2^0^RCPT1^PREV1^^^DELA12345B^DELA12345B^^^201415^201314^Q2^ACME  TRADERS^^^^^^^^^^^^^K^^^^^"
-    "^^^^^^^^^^515.00^^^^N^^^^^^^^^^^^^^^^^^\r\n"
-    "7^CD^2^2^^N^^^^^00020^00020^^^0510032^0510032^10072013^10072013^^^206C^500.00^0.00^15.00^0.00^0.00^515.00^"
-    "515.00^^^^^^0.00^0.00^^N^^0.00^400^\r\n"
-    "8^BH^3^1^27EQ^C3^0^RCPT1^PREV1^^^DELA12345B^DELA12345B^^^201415^201314^Q2^ACME  TRADERS^^^^^^^^^^^^^K^^^^^"
-    "^^^^^^^^^^980.00^^^^N^^^^^^^^^^^^^^^^^^\r\n"
-    "9^CD^3^1^3^N^0^^^^00011^00012^^^0510031^0510032^06062013^07062013^^^206C^^^^^^980.00^900.00^104.00^100.00^"
-    "0.00^4.00^104.00^0.00^0.00^^N^^-50.00^^\r\n"
-    "10^DD^3^1^1^U^^2^ABCPK1234M^ABCPK1234M^P00000001^P0001^JOHN SMITH^150.00^0.00^6.00^156.00^104.00^156.00^"
-    "104.00^25000.00^20000.00^30042013^30042013^^1.0000^^^^^^^206C^^^^^^\r\n"
-    "11^DD^3^1^3^A^^1^^ABCDE1234F^^^NEW PARTY^100.00^0.00^4.00^104.00^^104.00^^1000.00^1000.00^01062013^"
-    "01062013^^1.0000^^^^^^^206C^CERT1^^^^^\r\n"
-    "12^DD^3^1^2^D^^^PANNOTAVBL^PANNOTAVBL^P0002^P0002^^50.00^0.00^2.00^52.00^52.00^52.00^52.00^^^^^^^^^^C^X^^^"
-    "^^^^^\r\n"
-    "13^BH^4^1^27EQ^C9^^RCPT1^PREV1^^^DELA12345B^DELA12345B^^^201415^201314^Q2^ACME  TRADERS^^^^^^^^^^^^^K^^^^^"
-    "^^^^^^^^^^0.00^^^^N^^^^^^^^^^^^^^^^^^\r\n"
-    "14^CD^4^3^1^Y^^^^^^^^^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^10.00^10.00^0.00^0.00^10.00^"
-    "0.00^0.00^^N^^^^\r\n"
-    "15^DD^4^3^1^O^^2^^AAAPZ9999Q^^P0010^ADDED PARTY^10.00^^0.00^10.00^^10.00^^100.00^100.00^15072013^15072013^"
-    "^1.0000^^^^^^^206C^^^^^^\r\n"
-;
 
 TEST(CorrectionForm27Q, EveryBatchKind) {
   Correction27Q st;
   ASSERT_TRUE(st.Create());
-  EXPECT_EQ(ReadFile(st.target), kEveryBatch27Q);
+  EXPECT_EQ(ReadFile(st.target), test::GoldenFile("correction-27q-2013-14-q2.txt"));
   EXPECT_EQ(st.desktop.Messages().size(), st.shown);
   // The rows the checks pass over as empty (one under the added challan
   // among them) change nothing.
   st.AddRowsTheChecksSkip();
   ASSERT_TRUE(st.Create());
-  EXPECT_EQ(ReadFile(st.target), kEveryBatch27Q);
+  EXPECT_EQ(ReadFile(st.target), test::GoldenFile("correction-27q-2013-14-q2.txt"));
   EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
 }
 
 TEST(CorrectionForm27EQ, EveryBatchKind) {
   Correction27EQ st;
   ASSERT_TRUE(st.Create());
-  EXPECT_EQ(ReadFile(st.target), kEveryBatch27EQ);
+  EXPECT_EQ(ReadFile(st.target), test::GoldenFile("correction-27eq-2013-14-q2.txt"));
   EXPECT_EQ(st.desktop.Messages().size(), st.shown);
   // The rows the checks pass over as empty (one under the added challan
   // among them) change nothing.
   st.AddRowsTheChecksSkip();
   ASSERT_TRUE(st.Create());
-  EXPECT_EQ(ReadFile(st.target), kEveryBatch27EQ);
+  EXPECT_EQ(ReadFile(st.target), test::GoldenFile("correction-27eq-2013-14-q2.txt"));
 }
 
 // Only the deductor's particulars changed: one C1 batch, the full batch

@@ -18,75 +18,17 @@ namespace dd = kep::col::ann26q;
 
 namespace {
 
-constexpr const char* kFileHeader = "1^FH^NS1^R^07052015^1^D^DELA12345B^1^DovnKep3.8^^^^^^^^\r\n";
-
 struct Band {
   const char* year;
   const char* quarter;
-  const char* expected;
+  const char* golden;  // the expected file, in tests/data/golden/
 };
 
 const Band kBands[] = {
-    {"2013-2014", "Q4",
-     "2^BH^1^2^26Q^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201415^201314^Q4^ACME  TRADERS^HEAD OFFICE^12^"
-     "PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^"
-     "LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^1030.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^"
-     "TANREG1^PAOREG1^DDOREG1^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^\r\n"
-     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^^1000.00^0.00^30.00^0.00^0.00^1030.00^^1030.00^1000.00^0.00^"
-     "30.00^1030.00^0.00^0.00^^N^^^200^\r\n"
-     "4^DD^1^1^1^O^^2^^ABCPK1234L^^R001^ANIL KUMAR^500.00^^15.00^515.00^^515.00^^^20000.00^30042013^30042013^^"
-     "2.50^^N^^^X^^194C^^^^^^\r\n"
-     "5^DD^1^1^2^O^^1^^PANNOTAVBL^^R002^SUNITA RAO^500.00^0.00^15.00^515.00^^515.00^^^15000.00^31052013^31052013^^"
-     "3.33^^^^C^Y^^194C^CERT197Y^^^^^\r\n"
-     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^"
-     "0.00^0.00^^Y^^0.00^^\r\n"
-     "7^DD^1^2^1^O^^1^^AAAPZ9999Q^^^ZAHEER^0.00^0.00^0.00^0.00^^0.00^^^10000.00^30062013^30062013^^0.00^^Y^^B^^^"
-     "194J^CERT197X^^^^^\r\n"},
-    {"2012-2013", "Q4",
-     "2^BH^1^2^26Q^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201314^201213^Q4^ACME  TRADERS^HEAD OFFICE^12^"
-     "PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^"
-     "LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^1030.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^"
-     "^PAOREG1^DDOREG1^^^^^^^^\r\n"
-     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^194C^1000.00^0.00^30.00^0.00^0.00^1030.00^^1030.00^1000.00^"
-     "0.00^30.00^1030.00^0.00^0.00^123456^N^^^^\r\n"
-     "4^DD^1^1^1^O^^2^^ABCPK1234L^^R001^ANIL KUMAR^500.00^^15.00^515.00^^515.00^^^20000.00^30042013^30042013^^"
-     "2.50^^N^^^X^^^^^^^^\r\n"
-     "5^DD^1^1^2^O^^1^^PANNOTAVBL^^R002^SUNITA RAO^500.00^0.00^15.00^515.00^^515.00^^^15000.00^31052013^31052013^^"
-     "3.33^^^^C^Y^^^^^^^^\r\n"
-     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^"
-     "0.00^0.00^^Y^^0.00^^\r\n"
-     "7^DD^1^2^1^O^^1^^AAAPZ9999Q^^^ZAHEER^0.00^0.00^0.00^0.00^^0.00^^^10000.00^30062013^30062013^^0.00^^Y^^B^^^"
-     "^^^^^^\r\n"},
-    {"2010-2011", "Q4",
-     "2^BH^1^2^26Q^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201112^201011^Q4^ACME  TRADERS^HEAD OFFICE^12^"
-     "PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^"
-     "LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^1030.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^"
-     "^PAOREG1^DDOREG1^^^^^^^^\r\n"
-     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^194C^1000.00^0.00^30.00^0.00^0.00^1030.00^^1030.00^1000.00^"
-     "0.00^30.00^1030.00^0.00^0.00^123456^N^^^^\r\n"
-     "4^DD^1^1^1^O^^2^^ABCPK1234L^^R001^ANIL KUMAR^500.00^^15.00^515.00^^515.00^^^20000.00^30042013^30042013^^"
-     "2.50^^N^^^X^^^^^^^^\r\n"
-     "5^DD^1^1^2^O^^1^^PANNOTAVBL^^R002^SUNITA RAO^500.00^0.00^15.00^515.00^^515.00^^^15000.00^31052013^31052013^^"
-     "3.33^^^^C^Y^^^^^^^^\r\n"
-     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^"
-     "0.00^0.00^^Y^^^^\r\n"
-     "7^DD^1^2^1^O^^1^^AAAPZ9999Q^^^ZAHEER^0.00^0.00^0.00^0.00^^0.00^^^10000.00^30062013^30062013^^0.00^^Y^^B^^^"
-     "^^^^^^\r\n"},
-    {"2009-2010", "Q3",
-     "2^BH^1^2^26Q^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201011^200910^Q3^ACME  TRADERS^HEAD OFFICE^12^"
-     "PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^"
-     "LAJPAT^DELHI^99^110024^r@b.in^^011^29876543^Y^1030.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^"
-     "^PAOREG1^DDOREG1^^^^^^^^\r\n"
-     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^194C^1000.00^0.00^30.00^0.00^0.00^1030.00^^1030.00^1000.00^"
-     "0.00^30.00^1030.00^0.00^0.00^123456^N^^^^\r\n"
-     "4^DD^1^1^1^O^^2^^ABCPK1234L^^R001^ANIL KUMAR^500.00^^15.00^515.00^^515.00^^^20000.00^30042013^30042013^^"
-     "2.50^^N^^^^^^^^^^^\r\n"
-     "5^DD^1^1^2^O^^1^^PANNOTAVBL^^R002^SUNITA RAO^500.00^0.00^15.00^515.00^^515.00^^^15000.00^31052013^31052013^^"
-     "3.33^^^^C^^^^^^^^^\r\n"
-     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^"
-     "0.00^0.00^^Y^^^^\r\n"
-     "7^DD^1^2^1^O^^1^^AAAPZ9999Q^^^ZAHEER^0.00^0.00^0.00^0.00^^0.00^^^10000.00^30062013^30062013^^0.00^^Y^^B^^^"
-     "^^^^^^\r\n"},
+    {"2009-2010", "Q3", "regular-26q-2009-10-q3.txt"},
+    {"2010-2011", "Q4", "regular-26q-2010-11-q4.txt"},
+    {"2012-2013", "Q4", "regular-26q-2012-13-q4.txt"},
+    {"2013-2014", "Q4", "regular-26q-2013-14-q4.txt"},
 };
 
 // The number of carets each record kind has: one less than its fields.
@@ -104,7 +46,7 @@ TEST(RegularForm26Q, WholeFilePerYearBand) {
       if (emptyRows) st.AddRowsTheChecksSkip();
       ASSERT_TRUE(st.Create()) << band.year << " " << emptyRows;
       const std::string file = ReadWholeFile(st.target);
-      EXPECT_EQ(file, std::string(kFileHeader) + band.expected) << band.year << " " << emptyRows;
+      EXPECT_EQ(file, test::GoldenFile(band.golden)) << band.year << " " << emptyRows;
       EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
       EXPECT_EQ(st.desktop.Messages().size(), st.shown);
       std::istringstream lines(file);

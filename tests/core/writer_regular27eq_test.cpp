@@ -88,11 +88,9 @@ struct Statement27EQ : WriterWindow {
   ~Statement27EQ() { std::filesystem::remove(target); }
 };
 
-constexpr const char* kFileHeader = "1^FH^TC1^R^07052015^1^D^DELA12345B^1^DovnKep3.8^^^^^^^^\r\n";
-
 struct Band {
   const char* year;
-  std::vector<const char*> lines;
+  const char* golden;  // the expected file, in tests/data/golden/
 };
 
 // 2013-14: alternate contacts, TAN registration number, minor head, the
@@ -100,70 +98,10 @@ struct Band {
 // section and cheque number, book entry of the collectees; 2011-12: no fee;
 // 2009-10: no mobile number, no second remarks.
 const Band kBands[] = {
-    {"2013-2014", {
-     "2^BH^1^2^27EQ^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201415^201314^Q2^ACME  TRADERS^HEAD OFFICE^12^"
-     "PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^"
-     "LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^980.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^TANREG1^"
-     "PAOREG1^DDOREG1^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^\r\n",
-     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^^1000.00^^30.00^0.00^0.00^980.00^^824.00^800.00^0.00^24.00^"
-     "824.00^0.00^0.00^^N^^-50.00^200^\r\n",
-     "4^DD^1^1^1^O^^2^^ABCPK1234L^^P0001^JOHN SMITH^500.00^^15.00^515.00^^515.00^^25000.00^20000.00^30042013^"
-     "30042013^^1.0000^^^^^^^206C^^^^^^\r\n",
-     "5^DD^1^1^2^O^^2^^AAAPZ9999Q^^^ZAHEER^300.00^0.00^9.00^309.00^^309.00^^15000.00^15000.00^31052013^31052013^"
-     "^2.06^^^^^^^206C^^^^^^\r\n",
-     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^"
-     "0.00^0.00^^Y^^^^\r\n",
-     "7^DD^1^2^1^O^^1^^PANNOTAVBL^^P0003^ACME LTD^0.00^0.00^0.00^0.00^^0.00^^10000.00^10000.00^30062013^"
-     "30062013^^0.0000^^^^B^X^^206C^CERT206X^^^^^\r\n",
-    }},
-    {"2012-2013", {
-     "2^BH^1^2^27EQ^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201314^201213^Q2^ACME  TRADERS^HEAD OFFICE^12^"
-     "PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^"
-     "LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^980.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^^PAOREG1^"
-     "DDOREG1^^^^^^^^\r\n",
-     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^206C^1000.00^^30.00^0.00^0.00^980.00^^824.00^800.00^0.00^"
-     "24.00^824.00^0.00^0.00^123456^N^^-50.00^^\r\n",
-     "4^DD^1^1^1^O^^2^^ABCPK1234L^^P0001^JOHN SMITH^500.00^^15.00^515.00^^515.00^^25000.00^20000.00^30042013^"
-     "30042013^^1.0000^^N^^^^^^^^^^^\r\n",
-     "5^DD^1^1^2^O^^2^^AAAPZ9999Q^^^ZAHEER^300.00^0.00^9.00^309.00^^309.00^^15000.00^15000.00^31052013^31052013^"
-     "^2.06^^^^^^^^^^^^^\r\n",
-     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^"
-     "0.00^0.00^^Y^^^^\r\n",
-     "7^DD^1^2^1^O^^1^^PANNOTAVBL^^P0003^ACME LTD^0.00^0.00^0.00^0.00^^0.00^^10000.00^10000.00^30062013^"
-     "30062013^^0.0000^^Y^^B^X^^^^^^^^\r\n",
-    }},
-    {"2011-2012", {
-     "2^BH^1^2^27EQ^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201213^201112^Q2^ACME  TRADERS^HEAD OFFICE^12^"
-     "PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^"
-     "LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^980.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^^PAOREG1^"
-     "DDOREG1^^^^^^^^\r\n",
-     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^206C^1000.00^^30.00^0.00^0.00^980.00^^824.00^800.00^0.00^"
-     "24.00^824.00^0.00^0.00^123456^N^^^^\r\n",
-     "4^DD^1^1^1^O^^2^^ABCPK1234L^^P0001^JOHN SMITH^500.00^^15.00^515.00^^515.00^^25000.00^20000.00^30042013^"
-     "30042013^^1.0000^^N^^^^^^^^^^^\r\n",
-     "5^DD^1^1^2^O^^2^^AAAPZ9999Q^^^ZAHEER^300.00^0.00^9.00^309.00^^309.00^^15000.00^15000.00^31052013^31052013^"
-     "^2.06^^^^^^^^^^^^^\r\n",
-     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^"
-     "0.00^0.00^^Y^^^^\r\n",
-     "7^DD^1^2^1^O^^1^^PANNOTAVBL^^P0003^ACME LTD^0.00^0.00^0.00^0.00^^0.00^^10000.00^10000.00^30062013^"
-     "30062013^^0.0000^^Y^^B^X^^^^^^^^\r\n",
-    }},
-    {"2009-2010", {
-     "2^BH^1^2^27EQ^^^^123456789012345^^^^DELA12345B^^AAACA1234A^201011^200910^Q2^ACME  TRADERS^HEAD OFFICE^12^"
-     "PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^R KUMAR^MANAGER^3^TOWER^RING ROAD^"
-     "LAJPAT^DELHI^99^110024^r@b.in^^011^29876543^Y^980.00^^^^N^Y^^5^PAO1^DDO1^99^MIN OF X^^PAOREG1^DDOREG1^^^^^"
-     "^^^\r\n",
-     "3^CD^1^1^2^N^^^^^^00012^^^^0510032^^07062013^^^206C^1000.00^^30.00^0.00^0.00^980.00^^824.00^800.00^0.00^"
-     "24.00^824.00^0.00^0.00^123456^N^^^^\r\n",
-     "4^DD^1^1^1^O^^2^^ABCPK1234L^^P0001^JOHN SMITH^500.00^^15.00^515.00^^515.00^^25000.00^20000.00^30042013^"
-     "30042013^^1.0000^^N^^^^^^^^^^^\r\n",
-     "5^DD^1^1^2^O^^2^^AAAPZ9999Q^^^ZAHEER^300.00^0.00^9.00^309.00^^309.00^^15000.00^15000.00^31052013^31052013^"
-     "^2.06^^^^^^^^^^^^^\r\n",
-     "6^CD^1^2^1^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^0.00^0.00^0.00^"
-     "0.00^0.00^^Y^^^^\r\n",
-     "7^DD^1^2^1^O^^1^^PANNOTAVBL^^P0003^ACME LTD^0.00^0.00^0.00^0.00^^0.00^^10000.00^10000.00^30062013^"
-     "30062013^^0.0000^^Y^^B^^^^^^^^^\r\n",
-    }},
+    {"2009-2010", "regular-27eq-2009-10.txt"},
+    {"2011-2012", "regular-27eq-2011-12.txt"},
+    {"2012-2013", "regular-27eq-2012-13.txt"},
+    {"2013-2014", "regular-27eq-2013-14.txt"},
 };
 
 // The same file again with the rows the checks pass over as empty added at
@@ -174,9 +112,7 @@ TEST(RegularForm27EQ, WholeFilePerYearBand) {
       Statement27EQ st(band.year);
       if (emptyRows) st.AddRowsTheChecksSkip();
       ASSERT_TRUE(st.Create()) << band.year << " " << emptyRows;
-      std::string expected = kFileHeader;
-      for (const char* line : band.lines) expected += line;
-      EXPECT_EQ(ReadFile(st.target), expected) << band.year << " " << emptyRows;
+      EXPECT_EQ(ReadFile(st.target), test::GoldenFile(band.golden)) << band.year << " " << emptyRows;
       EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
       EXPECT_EQ(st.desktop.Messages().size(), st.shown);
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -16,6 +17,16 @@
 #include "writer/Records.h"
 
 namespace kep::test {
+
+// An expected upload file of tests/data/golden/ (see the README there), as
+// bytes.
+inline std::string GoldenFile(const std::string& name) {
+  std::ifstream in(std::string(KEP_TEST_DATA) + "/golden/" + name, std::ios::binary);
+  EXPECT_TRUE(in.good()) << "no golden file " << name;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 struct WriterWindow : YearWindow {
   explicit WriterWindow(const std::string& year = "2013-2014", const std::string& quarter = "Q4",
