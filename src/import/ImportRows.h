@@ -77,6 +77,10 @@ std::span<const FieldColumn> ChallanTotalColumns();
 
 // What a field's text becomes in its cells.
 std::string Taken(Take take, std::string_view text);
+// Whether a field of `take` goes to its cells as it reads.
+inline bool TakenAsRead(Take take) {
+  return take == Take::AsRead || take == Take::ChallanSerial || take == Take::Reason || take == Take::PanFlag;
+}
 
 // Refuses a line that does not hold every field `map` reads closed by a
 // caret (naming the first such field), so that a line cut short is refused
@@ -103,7 +107,10 @@ void WalkMap(const RecordLine& line, FieldMap map, forms::Sheet& grid, int row, 
       if (!field) break;
       text = *field;
     }
-    if (special(e, text)) Put(grid, row, e, Taken(e.take, text));
+    if (!special(e, text)) continue;
+    // A field taken as it reads goes to its cells without a copy.
+    if (TakenAsRead(e.take)) Put(grid, row, e, text);
+    else Put(grid, row, e, Taken(e.take, text));
   }
 }
 

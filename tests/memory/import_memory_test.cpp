@@ -1,7 +1,8 @@
 // Peak memory of the import parser on the shapes of file that once cost many
 // times their size: empty lines after the last record, one very long line,
-// lines of 10,000 fields, many short lines. Every allocation of this program
-// is counted (operator new is replaced below), so the figure is the parser's
+// lines of 10,000 fields, many short lines; and the whole import of the
+// first three kinds onto a window. Every allocation of this program is
+// counted (operator new is replaced below), so the figures are the import's
 // own, not the process's: reading and checking a file may take at most twice
 // its size on top of the file's bytes.
 
@@ -12,6 +13,7 @@
 #include <new>
 #include <string>
 
+#include "../core/import_window.h"
 #include "import/ImportFile.h"
 #include "import/ParsedStatement.h"
 
@@ -146,6 +148,51 @@ TEST(ImportMemory, ReadingAndCheckingAFileTakesAtMostTwiceItsSizeBesideItsBytes)
     }
     const double over = static_cast<double>(peak.load() - before) / static_cast<double>(size);
     EXPECT_LE(over, 2.0) << "peak " << peak.load() - before << " bytes for a file of " << size;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole import, onto a window: the file's bytes, the grids that then
+// hold what the file brings, and whatever the import takes besides stay
+// within three times the file's size (a 100 MB line: 2.25 times; it took 3.25
+// while each field was copied on its way to its cell).
+TEST(ImportMemory, AWholeImportTakesAtMostThreeTimesItsFileBesideTheWindow) {
+  constexpr std::size_t kBig = 100u << 20;
+  std::string longName = kDeductee;
+  longName.replace(longName.find("PAYEE"), 5, std::string(kBig, 'N'));
+  std::string wide = kDeductee;
+  wide += std::string(10000, '^');
+  std::vector<std::string> wideLines = {kBatchHeader, kChallan};
+  for (int i = 0; i < 1000; ++i) wideLines.push_back(wide);
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"100 MB of empty lines after the last record",
+                   File({kBatchHeader, kChallan, kDeductee}, std::string(kBig, '\n'))});
+  cases.push_back({"a 100 MB line", File({kBatchHeader, kChallan, longName})});
+  cases.push_back({"1,000 lines of 10,000 fields", File(wideLines)});
+  longName.clear();
+  longName.shrink_to_fit();
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kep::test::ImportWindow w("26Q");
+    w.Write(c.text);
+    const std::size_t size = c.text.size();
+    std::string().swap(c.text);
+    w.desktop.ExpectFileDialog(w.path);
+    w.desktop.ExpectDialog("frmMsgBox", [](forms::Form& box) { static_cast<kep::frmMsgBox&>(box).OKButton.Press(); });
+    w.desktop.ExpectMessage("File Imported successfully");
+    const std::size_t before = current.load();
+    peak = before;
+    w.form.cmdImpCons.Press();
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+    const double over = static_cast<double>(peak.load() - before) / static_cast<double>(size);
+    EXPECT_LE(over, 3.0) << "peak " << peak.load() - before << " bytes for a file of " << size;
   }
 }
 
