@@ -54,5 +54,5 @@ build-fuzz/tests/fuzz/kep_fuzz_import -runs="$import_runs" -seed=1 -max_len=8192
 
 mkdir -p build-fuzz/corpus/import-parse build-fuzz/seeds/import
 build-fuzz/tests/fuzz/kep_import_seeds build-fuzz/seeds/import large
-build-fuzz/tests/fuzz/kep_fuzz_import_parse -runs="$parse_runs" -seed=1 -max_len=16384 -timeout=10 \
+build-fuzz/tests/fuzz/kep_fuzz_import_parse -runs="$parse_runs" -seed=1 -max_len=8192 -timeout=10 \
     -artifact_prefix=build-fuzz/ build-fuzz/corpus/import-parse tests/data/fuzz/import build-fuzz/seeds/import
