@@ -150,8 +150,7 @@ void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file) {
   s.gblnInvalidPAN = false;
   s.gblnOverbookedChallan = false;
   s.gblnReceiptNoAccepted = false;
-  ShowConfirmationBox(form);
-  if (!s.gblnMsgBoxOK) return;
+  if (!ShowConfirmationBox(form, parsed.values->asOnText.value_or(""))) return;
   if (parsed.refusal) {
     s.gblnConsImported = wasConsImported;
     ShowRefusal(form, *parsed.refusal);

@@ -51,15 +51,11 @@ void OnRegularChosen(frmKep& form) {
 void OnCorrectionChosen(frmKep& form) {
   try {
     KepState& s = form.state;
-    s.gstrMsgBoxText = kCorrectionNotice;
-    ShowConfirmationBox(form);
-    if (!s.gblnMsgBoxOK) {
-      s.gstrMsgBoxText.clear();
+    if (!ShowConfirmationBox(form, kCorrectionNotice)) {
       form.OptionCorrection.SetValue(false);
       form.OptionRegular.SetValue(true);
       return;
     }
-    s.gstrMsgBoxText.clear();
     gf::prcDisableFormCombo(form);
     gf::prcEnableUpdateDetails(form);
     if (form.cmdok.Visible()) {

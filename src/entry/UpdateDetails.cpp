@@ -130,10 +130,10 @@ void cboRegSmt_Click(frmKep& form) {
     receipt.SetLocked(true);
     receipt.SetBackColor(forms::colours::ReadOnlyField);
   } else if (s.gintStatementMode == 1 && list.Text() == "N") {
-    s.gstrMsgBoxText = " Option you have selected is ''No''. Kindly confirm that there is no statement filed for Form " +
-                       form.cboform.Text() + "\r\n" +
-                       " earlier, if found, the statement will be rejected at Ruk central system. ";
-    ShowConfirmationBox(form);
+    ShowConfirmationBox(form,
+                        " Option you have selected is ''No''. Kindly confirm that there is no statement filed for Form " +
+                            form.cboform.Text() + "\r\n" +
+                            " earlier, if found, the statement will be rejected at Ruk central system. ");
   }
   if (list.Text() == "Y") {
     receipt.SetLocked(false);

@@ -55,7 +55,6 @@ void TakeBatchHeader(KepState& s, const RecordLine& header) {
 
 void prcTakeCheckedValues(frmKep& form, const import::CheckedValues& v) {
   KepState& s = form.state;
-  if (v.asOnText) s.gstrMsgBoxText = *v.asOnText;
   s.gdblFileLineCount = v.lineCount;
   if (v.reference) s.gstrConsFileRef = *v.reference;
   s.gstrFormNo = v.formNo;

@@ -69,14 +69,10 @@ struct KepState : RecordBuffers {
   int gintChallanUpdateCount = 0;      // "Update" picks in challan column 2 since its last Change
 
   // ---- dialog results
-  double gdblRowsToAdd = 0;            // the Add Rows dialog's count (0: cancelled or empty)
-  double gdblRowToDelete = 0;          // the Delete Row dialog's record number (0: cancelled or empty)
   std::string gstrFilePath;            // the path chosen in the last file dialog
   std::string gstrDefaultFileName;     // the name the output file's save dialog last proposed
   bool gblnSaveCancelled = false;      // the Save command's dialog was cancelled
   bool gblnSaveFailed = false;         // the Save command chose a path but could not save
-  std::string gstrMsgBoxText;          // the confirmation box's message
-  bool gblnMsgBoxOK = false;           // the confirmation box was answered OK
 
   // ---- the start screen's scrolling message as the last timer tick left it
   std::string mstrFlashText;

@@ -39,12 +39,12 @@ void AcceptRowNumber(frmKep& owner, forms::Form& dialog, const forms::TextBox& b
 }
 
 template <typename Dialog>
-double ShowRowDialog(frmKep& form, const double& result) {
+double ShowRowDialog(frmKep& form) {
   Dialog dialog(form);
   dialog.Load.Raise();
   dialog.ShowModal();
   dialog.Unload();
-  return result;
+  return dialog.Result();
 }
 
 }  // namespace
@@ -70,11 +70,11 @@ frmDialog::frmDialog(frmKep& owner) : forms::Form("frmDialog", owner.desktop()),
   OKButton.SetCaption("OK");
   CancelButton.SetCaption("Cancel");
 
-  Load.Connect([this] { owner_.state.gdblRowsToAdd = 0; });
+  Load.Connect([this] { result_ = 0; });
   txtRows.KeyPress.Connect([this](std::int16_t& key) { FilterRowKey(owner_, OKButton, key); });
-  OKButton.Click.Connect([this] { AcceptRowNumber(owner_, *this, txtRows, owner_.state.gdblRowsToAdd); });
+  OKButton.Click.Connect([this] { AcceptRowNumber(owner_, *this, txtRows, result_); });
   CancelButton.Click.Connect([this] {
-    owner_.state.gdblRowsToAdd = 0;
+    result_ = 0;
     Unload();
   });
 }
@@ -88,20 +88,20 @@ frmDialogDel::frmDialogDel(frmKep& owner) : forms::Form("frmDialogDel", owner.de
   cmdOk.SetCaption("OK");
   cmdCancel.SetCaption("Cancel");
 
-  Load.Connect([this] { owner_.state.gdblRowToDelete = 0; });
+  Load.Connect([this] { result_ = 0; });
   txtRows.KeyPress.Connect([this](std::int16_t& key) { FilterRowKey(owner_, cmdOk, key); });
   cmdOk.Click.Connect([this] {
     owner_.desktop().SetMousePointer(forms::MousePointer::Default);
-    AcceptRowNumber(owner_, *this, txtRows, owner_.state.gdblRowToDelete);
+    AcceptRowNumber(owner_, *this, txtRows, result_);
   });
   cmdCancel.Click.Connect([this] {
-    owner_.state.gdblRowToDelete = 0;
+    result_ = 0;
     Unload();
   });
 }
 
-double ShowAddRowsDialog(frmKep& form) { return ShowRowDialog<frmDialog>(form, form.state.gdblRowsToAdd); }
+double ShowAddRowsDialog(frmKep& form) { return ShowRowDialog<frmDialog>(form); }
 
-double ShowDeleteRowDialog(frmKep& form) { return ShowRowDialog<frmDialogDel>(form, form.state.gdblRowToDelete); }
+double ShowDeleteRowDialog(frmKep& form) { return ShowRowDialog<frmDialogDel>(form); }
 
 }  // namespace kep

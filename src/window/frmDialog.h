@@ -5,7 +5,7 @@
 // and OK and Cancel. The box takes digits, Backspace and the full stop; Enter
 // presses OK; any other key is refused by the digits-only filter.
 //
-// The result goes into the state (gdblRowsToAdd, gdblRowToDelete): 0 from the
+// Each dialog holds its result, which its Show function returns: 0 from the
 // moment the dialog loads, the typed number once OK accepts it ("" reads as 0,
 // "2.5" as 2.5), 0 again on Cancel. Closing the dialog by its window's close
 // box leaves the 0 of the load. An entry that does not form a number ("1.2."
@@ -27,8 +27,12 @@ class frmDialog : public forms::Form {
   forms::CommandButton OKButton{"OKButton"};
   forms::CommandButton CancelButton{"CancelButton"};
 
+  // The number OK accepted; 0 before it and after Cancel.
+  double Result() const { return result_; }
+
  private:
   frmKep& owner_;
+  double result_ = 0;
 };
 
 class frmDialogDel : public forms::Form {
@@ -40,8 +44,12 @@ class frmDialogDel : public forms::Form {
   forms::CommandButton cmdOk{"cmdOk"};
   forms::CommandButton cmdCancel{"cmdCancel"};
 
+  // The number OK accepted; 0 before it and after Cancel.
+  double Result() const { return result_; }
+
  private:
   frmKep& owner_;
+  double result_ = 0;
 };
 
 // Load, show modally and return the result once the dialog is gone.

@@ -1,32 +1,35 @@
 #include "window/frmMsgBox.h"
 
+#include <utility>
+
 #include "window/frmKep.h"
 
 namespace kep {
 
-frmMsgBox::frmMsgBox(frmKep& owner) : forms::Form("frmMsgBox", owner.desktop()), owner_(owner) {
+frmMsgBox::frmMsgBox(frmKep& owner, std::string message)
+    : forms::Form("frmMsgBox", owner.desktop()), message_(std::move(message)) {
   SetCaption(kTitle);
   Register(lblMessage);
   Register(OKButton);
   OKButton.SetCaption("OK");
 
   Load.Connect([this] {
-    owner_.state.gblnMsgBoxOK = false;
-    lblMessage.SetCaption(owner_.state.gstrMsgBoxText);
+    confirmed_ = false;
+    lblMessage.SetCaption(message_);
   });
   OKButton.Click.Connect([this] {
-    owner_.state.gblnMsgBoxOK = true;
+    confirmed_ = true;
     Unload();
   });
-  QueryUnload.Connect([this](bool&) { owner_.state.gstrMsgBoxText.clear(); });
 }
 
-void ShowConfirmationBox(frmKep& form) {
-  frmMsgBox box(form);
+bool ShowConfirmationBox(frmKep& form, const std::string& message) {
+  frmMsgBox box(form, message);
   box.Load.Raise();
   box.ShowModal();
   // Hidden rather than closed: it is unloaded now, as it goes away.
   box.Unload();
+  return box.Confirmed();
 }
 
 }  // namespace kep

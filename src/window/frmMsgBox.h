@@ -1,9 +1,9 @@
 #pragma once
 // The confirmation box: a fixed dialog titled "Kep" with one centred message
-// and one "OK" button. The caller puts the message into the state's
-// gstrMsgBoxText, shows the box modally and reads gblnMsgBoxOK afterwards
-// (true only when OK was pressed; closing the box otherwise declines). However
-// the box closes, it empties gstrMsgBoxText.
+// and one "OK" button. The caller gives the message and takes the answer:
+// true only when OK was pressed; closing the box otherwise declines.
+
+#include <string>
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
@@ -14,17 +14,21 @@ class frmKep;
 
 class frmMsgBox : public forms::Form {
  public:
-  explicit frmMsgBox(frmKep& owner);
+  frmMsgBox(frmKep& owner, std::string message);
 
   forms::Label lblMessage{"lblMessage"};
   forms::CommandButton OKButton{"OKButton"};
 
+  // OK was pressed since the box loaded.
+  bool Confirmed() const { return confirmed_; }
+
  private:
-  frmKep& owner_;
+  std::string message_;
+  bool confirmed_ = false;
 };
 
-// Loads the confirmation box with the state's gstrMsgBoxText, shows it
-// modally and unloads it once it is hidden or closed.
-void ShowConfirmationBox(frmKep& form);
+// Loads the confirmation box with `message`, shows it modally and unloads it
+// once it is hidden or closed; true when the user pressed OK.
+bool ShowConfirmationBox(frmKep& form, const std::string& message);
 
 }  // namespace kep

@@ -22,7 +22,7 @@ constexpr const char* kNumbersOnly = "Please enter only numbers";
 struct DialogKind {
   std::string name;
   std::function<double(frmKep&)> show;
-  std::function<double&(KepState&)> result;
+  std::function<double(forms::Form&)> result;
   // The dialog's box and buttons.
   std::function<forms::TextBox&(forms::Form&)> box;
   std::function<forms::CommandButton&(forms::Form&)> ok;
@@ -31,7 +31,7 @@ struct DialogKind {
 
 const DialogKind kAddRows{"frmDialog",
                           ShowAddRowsDialog,
-                          [](KepState& s) -> double& { return s.gdblRowsToAdd; },
+                          [](forms::Form& f) { return dynamic_cast<frmDialog&>(f).Result(); },
                           [](forms::Form& f) -> forms::TextBox& { return dynamic_cast<frmDialog&>(f).txtRows; },
                           [](forms::Form& f) -> forms::CommandButton& { return dynamic_cast<frmDialog&>(f).OKButton; },
                           [](forms::Form& f) -> forms::CommandButton& {
@@ -39,7 +39,7 @@ const DialogKind kAddRows{"frmDialog",
                           }};
 const DialogKind kDeleteRow{"frmDialogDel",
                             ShowDeleteRowDialog,
-                            [](KepState& s) -> double& { return s.gdblRowToDelete; },
+                            [](forms::Form& f) { return dynamic_cast<frmDialogDel&>(f).Result(); },
                             [](forms::Form& f) -> forms::TextBox& { return dynamic_cast<frmDialogDel&>(f).txtRows; },
                             [](forms::Form& f) -> forms::CommandButton& { return dynamic_cast<frmDialogDel&>(f).cmdOk; },
                             [](forms::Form& f) -> forms::CommandButton& {
@@ -73,12 +73,11 @@ TEST_P(RowDialog, KeysAndEndings) {
   test::ScriptedDesktop desktop;
   KepWindow form{desktop};
   form.FormLoad();
-  kind.result(form.state) = 99;  // the last command's value: the load sets it back to 0
   for (int i = 0; i < c.refusedKeys; ++i) desktop.ExpectMessage(kNumbersOnly);
   std::string text;
   bool visibleAtEnd = true;
   desktop.ExpectDialog(kind.name, [&](forms::Form& f) {
-    EXPECT_EQ(kind.result(form.state), 0);
+    EXPECT_EQ(kind.result(f), 0);
     forms::TextBox& box = kind.box(f);
     for (std::int16_t key : c.keys) box.UserKey(key);
     if (!c.paste.empty()) box.UserPaste(c.paste);
@@ -134,7 +133,7 @@ TEST_P(RowDialogNotANumber, OkShowsTheErrorAndKeepsTheDialogOpen) {
     kind.ok(f).Press();
     EXPECT_TRUE(f.Visible());
     EXPECT_EQ(kind.box(f).Text(), entry);
-    EXPECT_EQ(kind.result(form.state), 0);
+    EXPECT_EQ(kind.result(f), 0);
     kind.cancel(f).Press();
   });
   EXPECT_EQ(kind.show(form), 0);

@@ -75,22 +75,18 @@ using ConfirmationBox = StartedWindow;
 TEST_F(ConfirmationBox, ShowsTheMessageAndTellsOkFromClosing) {
   for (bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "closed");
-    form.state.gstrMsgBoxText = "Is the file as on 01/04/2014?";
-    form.state.gblnMsgBoxOK = !ok;  // whatever an earlier box left
     desktop.ExpectDialog("frmMsgBox", [&](forms::Form& f) {
       auto& box = static_cast<frmMsgBox&>(f);
       EXPECT_EQ(box.Caption(), "Kep");
       EXPECT_EQ(box.lblMessage.Caption(), "Is the file as on 01/04/2014?");
-      EXPECT_FALSE(form.state.gblnMsgBoxOK);
+      EXPECT_FALSE(box.Confirmed());
       if (ok) {
         box.OKButton.Press();
       } else {
         box.Unload();
       }
     });
-    ShowConfirmationBox(form);
-    EXPECT_EQ(form.state.gblnMsgBoxOK, ok);
-    EXPECT_EQ(form.state.gstrMsgBoxText, "");
+    EXPECT_EQ(ShowConfirmationBox(form, "Is the file as on 01/04/2014?"), ok);
   }
 }
 
@@ -110,7 +106,6 @@ TEST_F(StatementKind, ConfirmedCorrectionOffersImportAndOpen) {
   const KepState& s = form.state;
   EXPECT_EQ(s.gintStatementMode, 2);
   EXPECT_TRUE(s.gblnCorrectionChosen);
-  EXPECT_EQ(s.gstrMsgBoxText, "");
   EXPECT_TRUE(form.OptionCorrection.Value());
   EXPECT_FALSE(form.cboform.Enabled());
   EXPECT_FALSE(form.cmdok.Visible());
@@ -138,7 +133,6 @@ TEST_F(StatementKind, ClosingTheBoxDeclinesAndLeavesNoTrace) {
   EXPECT_FALSE(form.OptionCorrection.Value());
   EXPECT_EQ(s.gintStatementMode, 0);
   EXPECT_FALSE(s.gblnCorrectionChosen);
-  EXPECT_EQ(s.gstrMsgBoxText, "");
   EXPECT_TRUE(form.cboform.Enabled());
   EXPECT_TRUE(form.cmdok.Visible());
   EXPECT_FALSE(form.cmdOpentab.Visible());

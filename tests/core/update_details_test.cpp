@@ -244,7 +244,6 @@ TEST_F(RegularStatementDeclaration, NoInARegularStatementAsksForConfirmationAndD
   EXPECT_EQ(form.txtEarlierReceiptNo.Text(), "");
   EXPECT_TRUE(form.txtEarlierReceiptNo.Locked());
   EXPECT_EQ(form.txtEarlierReceiptNo.BackColor(), forms::colours::ReadOnlyField);
-  EXPECT_EQ(form.state.gstrMsgBoxText, "");
 }
 
 TEST_F(RegularStatementDeclaration, NoInACorrectionAsksNothing) {

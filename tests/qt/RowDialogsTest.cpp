@@ -92,7 +92,6 @@ TEST_F(RowDialogsTest, DeleteRowOkRemovesTheLastChallanAndEscapeChangesNothing) 
   Button("cmdDelete1")->click();
   EXPECT_EQ(title, "Delete Row");
   EXPECT_EQ(form.sprChallan.DataRowCount(), 2);
-  EXPECT_EQ(form.state.gdblRowToDelete, 0);
 
   WhenModalShows([](QWidget* w) {
     QTest::keyClicks(w->findChild<QLineEdit*>("txtRows"), "2");

@@ -413,7 +413,6 @@ class MsgBoxTest : public ::testing::Test {
 };
 
 TEST_F(MsgBoxTest, OkConfirms) {
-  form.state.gstrMsgBoxText = "\r\nPlease import latest Consolidated TDS/TCS file to prepare correction statement. ";
   QString title, message;
   Qt::WindowFlags flags;
   kepqt_test::WhenModalShows([&](QWidget* w) {
@@ -423,21 +422,16 @@ TEST_F(MsgBoxTest, OkConfirms) {
     KeepShot(*w, "confirmation-box");
     w->findChild<QPushButton*>("OKButton")->click();
   });
-  kep::ShowConfirmationBox(form);
-  EXPECT_TRUE(form.state.gblnMsgBoxOK);
-  EXPECT_EQ(form.state.gstrMsgBoxText, "");
+  EXPECT_TRUE(kep::ShowConfirmationBox(
+      form, "\r\nPlease import latest Consolidated TDS/TCS file to prepare correction statement. "));
   EXPECT_EQ(title, "Kep");
   EXPECT_TRUE(message.contains("Please import latest Consolidated"));
   EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(MsgBoxTest, ClosingDeclines) {
-  form.state.gstrMsgBoxText = "Go on?";
-  form.state.gblnMsgBoxOK = true;
   kepqt_test::WhenModalShows([](QWidget* w) { w->close(); });
-  kep::ShowConfirmationBox(form);
-  EXPECT_FALSE(form.state.gblnMsgBoxOK);
-  EXPECT_EQ(form.state.gstrMsgBoxText, "");
+  EXPECT_FALSE(kep::ShowConfirmationBox(form, "Go on?"));
 }
 
 }  // namespace
