@@ -2,7 +2,6 @@
 // working-file save and open of src/workfile.
 
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "app/StatementReset.h"
@@ -14,16 +13,12 @@
 #include "window/FileDialogs.h"
 #include "app/Attach.h"
 #include "window/frmKep.h"
-#include "workfile/LineChecksum.h"
 #include "workfile/OpenStatement.h"
 #include "workfile/SaveStatement.h"
-#include "workfile/WindowSnapshot.h"
+#include "workfile/ParseWorkfile.h"
 
 namespace kep::app {
 
-using workfile::GridFile;
-using workfile::ReadHeaderLine;
-using workfile::WindowSnapshot;
 
 namespace {
 
@@ -97,7 +92,6 @@ void ShowOpenedStatement(frmKep& form) {
 
 void cmdOpen_Click(frmKep& form) {
   KepState& s = form.state;
-  std::optional<WindowSnapshot> before;
   try {
     s.gstrFilePath.clear();
     if (!ReadyToOpen(form)) return;
@@ -105,34 +99,24 @@ void cmdOpen_Click(frmKep& form) {
       ShowMessage(form, "Path not found", forms::MsgIcon::Information);
       return;
     }
-    const std::string path = s.gstrFilePath;
-    forms::FileSystem& files = form.desktop().Files();
-    // A damaged header, or a set without its grid files, changes nothing.
-    if (!gf::funVerifyLineChecksum(form, ReadHeaderLine(path)) || !files.Exists(GridFile(path, 1)) ||
-        !files.Exists(GridFile(path, 2))) {
-      ShowMessage(form, "File Not proper", forms::MsgIcon::Critical);
+    // The set is read and checked whole before anything on the window
+    // changes: a refusal leaves the window as it was.
+    workfile::OpenParse parsed = workfile::ParseWorkfile(
+        workfile::OpenContextOf(form), workfile::FilesAt(s.gstrFilePath, form.desktop().Files()));
+    if (!parsed.statement) {
+      for (const workfile::OpenMessage& m : parsed.refusal.messages)
+        form.desktop().MsgBox(m.text, forms::MsgButtons::OkOnly, m.icon, m.title);
       return;
     }
-
-    before.emplace(form);
-    const workfile::OpenAnswer answer = basSave::funOpenStatement(form, path);
-    if (answer == workfile::OpenAnswer::Failed) {
-      if (s.gblnHeaderUnreadable) {
-        ShowMessage(form, "Invalid input file. Import file prepared with latest Kep version.",
-                    forms::MsgIcon::Critical);
-      } else if (s.gblnConsImported) {
-        ShowMessage(form, "File Not saved properly", forms::MsgIcon::Critical);
-      }
-    }
-    if (answer == workfile::OpenAnswer::Failed || s.gstrOpenResult == "Error") {
-      // The open is one change: it completes, or the window is as it was.
-      before->Restore();
+    if (basSave::funOpenStatement(form, std::move(*parsed.statement)) != workfile::OpenAnswer::Accepted) {
+      // A step the checks did not foresee failed: the statement, empty
+      // before the open, is emptied again.
+      gf::prcClearStatement(form);
       return;
     }
     ShowOpenedStatement(form);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
-    if (before) before->Restore();
   }
 }
 

@@ -69,6 +69,8 @@ struct SelBlock {
   bool operator==(const SelBlock&) const = default;
 };
 
+class SheetContent;
+
 class Sheet : public Control {
  public:
   static constexpr int kHeadingRow = 0;
@@ -259,6 +261,9 @@ class Sheet : public Control {
   bool LoadFromFile(const std::string& path, std::string* error = nullptr);
   bool SaveToStream(std::ostream& out, std::string* error = nullptr) const;
   bool LoadFromStream(std::istream& in, std::string* error = nullptr);
+  // Takes a grid file's content already read (SheetContent::Read) as a load
+  // of that file would.
+  void Adopt(SheetContent content);
 
   // ---- observers (the front end)
   void AddObserver(SheetObserver* observer);
@@ -266,6 +271,7 @@ class Sheet : public Control {
 
  private:
   struct Impl;
+  friend class SheetContent;
   // Sends a notification to every observer (a copy of the list, so that an
   // observer may remove itself).
   template <typename F>
@@ -304,6 +310,28 @@ class Sheet : public Control {
   bool redraw_ = true;
   std::optional<SelBlock> selBlock_;
   std::vector<SheetObserver*> observers_;
+};
+
+// A grid file read and checked, held by no sheet yet: what a load of the file
+// puts into a sheet, which Sheet::Adopt then takes at once. Reading it touches
+// no sheet.
+class SheetContent {
+ public:
+  // The content of the grid file `bytes`; none, with the reason in `error`,
+  // when they are not a grid file this program reads.
+  static std::optional<SheetContent> Read(std::string_view bytes, std::string* error = nullptr);
+
+  SheetContent();
+  SheetContent(SheetContent&&) noexcept;
+  SheetContent& operator=(SheetContent&&) noexcept;
+  ~SheetContent();
+
+  int MaxRows() const;
+  int MaxCols() const;
+
+ private:
+  friend class Sheet;
+  std::unique_ptr<Sheet::Impl> impl_;
 };
 
 // How many times this thread has walked an item list from its start, item by

@@ -247,7 +247,11 @@ class Reader {
 // A stream buffer over bytes in memory (for streams that cannot tell their length).
 class MemoryBuf : public std::streambuf {
  public:
-  explicit MemoryBuf(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
+  // The bytes are only read.
+  MemoryBuf(const char* bytes, std::size_t size) {
+    char* begin = const_cast<char*>(bytes);
+    setg(begin, begin, begin + size);
+  }
 };
 
 }  // namespace sheet_detail
@@ -641,24 +645,29 @@ bool Sheet::LoadFromStream(std::istream& in, std::string* error) {
       known = true;
     }
   }
-  auto fresh = std::make_unique<Impl>();
+  SheetContent content;
+  content.impl_ = std::make_unique<Impl>();
   bool ok;
   if (known) {
-    ok = Impl::Load(in, size, *fresh, why);
+    ok = Impl::Load(in, size, *content.impl_, why);
   } else {
     in.clear();
     std::string bytes;
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, std::size_t(in.gcount()));
     if (in.bad()) return fail("the grid file could not be read");
-    MemoryBuf buf(bytes);
+    MemoryBuf buf(bytes.data(), bytes.size());
     std::istream mem(&buf);
-    ok = Impl::Load(mem, bytes.size(), *fresh, why);
+    ok = Impl::Load(mem, bytes.size(), *content.impl_, why);
   }
   if (!ok) return fail(why);
+  Adopt(std::move(content));
+  return true;
+}
 
+void Sheet::Adopt(SheetContent content) {
   Send([](SheetObserver& o) { o.BeforeReset(); });
-  impl_.swap(fresh);
+  impl_.swap(content.impl_);
   TextsChanged(kAll);
   if (!sums_.empty()) {
     // The sums follow the loaded terms; the reset below repaints them.
@@ -668,8 +677,28 @@ bool Sheet::LoadFromStream(std::istream& in, std::string* error) {
     redraw_ = redraw;
   }
   Send([](SheetObserver& o) { o.AfterReset(); });
-  return true;
 }
+
+std::optional<SheetContent> SheetContent::Read(std::string_view bytes, std::string* error) {
+  SheetContent content;
+  content.impl_ = std::make_unique<Sheet::Impl>();
+  MemoryBuf buf(bytes.data(), bytes.size());
+  std::istream in(&buf);
+  std::string why;
+  if (!Sheet::Impl::Load(in, bytes.size(), *content.impl_, why)) {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  }
+  return content;
+}
+
+SheetContent::SheetContent() = default;
+SheetContent::SheetContent(SheetContent&&) noexcept = default;
+SheetContent& SheetContent::operator=(SheetContent&&) noexcept = default;
+SheetContent::~SheetContent() = default;
+
+int SheetContent::MaxRows() const { return impl_ ? impl_->maxRows : 0; }
+int SheetContent::MaxCols() const { return impl_ ? impl_->maxCols : 0; }
 
 bool Sheet::LoadFromFile(const std::string& path, std::string* error) {
   struct stat st {};

@@ -29,6 +29,20 @@ std::string SealLine(std::string_view line) {
 
 }  // namespace kep::workfile
 
+namespace kep::workfile {
+
+bool LineSealed(std::string_view line) {
+  if (line.size() <= kChecksumDigits + 1) return false;
+  const std::string_view text = line.substr(0, line.size() - kChecksumDigits);
+  const std::string_view digits = line.substr(text.size());
+  for (const char c : digits)
+    if (c < '0' || c > '9') return false;
+  // Both are 20 digits, so equal texts are equal numbers.
+  return digits == fmt::format("{:020}", LineChecksum(text));
+}
+
+}  // namespace kep::workfile
+
 namespace kep::basGlobalFunctions {
 
 namespace {
@@ -76,13 +90,7 @@ bool funAddLineChecksums(frmKep& form, const std::string& path) {
 
 bool funVerifyLineChecksum(frmKep& form, std::string_view line) {
   try {
-    if (line.size() <= workfile::kChecksumDigits + 1) return false;
-    const std::string_view text = line.substr(0, line.size() - workfile::kChecksumDigits);
-    const std::string_view digits = line.substr(text.size());
-    for (const char c : digits)
-      if (c < '0' || c > '9') return false;
-    // Both are 20 digits, so equal texts are equal numbers.
-    return digits == fmt::format("{:020}", workfile::LineChecksum(text));
+    return workfile::LineSealed(line);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
     return false;

@@ -25,6 +25,9 @@ inline constexpr std::size_t kChecksumDigits = 20;
 std::uint64_t LineChecksum(std::string_view line);
 // `line` followed by its checksum in 20 digits.
 std::string SealLine(std::string_view line);
+// True when `line` ends in the checksum of the text before those 20 digits,
+// and that text is at least two characters long.
+bool LineSealed(std::string_view line);
 
 }  // namespace kep::workfile
 

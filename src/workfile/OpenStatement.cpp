@@ -1,7 +1,6 @@
 #include "workfile/OpenStatement.h"
 
 #include <exception>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -15,26 +14,6 @@
 #include "window/frmKep.h"
 #include "workfile/HeaderLoad.h"
 #include "workfile/SavedHeader.h"
-
-namespace kep::workfile {
-
-std::string ReadHeaderLine(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw forms::RuntimeError(53, "File not found: " + path);
-  std::string line;
-  char c;
-  bool any = false;
-  while (line.size() < kMaxHeaderLine && in.get(c)) {
-    any = true;
-    if (c == '\n') break;
-    line += c;
-  }
-  if (!any) throw forms::RuntimeError(62, "Input past end of file");
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
-}  // namespace kep::workfile
 
 namespace kep::basGlobalFunctions {
 
@@ -228,95 +207,34 @@ void prcLockOpenedRows(frmKep& form) {
 namespace kep::basSave {
 
 namespace {
-
 namespace gf = basGlobalFunctions;
 using workfile::OpenAnswer;
-
-// Loads a grid file; false when the file cannot be read, is not a grid file,
-// or is the file of a grid with another number of columns.
-bool LoadGrid(forms::Sheet& grid, const std::string& path) {
-  const int columns = grid.MaxCols();
-  if (!grid.LoadFromFile(path)) return false;
-  return grid.MaxCols() == columns;
-}
-
-bool Refuse(frmKep& form, const char* message) {
-  ShowMessage(form, message, forms::MsgIcon::Critical);
-  return false;
-}
-
-// The imported row counts of the header cannot exceed the rows loaded.
-void CheckImportedCounts(frmKep& form) {
-  const KepState& s = form.state;
-  const forms::Sheet* deductees = form.AnnexureOf(form.cboform.Text());
-  struct Count {
-    double value;
-    int rows;
-    const char* what;
-  };
-  for (const Count& c : {Count{s.gdblImportedChallans, form.sprChallan.DataRowCount(), "challan"},
-                         Count{s.gdblImportedDeductees, deductees ? deductees->DataRowCount() : 0, "deductee"},
-                         Count{s.gdblImportedSalaries, form.sprSalary.DataRowCount(), "salary"}})
-    if (c.value > c.rows)
-      throw forms::RuntimeError(
-          forms::errors::SubscriptOutOfRange,
-          fmt::format("Subscript out of range: the header counts {} imported {} rows, but the file holds {}",
-                      static_cast<long long>(c.value), c.what, c.rows));
-}
-
 }  // namespace
 
-workfile::OpenAnswer funOpenStatement(frmKep& form, const std::string& path) {
+workfile::OpenAnswer funOpenStatement(frmKep& form, workfile::ParsedWorkfile statement) {
   KepState& s = form.state;
+  const std::string& line = statement.line;
   try {
     s.gstrOpenResult.clear();
     s.gblnHeaderUnreadable = false;
-    const std::string line = workfile::ReadHeaderLine(path);
-
-    if (gf::funCheckOpenedFileMode(form, line) == OpenAnswer::Failed) return OpenAnswer::Failed;
-    if (s.gstrError == "Error") {
-      s.gstrOpenResult = "Error";
-      return OpenAnswer::Refused;
-    }
+    // The checks have passed on this line: here they leave what they keep
+    // in the state, and the header's loader restores the particulars.
+    if (gf::funCheckOpenedFileMode(form, line) != OpenAnswer::Accepted) return OpenAnswer::Failed;
     s.gblnStatementOpened = true;
     s.gblnFinYearSet = false;
-    if (!gf::funCheckFileVersion(form, line, "BH")) {
-      s.gblnHeaderUnreadable = true;
-      return OpenAnswer::Failed;
-    }
+    gf::funCheckFileVersion(form, line, "BH");
     for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1}) form.tabKep.SetTabVisible(tab, true);
     if (form.cboQuarter.Text() == "Q4" && form.cboform.Text() == "24Q")
       form.tabKep.SetTabVisible(tabs::Annexure2, true);
-
-    if (gf::funCheckSavedHeader(form, line) == OpenAnswer::Failed) {
-      ShowMessage(form, "File not proper", forms::MsgIcon::Information);
+    if (gf::funCheckSavedHeader(form, line) != OpenAnswer::Accepted || s.gstrError == "Error")
       return OpenAnswer::Failed;
-    }
-    if (s.gstrError == "Error") {
-      s.gstrOpenResult = "Error";
-      return OpenAnswer::Refused;
-    }
 
-    if (!LoadGrid(form.sprChallan, workfile::GridFile(path, 1)) && !Refuse(form, "Error in opening file"))
-      return OpenAnswer::Failed;
+    form.sprChallan.Adopt(std::move(statement.challans));
     form.cmdNext.Press();
     form.cmdNext1.Press();
-    forms::Sheet* deductees = form.AnnexureOf(form.cboform.Text());
-    if (deductees && !LoadGrid(*deductees, workfile::GridFile(path, 2)) && !Refuse(form, "Error in opening file"))
-      return OpenAnswer::Failed;
-    if (form.txtFormNo.Text() == "24Q" && form.cboQuarter.Text() == "Q4" &&
-        !LoadGrid(form.sprSalary, workfile::GridFile(path, 3)) && !Refuse(form, "Error in opening file"))
-      return OpenAnswer::Failed;
-
-    try {
-      CheckImportedCounts(form);
-    } catch (const std::exception& e) {
-      // Reported as the loader that read the counts reports a bad field.
-      if (s.gblnConsImported) ShowTrap(form, e); else ShowBareTrap(form, e);
-      s.gstrError = "Error";
-      s.gstrOpenResult = "Error";
-      return OpenAnswer::Refused;
-    }
+    if (forms::Sheet* deductees = form.AnnexureOf(form.cboform.Text()); deductees && statement.deductees)
+      deductees->Adopt(std::move(*statement.deductees));
+    if (statement.salaries) form.sprSalary.Adopt(std::move(*statement.salaries));
 
     form.cmdNext1.Press();
     const bool regular = s.gblnOpenedRegular;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "workfile/ParseWorkfile.h"
+
 namespace kep {
 class frmKep;
 }
@@ -14,11 +16,6 @@ namespace kep::workfile {
 // The largest header line the open reads: a saved header is a few kilobytes,
 // so anything longer is not one (and is not read into memory whole).
 inline constexpr std::size_t kMaxHeaderLine = 64 * 1024;
-
-// The first line of the file at `path`, without its line end. Throws a
-// run-time error (62, "Input past end of file") for an empty file; a line
-// longer than kMaxHeaderLine comes back cut at that length.
-std::string ReadHeaderLine(const std::string& path);
 
 // The grid file names of a header path: the suffix appended directly.
 inline std::string GridFile(const std::string& path, int number) { return path + std::to_string(number) + ".ss3"; }
@@ -62,10 +59,10 @@ void prcLockOpenedRows(frmKep& form);
 
 namespace kep::basSave {
 
-// Opens the saved working file whose header is at `path`: Accepted when the
-// statement is open, Failed (refused or failed, after a message or with the
-// command's to follow), Refused (refused after the refusing routine's own
-// message). The caller puts the window back after anything but Accepted.
-workfile::OpenAnswer funOpenStatement(frmKep& form, const std::string& path);
+// Writes a statement read and checked whole (ParseWorkfile.h) onto the
+// window in one pass: the particulars from its header, the grids, the row
+// locks and the cell-lock pass. Accepted when the statement is open; Failed
+// after a message when a step met what the checks did not foresee.
+workfile::OpenAnswer funOpenStatement(frmKep& form, workfile::ParsedWorkfile statement);
 
 }  // namespace kep::basSave
