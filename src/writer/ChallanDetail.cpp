@@ -25,9 +25,6 @@ using writer::ReadAmount;
 
 // An amount read zero-led: an empty cell is 0 (a hidden copy of an imported
 // value is empty in rows that were not imported).
-std::int64_t AmountOrZero(const forms::Sheet& g, int r, int c) {
-  return g.TextView(r, c).empty() ? 0 : ReadAmount(g, r, c);
-}
 std::int64_t AmountOrZero(const forms::Sheet::RowTexts& t, const forms::Sheet& g, int r, int c) {
   return t[c].empty() ? 0 : ReadAmount(t[c], g, r, c);
 }
@@ -50,17 +47,19 @@ void AddRow(writer::ChallanTotals& t, const forms::Sheet& g, int r, int sign, bo
 // deductee rows: added rows count, deleted rows count against, updated rows
 // count by their difference from the values as imported.
 void AddChange(writer::ChallanTotals& t, const writer::ChallanForm& f, const forms::Sheet& g, int r) {
-  const std::string_view mode = g.TextView(r, dd::DeducteeUpdateMode);
+  const forms::Sheet::RowTexts x = g.Texts(r);
+  const std::string_view mode = x[dd::DeducteeUpdateMode];
   if (mode.empty()) return;
-  auto current = [&](int c) { return f.zeroLed ? AmountOrZero(g, r, c) : ReadAmount(g, r, c); };
+  auto current = [&](int c) { return f.zeroLed ? AmountOrZero(x, g, r, c) : ReadAmount(x[c], g, r, c); };
+  auto filed = [&](int c) { return AmountOrZero(x, g, r, c); };
   switch (mode.front()) {
     case 'A': AddRow(t, g, r, +1, false, f.zeroLed, false); break;
     case 'D': AddRow(t, g, r, -1, false, false, false); break;
     case 'U':
-      t.deposited += current(dd::TotalTaxDeposited) - AmountOrZero(g, r, f.hiddenDeposited);
-      t.tds += current(dd::TdsAmount) - AmountOrZero(g, r, f.hiddenTds);
-      t.surcharge += current(dd::SurchargeAmount) - AmountOrZero(g, r, f.hiddenSurcharge);
-      t.cess += current(dd::CessAmount) - AmountOrZero(g, r, f.hiddenCess);
+      t.deposited += current(dd::TotalTaxDeposited) - filed(f.hiddenDeposited);
+      t.tds += current(dd::TdsAmount) - filed(f.hiddenTds);
+      t.surcharge += current(dd::SurchargeAmount) - filed(f.hiddenSurcharge);
+      t.cess += current(dd::CessAmount) - filed(f.hiddenCess);
       t.deducted = t.tds + t.surcharge + t.cess;
       break;
     default: break;  // "PAN Update" rows go to their own batch

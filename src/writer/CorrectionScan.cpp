@@ -68,58 +68,55 @@ std::variant<CorrectionScan, ScanRefusal> ScanCorrection(const forms::Sheet& cha
       if (mode == Mode::PanUpdate) scan.c5Salaries.push_back(r);
     }
 
-  std::vector<Mode> deducteeMode(std::size_t(std::max(0, lastDeductee - 2)));
-  for (int d = first; d <= lastDeductee; ++d)
-    deducteeMode[std::size_t(d - first)] = ModeOf(deductees.TextView(d, dd::DeducteeUpdateMode));
-  auto modeOfDeductee = [&](int d) { return deducteeMode[std::size_t(d - first)]; };
-
-  // C5: PAN updates, each challan once in the order its first row comes.
-  std::vector<int> c5Group(keys, -1);
+  // C5 (PAN updates, each challan once in the order its first row comes) and
+  // C3 (rows added, updated or deleted, grouped by challan), in one walk of
+  // the deductee rows. A PAN update that names no challan is refused before
+  // any row of C3.
+  std::vector<int> c5Group(keys, -1), c3Group(keys, -1);
+  std::optional<ScanRefusal> c3Refusal;
   for (int d = first; d <= lastDeductee; ++d) {
-    const Mode mode = modeOfDeductee(d);
-    if (mode != Mode::PanUpdate && mode != Mode::Update) continue;
-    const std::string_view filed = deductees.TextView(d, dd::LastDeducteePan);
-    const bool implicit =
-        mode == Mode::Update && deductees.TextView(d, dd::DeducteePan) != filed && !IsPanStatus(filed);
-    if (mode == Mode::Update && !implicit) continue;
+    const forms::Sheet::RowTexts texts = deductees.Texts(d);
+    const Mode mode = ModeOf(texts[dd::DeducteeUpdateMode]);
+    if (mode != Mode::PanUpdate && mode != Mode::Update && mode != Mode::Add && mode != Mode::Delete) continue;
+    const auto key = std::size_t(index.KeyOfDeducteeRow(d));
     const int challanRow = index.ChallanRowOf(d);
-    // A PAN update under no challan would be lost from the file.
-    if (challanRow == 0) return ScanRefusal{d, OrphanDeducteeMessage(deductees, d)};
-    const auto key = std::size_t(index.KeyOfDeducteeRow(d));
-    if (c5Group[key] < 0) {
-      c5Group[key] = int(scan.c5Challans.size());
-      scan.c5Challans.push_back(challanRow);
-      scan.c5Deductees.emplace_back();
+    const std::string_view filed = texts[dd::LastDeducteePan];
+    const bool implicit = mode == Mode::Update && texts[dd::DeducteePan] != filed && !IsPanStatus(filed);
+    if (mode == Mode::PanUpdate || implicit) {
+      // A PAN update under no challan would be lost from the file.
+      if (challanRow == 0) return ScanRefusal{d, OrphanDeducteeMessage(deductees, d)};
+      if (c5Group[key] < 0) {
+        c5Group[key] = int(scan.c5Challans.size());
+        scan.c5Challans.push_back(challanRow);
+        scan.c5Deductees.emplace_back();
+      }
+      scan.c5Deductees[std::size_t(c5Group[key])].push_back({d, implicit});
     }
-    scan.c5Deductees[std::size_t(c5Group[key])].push_back({d, implicit});
-  }
-
-  // C3: rows added, updated or deleted, grouped by challan.
-  std::vector<int> c3Group(keys, -1);
-  for (int d = first; d <= lastDeductee; ++d) {
-    const Mode mode = modeOfDeductee(d);
-    if (mode != Mode::Add && mode != Mode::Update && mode != Mode::Delete) continue;
-    const auto key = std::size_t(index.KeyOfDeducteeRow(d));
+    if (mode == Mode::PanUpdate || c3Refusal) continue;
     if (mode == Mode::Add && addedKey[key]) continue;  // written with its added challan
-    const int challanRow = index.ChallanRowOf(d);
-    // A change under no challan would be lost from the file.
-    if (challanRow == 0) return ScanRefusal{d, OrphanDeducteeMessage(deductees, d)};
-    // An added challan has no filed deductees to update or delete: such a row
-    // would leave its batch without its challan.
-    if (modeOfChallan(challanRow) == Mode::Add) {
+    if (challanRow == 0) {
+      // A change under no challan would be lost from the file.
+      c3Refusal = ScanRefusal{d, OrphanDeducteeMessage(deductees, d)};
+    } else if (modeOfChallan(challanRow) == Mode::Add) {
+      // An added challan has no filed deductees to update or delete: such a
+      // row would leave its batch without its challan.
       const std::string_view noun = RecordNoun(deductees);
-      return ScanRefusal{d, fmt::format("{} record {} is marked \"{}\", but its challan (Challan Serial No. {}) is "
-                                        "added in this correction: a {} of an added challan can only be added.",
-                                        noun, d - 2, deductees.TextView(d, dd::DeducteeUpdateMode),
-                                        deductees.TextView(d, dd::ChallanSerialNo), forms::ToLowerAscii(noun))};
+      c3Refusal = ScanRefusal{d, fmt::format("{} record {} is marked \"{}\", but its challan (Challan Serial No. {}) "
+                                             "is added in this correction: a {} of an added challan can only be "
+                                             "added.",
+                                             noun, d - 2, texts[dd::DeducteeUpdateMode], texts[dd::ChallanSerialNo],
+                                             forms::ToLowerAscii(noun))};
+    } else {
+      if (c3Group[key] < 0) {
+        c3Group[key] = int(scan.c3.size());
+        scan.c3.push_back({challanRow, {}});
+      }
+      scan.c3[std::size_t(c3Group[key])].deductees.push_back(d);
     }
-    if (c3Group[key] < 0) {
-      c3Group[key] = int(scan.c3.size());
-      scan.c3.push_back({challanRow, {}});
-      scan.c3Total += ReadAmount(challans, challanRow, ch::TotalTaxDeposited);
-    }
-    scan.c3[std::size_t(c3Group[key])].deductees.push_back(d);
   }
+  if (c3Refusal) return *c3Refusal;
+  for (const ChallanGroup& group : scan.c3)
+    scan.c3Total += ReadAmount(challans, group.challanRow, ch::TotalTaxDeposited);
 
   // C2: updated challans whose deductees changed none.
   for (int r = first; r <= lastChallan; ++r)

@@ -165,10 +165,4 @@ std::string Whole(double value) {
   return std::string(WholeText(value, buffer));
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace kep::writer

@@ -72,6 +72,10 @@ std::string Whole(double value);
 std::string_view WholeText(double value, char (&buffer)[24]);
 
 // `text` without the blanks around it, as the program's Trim.
-std::string_view Trimmed(std::string_view text);
+inline std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
 
 }  // namespace kep::writer
