@@ -48,7 +48,7 @@ BENCHMARK(BM_WriterRegular24Q)->Unit(benchmark::kMillisecond);
 // A correction of the same statement with a tenth of the rows marked in each
 // mode: challans added (each with its rows added) and updated; deductee rows
 // updated, deleted, PAN-updated and added; salary rows added and deleted.
-void BM_WriterCorrection24Q(benchmark::State& state) {
+std::unique_ptr<bench::Statement24Q> Make24QCorrection() {
   namespace cc = kep::col::challan;
   namespace a = kep::col::ann24q;
   namespace s = kep::col::salary;
@@ -70,6 +70,12 @@ void BM_WriterCorrection24Q(benchmark::State& state) {
   }
   for (int i = 0; i < kSalaries; ++i)
     if (i % 10 < 2) form.sprSalary.SetText(3 + i, s::SalaryUpdateMode, i % 10 == 0 ? "Add" : "Delete");
+  return st;
+}
+
+void BM_WriterCorrection24Q(benchmark::State& state) {
+  auto st = Make24QCorrection();
+  kep::frmKep& form = st->form;
   const bench::TempFolder folder;
   const std::string base = folder / "24q_c";
   const double before = bench::ProcMB("VmRSS:");
@@ -83,12 +89,12 @@ void BM_WriterCorrection24Q(benchmark::State& state) {
 }
 BENCHMARK(BM_WriterCorrection24Q)->Unit(benchmark::kMillisecond);
 
-// The same bytes, written with one buffered write to a temporary file that is
-// then renamed, as the writer does.
-void BM_WriterOneBufferedWrite(benchmark::State& state) {
+// The bytes of `form`'s statement file, written with one buffered write to a
+// temporary file that is then renamed, as the writer does.
+void OneBufferedWrite(benchmark::State& state, kep::frmKep& form) {
   const bench::TempFolder folder;
-  const std::string base = folder / "24q";
-  if (!kep::basCreateFile::funCreateStatementFile(bench::Make24QStatement()->form, base)) {
+  const std::string base = folder / "statement";
+  if (!kep::basCreateFile::funCreateStatementFile(form, base)) {
     state.SkipWithError("not written");
     return;
   }
@@ -96,7 +102,7 @@ void BM_WriterOneBufferedWrite(benchmark::State& state) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   const std::string text = bytes.str();
-  const std::string copy = folder / "24q_copy.txt";
+  const std::string copy = folder / "copy.txt";
   for (auto _ : state) {
     {
       std::ofstream out(copy + ".out", std::ios::binary);
@@ -105,6 +111,13 @@ void BM_WriterOneBufferedWrite(benchmark::State& state) {
     std::filesystem::rename(copy + ".out", copy);
   }
 }
+
+void BM_WriterOneBufferedWrite(benchmark::State& state) { OneBufferedWrite(state, bench::Make24QStatement()->form); }
 BENCHMARK(BM_WriterOneBufferedWrite)->Unit(benchmark::kMillisecond);
+
+void BM_WriterCorrection24QOneBufferedWrite(benchmark::State& state) {
+  OneBufferedWrite(state, Make24QCorrection()->form);
+}
+BENCHMARK(BM_WriterCorrection24QOneBufferedWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
