@@ -77,7 +77,7 @@ void cmdImpCons_Click(frmKep& form) {
   try {
     KepState& s = form.state;
     s.gstrFilePath.clear();
-    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath)) {
+    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath, gf::FileKind::Consolidated)) {
       ShowMessage(form, "Path not found", MsgIcon::Information);
       return;
     }
@@ -99,7 +99,7 @@ void cmdImport_Click(frmKep& form) {
     KepState& s = form.state;
     s.gblnReceiptNoAccepted = false;
     s.gstrFilePath.clear();
-    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath)) {
+    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath, gf::FileKind::Consolidated)) {
       ShowMessage(form, "Path not found", MsgIcon::Information);
       return;
     }
@@ -161,6 +161,8 @@ void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file) {
   prcShowTabs(form);
   if (!gf::funApplyStatement(form, file, *parsed.statement)) return;
   s.gdblImportedFiles += 1;
+  // Create File proposes the file just imported as the consolidated file.
+  s.gstrSelectedConsPath = file.Path();
   ShowMessage(form, ClosingNotice(s), MsgIcon::Information);
   ShowCorrection(form);
 }

@@ -35,7 +35,8 @@ void cmdSave_Click(frmKep& form) {
   KepState& s = form.state;
   try {
     s.gblnSaveFailed = false;
-    s.gstrFilePath.clear();
+    // The name of the statement as last opened or saved is proposed.
+    s.gstrFilePath = s.gstrStatementPath;
     if (!gf::funShowSaveDialog(form, form.CDlgfileImport, s.gstrFilePath)) {
       s.gblnSaveFailed = true;
       ShowMessage(form, "Path not found", forms::MsgIcon::Information);
@@ -48,6 +49,8 @@ void cmdSave_Click(frmKep& form) {
     if (!basSave::funSaveStatement(form, s.gstrFilePath)) {
       s.gblnSaveFailed = true;
       ShowMessage(form, "File Not saved properly", forms::MsgIcon::Critical);
+    } else {
+      s.gstrStatementPath = s.gstrFilePath;
     }
   } catch (const std::exception& e) {
     s.gblnSaveFailed = true;
@@ -73,7 +76,7 @@ bool ReadyToOpen(frmKep& form) {
   return false;
 }
 
-void ShowOpenedStatement(frmKep& form) {
+void ShowOpenedStatement(frmKep& form, const std::string& path) {
   const bool correction = form.txtRevisedRet.Text() == "Yes";
   form.tabKep.SetTabVisible(tabs::Start, false);
   // A reopened correction behaves like the imported one: its particulars lock
@@ -88,6 +91,7 @@ void ShowOpenedStatement(frmKep& form) {
   gf::prcShowFromStart(form);
   ShowMessage(form, "File Opened Successfully", forms::MsgIcon::Information);
   form.state.gblnDataLoaded = true;
+  form.state.gstrStatementPath = path;
 }
 
 void cmdOpen_Click(frmKep& form) {
@@ -95,7 +99,7 @@ void cmdOpen_Click(frmKep& form) {
   try {
     s.gstrFilePath.clear();
     if (!ReadyToOpen(form)) return;
-    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath)) {
+    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath, gf::FileKind::SavedStatement)) {
       ShowMessage(form, "Path not found", forms::MsgIcon::Information);
       return;
     }
@@ -114,7 +118,7 @@ void cmdOpen_Click(frmKep& form) {
       gf::prcClearStatement(form);
       return;
     }
-    ShowOpenedStatement(form);
+    ShowOpenedStatement(form, path);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }

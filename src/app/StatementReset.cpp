@@ -78,6 +78,7 @@ void ReturnUnasked(frmKep& form) {
   s.gstrFinYear.clear();
   s.gstrSection26Q.clear();
   s.gblnDataLoaded = false;
+  s.gstrStatementPath.clear();
   gf::prcShowFromStart(form);
 }
 

@@ -1,10 +1,13 @@
 #include "create/frmSelectFile.h"
 
+#include <cctype>
 #include <exception>
 #include <initializer_list>
+#include <string_view>
 
 #include "forms/RuntimeError.h"
 #include "window/ErrorTrap.h"
+#include "window/FileDialogs.h"
 #include "window/frmKep.h"
 
 namespace kep {
@@ -49,6 +52,16 @@ frmSelectFile::frmSelectFile(frmKep& owner)
   cmdExit.Click.Connect([this] { Unload(); });
 }
 
+// The paths accepted last while the program runs, and the consolidated file
+// last imported: a regular statement has no consolidated file.
+void frmSelectFile::ProposeRememberedPaths() {
+  const KepState& s = owner_.state;
+  rememberedBase_ = s.gstrSelectedOutputBase;
+  if (!rememberedBase_.empty()) txtUploadPath.SetText(rememberedBase_ + ".txt");
+  txtSelectWex.SetText(s.gstrSelectedWexPath);
+  if (cmdConsoFile.Enabled()) txtConsoFile.SetText(s.gstrSelectedConsPath);
+}
+
 // A cancelled dialog, or No to the overwrite question, keeps the choice made
 // before in this opening, which the box goes on showing.
 void frmSelectFile::BrowseOutput() {
@@ -71,7 +84,8 @@ void frmSelectFile::BrowseWex() {
 }
 
 void frmSelectFile::BrowseConsolidated() {
-  const std::string chosen = basGlobalFunctions::funSelectConsolidatedFile(owner_, cdlgConsoFile, "");
+  const std::string chosen =
+      basGlobalFunctions::funSelectConsolidatedFile(owner_, cdlgConsoFile, txtConsoFile.Text());
   if (!chosen.empty()) cmdValidate.SetEnabled(true);
   txtConsoFile.SetText(chosen);
 }
@@ -82,8 +96,17 @@ void frmSelectFile::Validate() {
                             forms::MsgIcon::Information, kTitle38);
     return;
   }
+  // The output path accepted last time is written over only when the user
+  // says so, as when it is chosen.
+  if (outputBase_.empty() && !rememberedBase_.empty()) {
+    if (owner_.desktop().Files().Exists(rememberedBase_ + ".txt") &&
+        owner_.desktop().MsgBox("Do you wish to overwrite the existing File?", forms::MsgButtons::YesNo,
+                                forms::MsgIcon::None, kVersion) == forms::MsgAnswer::No)
+      return;
+    outputBase_ = rememberedBase_;
+  }
   // Validate can be reached through a consolidated file alone: without an
-  // output path chosen here there is nothing to write to.
+  // output path there is nothing to write to.
   if (outputBase_.empty()) {
     owner_.desktop().MsgBox("Please select the path of the file to be created", forms::MsgButtons::OkOnly,
                             forms::MsgIcon::Information, kTitle38);
@@ -91,6 +114,10 @@ void frmSelectFile::Validate() {
     return;
   }
   result_ = SelectedPaths{outputBase_, txtSelectWex.Text(), txtConsoFile.Text()};
+  KepState& s = owner_.state;
+  s.gstrSelectedOutputBase = outputBase_;
+  s.gstrSelectedWexPath = txtSelectWex.Text();
+  if (!txtConsoFile.Text().empty()) s.gstrSelectedConsPath = txtConsoFile.Text();
   Unload();
 }
 
@@ -98,6 +125,7 @@ std::optional<SelectedPaths> ShowSelectFileDialog(frmKep& form, bool consolidate
   frmSelectFile dialog(form);
   dialog.Load.Raise();
   dialog.cmdConsoFile.SetEnabled(consolidatedEnabled);
+  dialog.ProposeRememberedPaths();
   dialog.ShowModal();
   dialog.Unload();
   return dialog.Result();
@@ -105,19 +133,37 @@ std::optional<SelectedPaths> ShowSelectFileDialog(frmKep& form, bool consolidate
 
 namespace basGlobalFunctions {
 
+namespace {
+
+// The writers add ".txt" to the output path: an upload file picked in the
+// dialog is taken without it, so that it is the file written over.
+std::string WithoutUploadExtension(const std::string& path) {
+  constexpr std::string_view kExtension = ".txt";
+  if (path.size() <= kExtension.size()) return path;
+  std::string tail = path.substr(path.size() - kExtension.size());
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == kExtension ? path.substr(0, path.size() - kExtension.size()) : path;
+}
+
+}  // namespace
+
 bool funGetSaveFileName(frmKep& form, forms::CommonDialog& dialog, std::string& path) {
   KepState& s = form.state;
   path.clear();
   try {
     dialog.CancelError = true;
     dialog.Flags = forms::dialogflags::HideReadOnly;
-    dialog.Filter = "All Files (*.*)|*.*|";
-    dialog.FilterIndex = 2;
+    dialog.Filter = FileFilter(FileKind::UploadFile);
+    dialog.FilterIndex = 1;
     const char* kind = s.gintStatementMode == 1 ? "R" : s.gintStatementMode == 2 ? "C" : nullptr;
     if (kind) s.gstrDefaultFileName = form.txtFormNo.Text() + kind + form.cboQuarter.Text();
     dialog.FileName = s.gstrDefaultFileName;
+    // In the folder of the file last written, else the folder last used.
+    const std::string written = FolderOf(s.gstrSelectedOutputBase);
+    dialog.InitDir = written.empty() ? s.gstrLastFolder : written;
     dialog.ShowSave();
-    path = dialog.FileName;
+    path = WithoutUploadExtension(dialog.FileName);
+    RememberFolder(form, path);
     if (!path.empty() && form.desktop().Files().Exists(path + ".txt")) {
       if (form.desktop().MsgBox("Do you wish to overwrite the existing File?", forms::MsgButtons::YesNo,
                                 forms::MsgIcon::None, kVersion) == forms::MsgAnswer::No) {
@@ -140,15 +186,17 @@ bool funGetSaveFileName(frmKep& form, forms::CommonDialog& dialog, std::string& 
 
 namespace {
 
-// The open dialogs of the two input files: a cancel raises nothing and
-// leaves the name the dialog started from.
-std::string ShowInputDialog(forms::CommonDialog& dialog, const char* filter, const std::string& fileName) {
+// The open dialogs of the two input files, in the folder last used: a cancel
+// raises nothing and leaves the name the dialog started from.
+std::string ShowInputDialog(frmKep& form, forms::CommonDialog& dialog, FileKind kind, const std::string& fileName) {
   dialog.CancelError = false;
   dialog.Flags = forms::dialogflags::FileMustExist;
-  dialog.Filter = filter;
-  dialog.FilterIndex = 2;
+  dialog.Filter = FileFilter(kind);
+  dialog.FilterIndex = 1;
   dialog.FileName = fileName;
+  dialog.InitDir = form.state.gstrLastFolder;
   dialog.ShowOpen();
+  RememberFolder(form, dialog.FileName);
   return dialog.FileName;
 }
 
@@ -156,7 +204,7 @@ std::string ShowInputDialog(forms::CommonDialog& dialog, const char* filter, con
 
 bool funSelectWexFile(frmKep& form, forms::CommonDialog& dialog, const std::string& fileName, std::string& chosen) {
   try {
-    chosen = ShowInputDialog(dialog, "Wex Files |*.wex|", fileName);
+    chosen = ShowInputDialog(form, dialog, FileKind::ChallanStatus, fileName);
     return !chosen.empty();
   } catch (const std::exception& e) {
     ShowTrap(form, e);
@@ -167,7 +215,7 @@ bool funSelectWexFile(frmKep& form, forms::CommonDialog& dialog, const std::stri
 
 std::string funSelectConsolidatedFile(frmKep& form, forms::CommonDialog& dialog, const std::string& fileName) {
   try {
-    return ShowInputDialog(dialog, "TDS Files |*.tds|", fileName);
+    return ShowInputDialog(form, dialog, FileKind::Consolidated, fileName);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
     return "";

@@ -5,11 +5,13 @@
 // typed: each comes from its Browse button's file dialog, and the three boxes
 // only show them.
 //
-// The dialog keeps its paths in its own state. Validate hands back an output
-// path only when one was chosen (and, when its file existed, confirmed) in
-// this opening of the dialog; a correction prepared from a consolidated file
-// also needs a consolidated file. Exit, the close button, and either after a
-// refused Validate, hand back nothing, so nothing is written.
+// The dialog keeps its paths in its own state and remembers those Validate
+// accepted while the program runs, showing them the next time. Validate hands
+// back an output path chosen (and, when its file existed, confirmed) in this
+// opening of the dialog, or the one accepted last time, confirmed again when
+// its file exists; a correction prepared from a consolidated file also needs a
+// consolidated file. Exit, the close button, and either after a refused
+// Validate, hand back nothing, so nothing is written.
 
 #include <optional>
 #include <string>
@@ -51,6 +53,10 @@ class frmSelectFile : public forms::Form {
 
   // The paths Validate accepted; none after Exit or the close button.
   const std::optional<SelectedPaths>& Result() const { return result_; }
+  // Shows the paths Validate accepted last while the program runs (the
+  // consolidated file also as last imported, when the consolidated button is
+  // enabled): Validate takes them again unless others are chosen.
+  void ProposeRememberedPaths();
 
  private:
   void BrowseOutput();
@@ -59,7 +65,8 @@ class frmSelectFile : public forms::Form {
   void Validate();
 
   frmKep& owner_;
-  std::string outputBase_;  // the output path chosen in this opening
+  std::string outputBase_;      // the output path chosen in this opening
+  std::string rememberedBase_;  // the output path accepted last time, shown until another is chosen
   std::optional<SelectedPaths> result_;
 };
 

@@ -12,6 +12,7 @@ void CommonDialog::Show(FileDialogRequest::Kind kind) {
   request.filterIndex = FilterIndex;
   request.fileName = FileName;
   request.title = DialogTitle;
+  request.folder = InitDir;
   if (desktop_.ShowFileDialog(request)) {
     FileName = request.fileName;
   } else if (CancelError) {

@@ -20,6 +20,7 @@ class CommonDialog {
   int FilterIndex = 1;
   std::string FileName;
   std::string DialogTitle;
+  std::string InitDir;  // the folder the dialog starts in ("": the desktop's choice)
 
   void ShowOpen() { Show(FileDialogRequest::Kind::Open); }
   void ShowSave() { Show(FileDialogRequest::Kind::Save); }

@@ -35,6 +35,7 @@ struct FileDialogRequest {
   int filterIndex = 1;      // 1-based; an index past the last filter means the first
   std::string fileName;     // in: the proposed name; out: the chosen one
   std::string title;
+  std::string folder;       // the folder to start in, unless the proposed name has one ("": the desktop's choice)
 };
 namespace dialogflags {
 inline constexpr int OverwritePrompt = 2;

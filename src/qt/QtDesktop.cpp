@@ -105,15 +105,21 @@ class FileFilterProxy : public QSortFilterProxyModel {
  public:
   using QSortFilterProxyModel::QSortFilterProxyModel;
 
+  // A pattern that starts with "!" keeps out the names it matches.
   void SetPatterns(const QStringList& patterns) {
     patterns_.clear();
+    excluded_.clear();
+    bool every = false;
     for (const QString& p : patterns) {
-      if (p == QLatin1String("*.*") || p == QLatin1String("*")) {
-        patterns_.clear();  // every file
-        break;
+      if (p.startsWith(QLatin1Char('!'))) {
+        excluded_ << QRegularExpression::fromWildcard(p.mid(1), Qt::CaseInsensitive);
+      } else if (p == QLatin1String("*.*") || p == QLatin1String("*")) {
+        every = true;
+      } else {
+        patterns_ << QRegularExpression::fromWildcard(p, Qt::CaseInsensitive);
       }
-      patterns_ << QRegularExpression::fromWildcard(p, Qt::CaseInsensitive);
     }
+    if (every) patterns_.clear();  // every file
     invalidateFilter();
   }
 
@@ -126,25 +132,27 @@ class FileFilterProxy : public QSortFilterProxyModel {
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
     const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
     const QModelIndex i = files->index(row, 0, parent);
-    if (patterns_.isEmpty() || files->isDir(i)) return true;
+    if (files->isDir(i)) return true;
     const QString name = files->fileName(i);
-    return std::any_of(patterns_.begin(), patterns_.end(),
-                       [&](const QRegularExpression& re) { return re.match(name).hasMatch(); });
+    auto matches = [&name](const QRegularExpression& re) { return re.match(name).hasMatch(); };
+    if (std::any_of(excluded_.begin(), excluded_.end(), matches)) return false;
+    return patterns_.isEmpty() || std::any_of(patterns_.begin(), patterns_.end(), matches);
   }
 
  private:
   QList<QRegularExpression> patterns_;  // empty: every file
+  QList<QRegularExpression> excluded_;  // names kept out whatever the patterns say
 };
 
 }  // namespace
 
-// A name that already shows its patterns ("All Files (*.*)") is taken as it
-// is; another gets them appended in brackets.
+// A name that already shows its patterns in brackets ("All Files (*.*)") is
+// taken as it is; another gets them appended in brackets.
 QStringList NameFilters(const std::string& filter) {
   QStringList filters;
   for (const auto& [name, patterns] : FilterPairs(filter)) {
     const QString shown = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    filters << (name.endsWith(shown) ? name : name + QLatin1Char(' ') + shown);
+    filters << (name.endsWith(QLatin1Char(')')) ? name : name + QLatin1Char(' ') + shown);
   }
   return filters;
 }
@@ -188,7 +196,8 @@ void QtDesktop::ShowModal(forms::Form& form) {
 
 // The dialog is Qt's own, the same on every desktop, so that the filters mean
 // what they say. It starts in the folder of the proposed name, else in the
-// folder last chosen in this run, else in the user's home folder.
+// folder the request names, else in the folder last chosen in this run, else
+// in the user's home folder.
 bool QtDesktop::ShowFileDialog(forms::FileDialogRequest& request) {
   using forms::FileDialogRequest;
   QFileDialog dialog(parent_, ToQ(request.title));
@@ -215,7 +224,9 @@ bool QtDesktop::ShowFileDialog(forms::FileDialogRequest& request) {
     });
   }
 
-  QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+  QString folder = !request.folder.empty() && QFileInfo(ToQ(request.folder)).isDir() ? ToQ(request.folder)
+                   : lastFolder_.isEmpty()                                          ? QDir::homePath()
+                                                                                    : lastFolder_;
   const QFileInfo proposed(ToQ(request.fileName));
   if (!request.fileName.empty() && proposed.isAbsolute()) folder = proposed.absolutePath();
   dialog.setDirectory(folder);

@@ -12,6 +12,7 @@ namespace kep::basGlobalFunctions {
 
 namespace {
 
+constexpr long kCancelError = 32755;
 constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*|";
 
 bool FileExists(const std::string& path) {
@@ -41,15 +42,38 @@ bool InClass(char32_t c, int mode) {
 
 }  // namespace
 
-bool funShowOpenDialog(frmKep& form, forms::CommonDialog& dialog, std::string& fileName) {
+std::string FileFilter(FileKind kind) {
+  switch (kind) {
+    case FileKind::SavedStatement: return std::string("Saved Statements (all but *.ss3)|*;!*.ss3|") + kAllFilesFilter;
+    case FileKind::Consolidated: return std::string("TDS Files |*.tds|") + kAllFilesFilter;
+    case FileKind::UploadFile: return std::string("Text Files |*.txt|") + kAllFilesFilter;
+    case FileKind::ChallanStatus: return std::string("Wex Files |*.wex|") + kAllFilesFilter;
+  }
+  return kAllFilesFilter;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+void RememberFolder(frmKep& form, const std::string& path) {
+  const std::string folder = FolderOf(path);
+  if (!folder.empty()) form.state.gstrLastFolder = folder;
+}
+
+bool funShowOpenDialog(frmKep& form, forms::CommonDialog& dialog, std::string& fileName, FileKind kind) {
   try {
     dialog.CancelError = false;
     dialog.Flags = forms::dialogflags::FileMustExist;
-    dialog.Filter = kAllFilesFilter;
-    dialog.FilterIndex = 2;
+    dialog.Filter = FileFilter(kind);
+    dialog.FilterIndex = 1;
     dialog.FileName = fileName;
+    dialog.InitDir = form.state.gstrLastFolder;
     dialog.ShowOpen();
     fileName = dialog.FileName;
+    RememberFolder(form, fileName);
     return FileExists(fileName);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
@@ -59,13 +83,22 @@ bool funShowOpenDialog(frmKep& form, forms::CommonDialog& dialog, std::string& f
 
 bool funShowSaveDialog(frmKep& form, forms::CommonDialog& dialog, std::string& fileName) {
   try {
-    dialog.CancelError = false;
+    // A cancel is told from the proposed name coming back unchanged.
+    dialog.CancelError = true;
     dialog.Flags = forms::dialogflags::OverwritePrompt | forms::dialogflags::HideReadOnly;
-    dialog.Filter = kAllFilesFilter;
-    dialog.FilterIndex = 2;
+    dialog.Filter = FileFilter(FileKind::SavedStatement);
+    dialog.FilterIndex = 1;
     dialog.FileName = fileName;
-    dialog.ShowSave();
+    dialog.InitDir = form.state.gstrLastFolder;
+    try {
+      dialog.ShowSave();
+    } catch (const forms::RuntimeError& e) {
+      if (e.Number() != kCancelError) throw;
+      fileName.clear();
+      return true;
+    }
     fileName = dialog.FileName;
+    RememberFolder(form, fileName);
     return true;
   } catch (const std::exception& e) {
     ShowTrap(form, e);

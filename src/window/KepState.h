@@ -70,6 +70,12 @@ struct KepState : RecordBuffers {
 
   // ---- dialog results
   std::string gstrFilePath;            // the path chosen in the last file dialog
+  // ---- files proposed by the file dialogs while the program runs
+  std::string gstrLastFolder;          // the folder of the file last chosen in a file dialog
+  std::string gstrStatementPath;       // the saved statement last opened or saved ("": a new statement)
+  std::string gstrSelectedOutputBase;  // the Select Path dialog's three paths as last accepted; the
+  std::string gstrSelectedWexPath;     // consolidated file also as last imported
+  std::string gstrSelectedConsPath;
   std::string gstrDefaultFileName;     // the name the output file's save dialog last proposed
   bool gblnSaveCancelled = false;      // the Save command's dialog was cancelled
   bool gblnSaveFailed = false;         // the Save command chose a path but could not save

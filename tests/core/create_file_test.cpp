@@ -261,23 +261,23 @@ struct DialogWindow : CreateWindow {
 
 TEST(SelectPath, ProposesFormKindAndQuarterAndAddsTxtToWhatIsChosen) {
   DialogWindow w;
-  w.desktop.ExpectFileDialog("/out/name.txt");
+  w.desktop.ExpectFileDialog("/out/name");
   const auto paths = w.Show([](frmSelectFile& d) {
     EXPECT_FALSE(d.cmdValidate.Enabled());
     EXPECT_TRUE(d.txtUploadPath.Locked());
     d.btnCreateFilePath.Press();
-    EXPECT_EQ(d.txtUploadPath.Text(), "/out/name.txt.txt");
+    EXPECT_EQ(d.txtUploadPath.Text(), "/out/name.txt");
     EXPECT_TRUE(d.cmdValidate.Enabled());
     d.cmdValidate.Press();
   });
   ASSERT_TRUE(paths);
-  EXPECT_EQ(paths->outputBase, "/out/name.txt");
+  EXPECT_EQ(paths->outputBase, "/out/name");
   EXPECT_EQ(paths->wexPath, "");
   const forms::FileDialogRequest& save = w.desktop.FileDialogs().at(0);
   EXPECT_EQ(save.kind, forms::FileDialogRequest::Kind::Save);
   EXPECT_EQ(save.fileName, "26QRQ1");
-  EXPECT_EQ(save.filter, "All Files (*.*)|*.*|");
-  EXPECT_EQ(save.filterIndex, 2);
+  EXPECT_EQ(save.filter, "Text Files |*.txt|All Files (*.*)|*.*|");
+  EXPECT_EQ(save.filterIndex, 1);
   EXPECT_EQ(save.flags, forms::dialogflags::HideReadOnly);
 
   w.MakeCorrection(false);
@@ -313,7 +313,7 @@ TEST(SelectPath, AnExistingFileIsReplacedOnlyAfterYes) {
   EXPECT_EQ(question.icon, forms::MsgIcon::None);
 }
 
-TEST(SelectPath, ACancelledBrowseKeepsTheEarlierOutputAndEmptiesTheConsolidatedFile) {
+TEST(SelectPath, ACancelledBrowseKeepsTheEarlierOutputAndConsolidatedFile) {
   DialogWindow w;
   w.desktop.ExpectFileDialog("/out/first");
   w.desktop.ExpectFileDialog(std::nullopt);
@@ -327,17 +327,20 @@ TEST(SelectPath, ACancelledBrowseKeepsTheEarlierOutputAndEmptiesTheConsolidatedF
         d.cmdConsoFile.Press();
         EXPECT_EQ(d.txtConsoFile.Text(), "/in/cons.tds");
         d.cmdConsoFile.Press();  // cancelled
-        EXPECT_EQ(d.txtConsoFile.Text(), "");
+        EXPECT_EQ(d.txtConsoFile.Text(), "/in/cons.tds");
         d.cmdValidate.Press();
       },
       true);
   ASSERT_TRUE(paths);
   EXPECT_EQ(paths->outputBase, "/out/first");
-  EXPECT_EQ(paths->consPath, "");
+  EXPECT_EQ(paths->consPath, "/in/cons.tds");
   const forms::FileDialogRequest& open = w.desktop.FileDialogs().at(2);
-  EXPECT_EQ(open.filter, "TDS Files |*.tds|");
+  EXPECT_EQ(open.filter, "TDS Files |*.tds|All Files (*.*)|*.*|");
+  EXPECT_EQ(open.filterIndex, 1);
   EXPECT_EQ(open.flags, forms::dialogflags::FileMustExist);
   EXPECT_EQ(open.fileName, "");
+  // The second browse starts from the file the box shows.
+  EXPECT_EQ(w.desktop.FileDialogs().at(3).fileName, "/in/cons.tds");
 }
 
 TEST(SelectPath, TheChallanStatusFileStartsFromTheBoxAndACancelKeepsIt) {
@@ -354,7 +357,66 @@ TEST(SelectPath, TheChallanStatusFileStartsFromTheBoxAndACancelKeepsIt) {
   ASSERT_TRUE(paths);
   EXPECT_EQ(paths->wexPath, "/in/a.wex");
   EXPECT_EQ(w.desktop.FileDialogs().at(1).fileName, "/in/a.wex");
-  EXPECT_EQ(w.desktop.FileDialogs().at(1).filter, "Wex Files |*.wex|");
+  EXPECT_EQ(w.desktop.FileDialogs().at(1).filter, "Wex Files |*.wex|All Files (*.*)|*.*|");
+}
+
+// While the program runs the dialog shows the three paths Validate accepted
+// last, and Validate takes them again; an existing output file is written
+// over only after Yes. A regular statement shows no consolidated file.
+TEST(SelectPath, RemembersItsThreePathsWhileTheProgramRuns) {
+  DialogWindow w;
+  w.MakeCorrection(true);
+  const std::string base = (w.folders.output / "first").string();
+  w.desktop.ExpectFileDialog(base);
+  w.desktop.ExpectFileDialog("/in/a.wex");
+  w.desktop.ExpectFileDialog("/in/cons.tds");
+  const auto first = w.Show(
+      [](frmSelectFile& d) {
+        d.btnCreateFilePath.Press();
+        d.cmdSelectWex.Press();
+        d.cmdConsoFile.Press();
+        d.cmdValidate.Press();
+      },
+      true);
+  ASSERT_TRUE(first);
+
+  const auto again = w.Show(
+      [&](frmSelectFile& d) {
+        EXPECT_EQ(d.txtUploadPath.Text(), base + ".txt");
+        EXPECT_EQ(d.txtSelectWex.Text(), "/in/a.wex");
+        EXPECT_EQ(d.txtConsoFile.Text(), "/in/cons.tds");
+        EXPECT_TRUE(d.cmdValidate.Enabled());
+        d.cmdValidate.Press();
+      },
+      true);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->outputBase, base);
+  EXPECT_EQ(again->wexPath, "/in/a.wex");
+  EXPECT_EQ(again->consPath, "/in/cons.tds");
+
+  // The file is there now: No keeps the dialog open, Yes writes over it.
+  std::ofstream(base + ".txt") << "earlier";
+  w.desktop.ExpectMessage("Do you wish to overwrite the existing File?", forms::MsgAnswer::No);
+  w.desktop.ExpectMessage("Do you wish to overwrite the existing File?", forms::MsgAnswer::Yes);
+  const auto confirmed = w.Show(
+      [](frmSelectFile& d) {
+        d.cmdValidate.Press();
+        EXPECT_FALSE(d.Result());
+        d.cmdValidate.Press();
+      },
+      true);
+  ASSERT_TRUE(confirmed);
+  EXPECT_EQ(confirmed->outputBase, base);
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+
+  // The output browse starts where the file was written.
+  w.desktop.ExpectFileDialog(std::nullopt);
+  w.Show([](frmSelectFile& d) {
+    EXPECT_EQ(d.txtConsoFile.Text(), "");
+    d.btnCreateFilePath.Press();
+    d.cmdExit.Press();
+  });
+  EXPECT_EQ(w.desktop.FileDialogs().back().folder, w.folders.output.string());
 }
 
 TEST(SelectPath, AConsolidatedCorrectionNeedsItsFileAndARefusalHandsNothingBack) {
@@ -367,7 +429,7 @@ TEST(SelectPath, AConsolidatedCorrectionNeedsItsFileAndARefusalHandsNothingBack)
         EXPECT_TRUE(d.cmdConsoFile.Enabled());
         d.btnCreateFilePath.Press();
         d.cmdValidate.Press();
-        EXPECT_TRUE(d.Visible());
+        EXPECT_FALSE(d.Result());
         d.cmdExit.Press();
       },
       true);
@@ -387,7 +449,7 @@ TEST(SelectPath, ValidateWithoutAnOutputChosenHereAsksForIt) {
         d.cmdConsoFile.Press();
         EXPECT_TRUE(d.cmdValidate.Enabled());
         d.cmdValidate.Press();
-        EXPECT_TRUE(d.Visible());
+        EXPECT_FALSE(d.Result());
         d.Unload();
       },
       true);

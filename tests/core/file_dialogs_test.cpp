@@ -36,8 +36,8 @@ TEST_F(FileDialogs, OpenDialogSetsItsPropertiesAndFindsAnExistingFile) {
   const auto& shown = desktop.FileDialogs().at(0);
   EXPECT_EQ(shown.kind, forms::FileDialogRequest::Kind::Open);
   EXPECT_EQ(shown.flags, 4096);
-  EXPECT_EQ(shown.filter, "All Files (*.*)|*.*|");
-  EXPECT_EQ(shown.filterIndex, 2);
+  EXPECT_EQ(shown.filter, "Saved Statements (all but *.ss3)|*;!*.ss3|All Files (*.*)|*.*|");
+  EXPECT_EQ(shown.filterIndex, 1);
   std::filesystem::remove(path);
 }
 

@@ -23,6 +23,7 @@
 #include "forms/Form.h"
 #include "qt/HelpDialog.h"
 #include "qt/QtDesktop.h"
+#include "window/FileDialogs.h"
 #include "ModalHelper.h"
 
 namespace {
@@ -36,6 +37,8 @@ TEST(FileFilter, PairsBecomeQtNameFilters) {
   EXPECT_EQ(kepqt::NameFilters("Wex Files |*.wex|"), QStringList{"Wex Files (*.wex)"});
   EXPECT_EQ(kepqt::NameFilters("Statements|*.txt;*.fvu|"), QStringList{"Statements (*.txt *.fvu)"});
   EXPECT_EQ(kepqt::NameFilters("Kep files|*.kep"), QStringList{"Kep files (*.kep)"});  // no closing bar
+  EXPECT_EQ(kepqt::NameFilters("Saved Statements (all but *.ss3)|*;!*.ss3|"),
+            QStringList{"Saved Statements (all but *.ss3)"});
   EXPECT_TRUE(kepqt::NameFilters("").isEmpty());
 }
 
@@ -149,25 +152,29 @@ TEST(QtDesktop, FileDialogTakesTheRequestsSettingsAndReturnsTheChoice) {
 }
 
 // The files a dialog lists under each filter: "*.*" takes names without a
-// dot too; a pattern takes its own files in either case, and folders always.
+// dot too; a pattern takes its own files in either case, and folders always;
+// a pattern after "!" keeps its files out (the saved statements' grid files).
 TEST(QtDesktop, FileDialogFiltersListTheFilesTheirNamesPromise) {
   QTemporaryDir dir;
-  for (const char* name : {"README", "statement.txt", "CHALLANS.WEX", "status.wex"})
+  for (const char* name : {"README", "statement.txt", "CHALLANS.WEX", "status.wex", "README1.ss3"})
     QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
   QDir(dir.path()).mkdir("sub");
   struct Case {
-    const char* filter;
+    std::string filter;
     std::vector<std::string> listed;
   };
-  for (const Case& c : {Case{"All Files (*.*)|*.*|", {"CHALLANS.WEX", "README", "statement.txt", "status.wex", "sub"}},
-                        Case{"Wex Files |*.wex|", {"CHALLANS.WEX", "status.wex", "sub"}}}) {
+  const std::string saved = kep::basGlobalFunctions::FileFilter(kep::basGlobalFunctions::FileKind::SavedStatement);
+  for (const Case& c : {Case{"All Files (*.*)|*.*|",
+                             {"CHALLANS.WEX", "README", "README1.ss3", "statement.txt", "status.wex", "sub"}},
+                        Case{"Wex Files |*.wex|", {"CHALLANS.WEX", "status.wex", "sub"}},
+                        Case{saved, {"CHALLANS.WEX", "README", "statement.txt", "status.wex", "sub"}}}) {
     SCOPED_TRACE(c.filter);
     kepqt::QtDesktop desktop;
     forms::FileDialogRequest request;
     request.kind = forms::FileDialogRequest::Kind::Open;
     request.flags = forms::dialogflags::FileMustExist;
     request.filter = c.filter;
-    request.filterIndex = 2;
+    request.filterIndex = 1;
     request.fileName = dir.filePath("x").toStdString();
     QStringList filterShown;
     std::vector<std::string> listed;
@@ -232,6 +239,27 @@ TEST(QtDesktop, FileDialogStartsAtHomeThenInTheLastFolderChosen) {
   QDir::setCurrent(before);
   EXPECT_EQ(folders, (std::vector<QString>{QDir::home().absolutePath(), QDir(other.path()).absolutePath(),
                                            QDir(other.path()).absolutePath()}));
+}
+
+// A folder the request names is where the dialog starts, unless the
+// proposed name has a folder of its own.
+TEST(QtDesktop, FileDialogStartsInTheFolderTheRequestNames) {
+  QTemporaryDir named, proposed;
+  kepqt::QtDesktop desktop;
+  std::vector<QString> folders;
+  for (const std::string& name : {std::string("26QRQ1"), QDir(proposed.path()).filePath("x").toStdString()}) {
+    forms::FileDialogRequest request;
+    request.kind = forms::FileDialogRequest::Kind::Save;
+    request.filter = "All Files (*.*)|*.*|";
+    request.fileName = name;
+    request.folder = named.path().toStdString();
+    WhenModalShows([&](QWidget* w) {
+      folders.push_back(qobject_cast<QFileDialog*>(w)->directory().absolutePath());
+      static_cast<QDialog*>(w)->reject();
+    });
+    desktop.ShowFileDialog(request);
+  }
+  EXPECT_EQ(folders, (std::vector<QString>{QDir(named.path()).absolutePath(), QDir(proposed.path()).absolutePath()}));
 }
 
 TEST(QtDesktop, CancelledFileDialogKeepsTheProposedName) {
