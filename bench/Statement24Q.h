@@ -23,23 +23,6 @@ struct Statement24Q {
   kep::KepWindow form{desktop};
 };
 
-inline void FillParticulars(kep::frmKep& form) {
-  form.cboDedType.SetText("Company");
-  form.txtTaxDedAccNo.SetText("DELA12345B");
-  form.txtPAN.SetText("AAACA1234A");
-  form.txtName.SetText("ACME TRADERS");
-  form.txtFlat.SetText("12");
-  form.cboState.SetText("Delhi");
-  form.txtPin.SetText("110005");
-  form.cbochange.SetText("N");
-  form.txtNameRes.SetText("R KUMAR");
-  form.txtDedTypeRes.SetText("MANAGER");
-  form.txtFlatRes.SetText("3");
-  form.txtPinRes.SetText("110024");
-  form.cboStateRes.SetText("Delhi");
-  form.cboChangeResDedTax.SetText("N");
-}
-
 inline std::unique_ptr<Statement24Q> Make24QStatement() {
   namespace cc = kep::col::challan;
   namespace a = kep::col::ann24q;

@@ -43,9 +43,7 @@ std::unique_ptr<Statement> MakeStatement(bool correction = false) {
   auto st = std::make_unique<Statement>();
   kep::frmKep& form = st->form;
   bench::OpenStatement(form, "26Q", "2013-2014", "Q4");
-  form.cboDedType.SetText("Company");
-  form.txtTaxDedAccNo.SetText("DELA12345B");
-  form.txtName.SetText("ACME TRADERS");
+  bench::FillParticulars(form);
 
   forms::Sheet& c = form.sprChallan;
   c.SetRedraw(false);

@@ -55,9 +55,7 @@ std::unique_ptr<Statement> MakeStatement(const FormColumns& fc, bool correction)
   auto st = std::make_unique<Statement>();
   kep::frmKep& form = st->form;
   bench::OpenStatement(form, fc.formNo, "2013-2014", "Q2");
-  form.cboDedType.SetText("Company");
-  form.txtTaxDedAccNo.SetText("DELA12345B");
-  form.txtName.SetText("ACME TRADERS");
+  bench::FillParticulars(form);
   if (correction) form.txtRevisedRet.SetText("Yes");
   const bool q = fc.formNo == std::string("27Q");
 

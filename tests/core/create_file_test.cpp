@@ -13,6 +13,7 @@
 #include "create/frmSelectFile.h"
 #include "create_window.h"
 #include "forms/RuntimeError.h"
+#include "ReadFile.h"
 
 using namespace kep;
 using kep::test::CreateWindow;
@@ -20,12 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using kep::test::ReadFile;
 
 // A folder of its own for each test: the program folder (with or without the
 // tool's jars) and the folder the statement goes to.

@@ -20,6 +20,7 @@
 #include "import_window.h"
 #include "writer/CreateFile.h"
 #include "writer_window.h"
+#include "ReadFile.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ namespace eq = kep::col::ann27eq;
 namespace sal = kep::col::salary;
 using Cells = std::initializer_list<std::pair<int, const char*>>;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using kep::test::ReadFile;
 
 void SetRow(forms::Sheet& grid, int row, Cells cells) { WriterWindow::SetRow(grid, row, cells); }
 

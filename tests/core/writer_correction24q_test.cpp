@@ -12,6 +12,7 @@
 
 #include "writer/CreateFile.h"
 #include "writer_window.h"
+#include "ReadFile.h"
 
 using namespace kep;
 using kep::test::WriterWindow;
@@ -21,12 +22,7 @@ namespace sal = kep::col::salary;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using kep::test::ReadFile;
 
 // One line of `count` fields, the ones given and every other empty, ended by
 // CR LF.

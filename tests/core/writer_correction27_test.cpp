@@ -14,6 +14,7 @@
 #include "writer/CreateFile.h"
 #include "writer/CreateFile27Q.h"
 #include "writer_window.h"
+#include "ReadFile.h"
 
 using namespace kep;
 using kep::test::WriterWindow;
@@ -23,12 +24,7 @@ namespace eq = kep::col::ann27eq;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using kep::test::ReadFile;
 
 // A correction of 2013-14: challan 1 imported and matched, with an updated
 // deductee whose PAN changed, an added, a deleted and a "PAN Update" row;

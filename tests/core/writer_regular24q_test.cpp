@@ -13,6 +13,7 @@
 #include "forms/Files.h"
 #include "writer/CreateFile.h"
 #include "writer_window.h"
+#include "ReadFile.h"
 
 using namespace kep;
 using kep::test::WriterWindow;
@@ -22,12 +23,7 @@ namespace sal = kep::col::salary;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using kep::test::ReadFile;
 
 // A statement of two challans (the second a NIL challan by book entry), three
 // deductee rows out of challan order, two salary rows, and a trailing empty

@@ -11,6 +11,7 @@
 
 #include "writer/CreateFile.h"
 #include "writer_window.h"
+#include "ReadFile.h"
 
 using namespace kep;
 using kep::test::WriterWindow;
@@ -19,12 +20,7 @@ namespace dd = kep::col::ann27eq;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using kep::test::ReadFile;
 
 // Two challans (the first with a negative fee and an empty surcharge, the
 // second a NIL challan by book entry), three collectee rows out of challan

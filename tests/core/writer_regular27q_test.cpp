@@ -12,6 +12,7 @@
 
 #include "writer/CreateFile.h"
 #include "writer_window.h"
+#include "ReadFile.h"
 
 using namespace kep;
 using kep::test::WriterWindow;
@@ -20,12 +21,7 @@ namespace dd = kep::col::ann27q;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using kep::test::ReadFile;
 
 // Two challans (the first with a negative fee and an empty surcharge, the
 // second a NIL challan by book entry with an empty fee), three deductee rows
