@@ -1,11 +1,13 @@
 // Saving and opening working files of large statements: a regular Form 26Q
-// statement of 2013-14 Q4 with 20,000 challans and 100,000 deductee rows, and a
+// statement of 2013-14 Q4 with 20,000 challans and 100,000 deductee rows (and
+// one with as many deductee rows as the grid holds, for the open), and a
 // Form 24Q statement of Q4 with 10,000 salary rows. Each save is the whole
 // command's work (header, the grids' files under temporary names, the seal,
 // the renames); each open is the Open command from the dialog's answer to
 // "File Opened Successfully" (checks, restore, grid loads, row locks and the
-// cell-lock pass) in a fresh window. Beside them, the same bytes written with
-// one buffered write per file, and read back whole.
+// cell-lock pass) in a fresh window, and the open's parser alone. Beside
+// them, the same bytes written with one buffered write per file, and read back
+// whole.
 //
 // Run: kep_bench --benchmark_filter=Workfile   (Release build)
 
@@ -27,6 +29,8 @@
 #include "model/Columns.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
+#include "forms/Files.h"
+#include "workfile/ParseWorkfile.h"
 #include "workfile/SaveStatement.h"
 
 namespace {
@@ -66,7 +70,7 @@ void FillChallans(kep::frmKep& form, int count) {
   c.SetRedraw(true);
 }
 
-std::unique_ptr<Window> Statement26Q() {
+std::unique_ptr<Window> Statement26Q(int deductees) {
   namespace d = kep::col::ann26q;
   auto w = std::make_unique<Window>();
   bench::OpenStatement(w->form, "26Q", "2013-2014", "Q4");
@@ -75,8 +79,8 @@ std::unique_ptr<Window> Statement26Q() {
   FillChallans(w->form, kChallans);
   forms::Sheet& g = w->form.sprAnnexure26Q;
   g.SetRedraw(false);
-  g.SetMaxRows(2 + kDeductees);
-  for (int i = 0; i < kDeductees; ++i) {
+  g.SetMaxRows(2 + deductees);
+  for (int i = 0; i < deductees; ++i) {
     const int r = 3 + i;
     g.SetText(r, d::ChallanSerialNo, std::to_string(i % kChallans + 1));
     g.SetText(r, d::SectionCode, "194C");
@@ -92,6 +96,10 @@ std::unique_ptr<Window> Statement26Q() {
   g.SetRedraw(true);
   return w;
 }
+
+std::unique_ptr<Window> Statement26Q() { return Statement26Q(kDeductees); }
+// As many deductee rows as the grid holds.
+std::unique_ptr<Window> Statement26QMillion() { return Statement26Q(forms::Sheet::kMaxRowLimit - 2); }
 
 std::unique_ptr<Window> Statement24Q() {
   namespace s = kep::col::salary;
@@ -185,6 +193,28 @@ void Open(benchmark::State& state, MakeStatement make, const char* formNo) {
   state.counters["peak_MB"] = peak;
 }
 
+// The parser alone: the set read and checked whole into a parsed statement,
+// against the context of a fresh window; nothing is written onto a window.
+void Parse(benchmark::State& state, MakeStatement make, const char* formNo) {
+  const bench::TempFolder folder;
+  const std::string path = SavedSet(folder, make);
+  if (path.empty()) {
+    state.SkipWithError("not saved");
+    return;
+  }
+  Window w;
+  bench::OpenStatement(w.form, formNo, "Select");
+  const kep::workfile::OpenContext context = kep::workfile::OpenContextOf(w.form);
+  for (auto _ : state) {
+    const kep::workfile::OpenParse parsed =
+        kep::workfile::ParseWorkfile(context, kep::workfile::FilesAt(path, forms::RealFileSystem()));
+    if (!parsed.statement) {
+      state.SkipWithError("refused");
+      break;
+    }
+  }
+}
+
 // The same bytes in one buffered write per file, to a temporary renamed over
 // the target; and read back whole.
 void RawWrite(benchmark::State& state, MakeStatement make) {
@@ -227,6 +257,9 @@ void BM_WorkfileSave26Q(benchmark::State& s) { Save(s, Statement26Q); }
 void BM_WorkfileRawWrite26Q(benchmark::State& s) { RawWrite(s, Statement26Q); }
 void BM_WorkfileOpen26Q(benchmark::State& s) { Open(s, Statement26Q, "26Q"); }
 void BM_WorkfileRawRead26Q(benchmark::State& s) { RawRead(s, Statement26Q); }
+void BM_WorkfileParse26Q(benchmark::State& s) { Parse(s, Statement26Q, "26Q"); }
+void BM_WorkfileOpen26QMillion(benchmark::State& s) { Open(s, Statement26QMillion, "26Q"); }
+void BM_WorkfileRawRead26QMillion(benchmark::State& s) { RawRead(s, Statement26QMillion); }
 void BM_WorkfileSave24QSalaries(benchmark::State& s) { Save(s, Statement24Q); }
 void BM_WorkfileRawWrite24QSalaries(benchmark::State& s) { RawWrite(s, Statement24Q); }
 void BM_WorkfileOpen24QSalaries(benchmark::State& s) { Open(s, Statement24Q, "24Q"); }
@@ -236,6 +269,9 @@ BENCHMARK(BM_WorkfileSave26Q)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkfileRawWrite26Q)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkfileOpen26Q)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WorkfileRawRead26Q)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkfileParse26Q)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkfileOpen26QMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WorkfileRawRead26QMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WorkfileSave24QSalaries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkfileRawWrite24QSalaries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkfileOpen24QSalaries)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -3,7 +3,7 @@
 # in build-fuzz and runs each for a fixed number of runs over its committed
 # seeds. The seeds are only read; what the fuzzer finds new goes to
 # build-fuzz/corpus/. A crash leaves its input in build-fuzz/ and fails.
-# Usage: scripts/fuzz.sh [runs] [workfile-runs] [import-runs] [parse-runs]
+# Usage: scripts/fuzz.sh [runs] [workfile-runs] [import-runs] [parse-runs] [workfile-parse-runs]
 #   runs: of the grid file reader (default 1,000,000: about a minute)
 #   workfile-runs: of the working-file open, which builds a whole window per
 #   input, about 20 runs a second (default 2,000: about two minutes)
@@ -12,6 +12,8 @@
 #   parse-runs: of the import's parser alone, no window (default 1,000,000:
 #   about a minute), over the committed seeds and the large shapes its seed
 #   maker writes into build-fuzz/seeds/import/
+#   workfile-parse-runs: of the working-file open's parser alone, no window
+#   written to (default 1,000,000), over the working-file seeds
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build >/dev/null   # installs what the build needs
@@ -33,10 +35,11 @@ runs="${1:-1000000}"
 workfile_runs="${2:-2000}"
 import_runs="${3:-1000}"
 parse_runs="${4:-1000000}"
+workfile_parse_runs="${5:-1000000}"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEP_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target kep_fuzz_sheet_file kep_sheet_seeds kep_fuzz_workfile_open \
-    kep_workfile_seeds kep_fuzz_import kep_fuzz_import_parse kep_import_seeds
+    kep_workfile_seeds kep_fuzz_workfile_parse kep_fuzz_import kep_fuzz_import_parse kep_import_seeds
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -47,6 +50,10 @@ build-fuzz/tests/fuzz/kep_fuzz_sheet_file -runs="$runs" -seed=1 -max_len=4096 -t
 mkdir -p build-fuzz/corpus/workfile
 build-fuzz/tests/fuzz/kep_fuzz_workfile_open -runs="$workfile_runs" -seed=1 -max_len=65536 -timeout=20 \
     -artifact_prefix=build-fuzz/ build-fuzz/corpus/workfile tests/data/fuzz/workfile
+
+mkdir -p build-fuzz/corpus/workfile-parse
+build-fuzz/tests/fuzz/kep_fuzz_workfile_parse -runs="$workfile_parse_runs" -seed=1 -max_len=65536 -timeout=10 \
+    -artifact_prefix=build-fuzz/ build-fuzz/corpus/workfile-parse tests/data/fuzz/workfile
 
 mkdir -p build-fuzz/corpus/import
 build-fuzz/tests/fuzz/kep_fuzz_import -runs="$import_runs" -seed=1 -max_len=8192 -timeout=10 \
