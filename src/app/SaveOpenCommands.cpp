@@ -103,10 +103,11 @@ void cmdOpen_Click(frmKep& form) {
       ShowMessage(form, "Path not found", forms::MsgIcon::Information);
       return;
     }
+    const std::string path = s.gstrFilePath;
     // The set is read and checked whole before anything on the window
     // changes: a refusal leaves the window as it was.
-    workfile::OpenParse parsed = workfile::ParseWorkfile(
-        workfile::OpenContextOf(form), workfile::FilesAt(s.gstrFilePath, form.desktop().Files()));
+    workfile::OpenParse parsed =
+        workfile::ParseWorkfile(workfile::OpenContextOf(form), workfile::FilesAt(path, form.desktop().Files()));
     if (!parsed.statement) {
       for (const workfile::OpenMessage& m : parsed.refusal.messages)
         form.desktop().MsgBox(m.text, forms::MsgButtons::OkOnly, m.icon, m.title);
