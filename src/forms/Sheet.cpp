@@ -19,6 +19,10 @@ namespace sheet_detail {
 
 const std::string kEmpty;
 
+// The refusal of more rows than a grid holds, in data rows: the rows asked
+// for, then the limit.
+constexpr const char* kTooManyRows = "A grid cannot have {} data rows: it holds at most {}.";
+
 }  // namespace sheet_detail
 
 std::uint64_t ItemListWalks() { return itemListWalks; }
@@ -91,7 +95,7 @@ int Sheet::MaxCols() const { return impl_->maxCols; }
 void Sheet::SetMaxRows(int rows) {
   if (rows > kMaxRowLimit)
     throw RuntimeError(errors::InvalidPropertyValue,
-                       fmt::format("A grid cannot have {} rows: it holds at most {}.", rows, kMaxRowLimit));
+                       fmt::format(kTooManyRows, rows - kNumberRow, kMaxDataRows));
   rows = std::max(rows, kNumberRow);
   if (rows == impl_->maxRows) return;
   const int was = impl_->maxRows;

@@ -78,7 +78,10 @@ class Sheet : public Control {
   static constexpr int kNumberRow = 2;
   static constexpr int kFirstDataRow = 3;
   static constexpr int kAll = -1;  // Row() or Col() addressing every row/column
-  static constexpr int kMaxRowLimit = 1'000'000;  // the largest MaxRows() a grid takes
+  // A grid holds at most a million data rows; MaxRows() counts the heading
+  // rows too.
+  static constexpr int kMaxDataRows = 1'000'000;
+  static constexpr int kMaxRowLimit = kNumberRow + kMaxDataRows;  // the largest MaxRows()
 
   // A new sheet has its heading rows and no data rows: MaxRows() == 2.
   Sheet(std::string name, int maxCols);
@@ -88,8 +91,9 @@ class Sheet : public Control {
   int MaxRows() const;
   int MaxCols() const;
   // Growing adds empty rows/columns; shrinking drops the last ones, never
-  // the heading rows. More rows than kMaxRowLimit throw a RuntimeError
-  // (InvalidPropertyValue) and change nothing.
+  // the heading rows. More rows than kMaxRowLimit (more data rows than
+  // kMaxDataRows) throw a RuntimeError (InvalidPropertyValue) that counts
+  // data rows, and change nothing.
   void SetMaxRows(int rows);
   void SetMaxCols(int cols);
   int DataRowCount() const { return MaxRows() - 2; }

@@ -285,6 +285,25 @@ TEST(Sheet, ColumnDefaultsSetAgainReachRowsThatTookTheirOwnSince) {
   EXPECT_EQ(s.BackColor(5, 2), colours::White);
 }
 
+// A grid holds a million data rows besides its heading rows; rows past them
+// are refused by a resize and left out by an insert.
+TEST(Sheet, HoldsAMillionDataRows) {
+  EXPECT_EQ(Sheet::kMaxDataRows, 1'000'000);
+  Sheet s("spr", 2);
+  s.SetMaxRows(Sheet::kNumberRow + Sheet::kMaxDataRows);
+  EXPECT_EQ(s.DataRowCount(), 1'000'000);
+  s.SetText(s.MaxRows(), 1, "last");
+  s.InsertRows(Sheet::kFirstDataRow, 1);
+  EXPECT_EQ(s.DataRowCount(), 1'000'000);
+  EXPECT_EQ(s.Text(s.MaxRows(), 1), "last");
+  EXPECT_THROW(s.SetMaxRows(s.MaxRows() + 1), RuntimeError);
+  EXPECT_EQ(s.DataRowCount(), 1'000'000);
+
+  s.SetMaxRows(Sheet::kNumberRow + 999'999);
+  s.InsertRows(s.MaxRows() + 1, 5);
+  EXPECT_EQ(s.DataRowCount(), 1'000'000);
+}
+
 TEST(Sheet, ListOfAWholeColumnIsStoredOnceAndIndexFollowsText) {
   Sheet s("spr", 3);
   s.SetMaxRows(6);
@@ -600,7 +619,7 @@ TEST(Sheet, MaxRowsAndMaxColsGrowEmptyAndShrinkFromTheEnd) {
     ADD_FAILURE() << "more rows than the grid holds were taken";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), errors::InvalidPropertyValue);
-    EXPECT_NE(e.Description().find("1000000"), std::string::npos) << e.Description();
+    EXPECT_EQ(e.Description(), "A grid cannot have 1000001 data rows: it holds at most 1000000.");
   }
   EXPECT_EQ(s.MaxRows(), 2);
   EXPECT_TRUE(rec.log.empty());
@@ -1168,7 +1187,8 @@ TEST(SheetFile, HeadersAndCountsThatCannotBeAreRefused) {
   ExpectRefused(with(8, 2), "future version", "newer program");
   ExpectRefused(with(8, 0), "version 0", "version 0");
   ExpectRefused(with(12, 0xFFFFFFFFu), "absurd row count", "row count");
-  ExpectRefused(with(12, 1'000'001), "row count over the limit", "row count");
+  ExpectRefused(with(12, Sheet::kMaxRowLimit + 1), "row count over the limit", "row count");
+  ExpectRefused(with(12, Sheet::kMaxRowLimit), "a million data rows past the file's end", "cut short");
   ExpectRefused(with(12, 999'999), "row count past the file's end", "cut short");
   ExpectRefused(with(12, 1), "too few rows", "row count");
   ExpectRefused(with(16, 0xFFFFFFFFu), "absurd column count", "column count");
