@@ -1,0 +1,345 @@
+// Every whole-statement operation at the grid's limit: a Form 26Q statement
+// of 2013-14, Q4, with 20,000 challans and 1,000,000 deductee rows, fifty
+// rows to a challan.
+//   - import of its consolidated file (146 MB) into a fresh window, as a
+//     correction, with each challan's deductee lines together (argument 0)
+//     or going round the challans (argument 1);
+//   - save and open of the working file, of the regular statement and of the
+//     imported correction;
+//   - Create File of the regular statement: the pre-creation checks and the
+//     write;
+//   - the cell-lock pass, over the regular statement and over the imported
+//     correction;
+//   - entering Annexure I on the regular statement.
+// Each runs once; beside its time it reports the process's peak memory
+// (VmHWM) during the operation, the statement included (peak_MB), and what
+// was resident before it (before_MB). The goal is under 10 s and 2 GB each.
+//
+// Run: kep_bench_million [--benchmark_filter=Import|Save|...]   (Release build;
+// a few minutes, up to a few GB)
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Memory.h"
+#include "QuietDesktop.h"
+#include "Statement.h"
+#include "Statement24Q.h"
+#include "TempFolder.h"
+#include "app/ConsolidatedImport.h"
+#include "app/KepWindow.h"
+#include "create/ValidateFile.h"
+#include "entry/CellLocks.h"
+#include "model/Columns.h"
+#include "window/frmKep.h"
+#include "window/frmMsgBox.h"
+#include "workfile/SaveStatement.h"
+#include "writer/CreateFile.h"
+
+namespace {
+
+using bench::ProcMB;
+using bench::ResetPeak;
+
+constexpr int kChallans = 20'000;
+constexpr int kDeductees = 1'000'000;
+constexpr int kRowsPerChallan = kDeductees / kChallans;
+
+// Answers the Open dialog with `path`, and OK in every message box dialog;
+// keeps the last message shown.
+class Desktop : public bench::QuietDesktop {
+ public:
+  Desktop() {
+    OnDialog([](forms::Form& f) {
+      if (auto* box = dynamic_cast<kep::frmMsgBox*>(&f)) box->OKButton.Press();
+    });
+  }
+  std::string path;
+  std::string message;
+  bool ShowFileDialog(forms::FileDialogRequest& r) override {
+    r.fileName = path;
+    return true;
+  }
+  forms::MsgAnswer MsgBox(const forms::MessageRequest& m) override {
+    message = m.text;
+    return forms::MsgAnswer::Ok;
+  }
+  using forms::Desktop::MsgBox;
+};
+
+struct Window {
+  Desktop desktop;
+  kep::KepWindow form{desktop};
+};
+
+// ---- the regular statement, typed in --------------------------------------------
+
+std::unique_ptr<Window> Regular26Q() {
+  namespace cc = kep::col::challan;
+  namespace a = kep::col::ann26q;
+  auto w = std::make_unique<Window>();
+  kep::frmKep& form = w->form;
+  bench::OpenStatement(form, "26Q", "2013-2014", "Q4");
+  bench::FillParticulars(form);
+
+  forms::Sheet& c = form.sprChallan;
+  c.SetRedraw(false);
+  c.SetMaxRows(forms::Sheet::kNumberRow + kChallans);
+  for (int i = 0; i < kChallans; ++i) {
+    const int r = forms::Sheet::kFirstDataRow + i;
+    c.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
+    for (int col : {cc::SurchargeAmount, cc::CessAmount, cc::InterestAmount, cc::FeeAmount, cc::OtherAmount,
+                    cc::InterestToAllocate, cc::OthersToAllocate})
+      c.SetText(r, col, "0.00");
+    c.SetText(r, cc::TdsAmount, "25000.00");
+    c.SetText(r, cc::TotalTaxDeposited, "25000.00");
+    c.SetText(r, cc::BsrCode, "0510032");
+    c.SetText(r, cc::DateOfDeposit, "07/06/2013");
+    c.SetText(r, cc::TransferVoucherNo, "00012");
+    c.SetText(r, cc::BookEntry, "No");
+    c.SetText(r, cc::MinorHead, "200");
+  }
+  c.SetRedraw(true);
+
+  forms::Sheet& d = form.sprAnnexure26Q;
+  d.SetRedraw(false);
+  d.SetMaxRows(forms::Sheet::kNumberRow + kDeductees);
+  for (int i = 0; i < kDeductees; ++i) {
+    const int r = forms::Sheet::kFirstDataRow + i;
+    d.SetText(r, a::ChallanSerialNo, std::to_string(i / kRowsPerChallan + 1));
+    d.SetText(r, a::SectionCode, "194C");
+    d.SetText(r, a::InterestToAllocate, "0.00");
+    d.SetText(r, a::OthersToAllocate, "0.00");
+    d.SetText(r, a::AllocationTotal, "500.00");
+    d.SetText(r, a::DeducteeSerialNo, std::to_string(i % kRowsPerChallan + 1));
+    d.SetText(r, a::DeducteePan, "ABCPK1234L");
+    d.SetText(r, a::DeducteeName, "CONTRACTOR NUMBER " + std::to_string(i));
+    d.SetText(r, a::DateOfPayment, "30/04/2013");
+    d.SetText(r, a::AmountPaid, "25000.00");
+    d.SetText(r, a::TdsAmount, "500.00");
+    d.SetText(r, a::SurchargeAmount, "0.00");
+    d.SetText(r, a::CessAmount, "0.00");
+    d.SetText(r, a::TotalTaxDeducted, "500.00");
+    d.SetText(r, a::TotalTaxDeposited, "500.00");
+    d.SetText(r, a::DateOfDeduction, "30/04/2013");
+    d.SetText(r, a::DeducteeCode, "02");
+    d.SetText(r, a::RateOfDeduction, "2.00");
+    d.SetText(r, a::BookEntryOrCash, "No");
+  }
+  d.SetRedraw(true);
+  return w;
+}
+
+// ---- the consolidated file of the same statement -----------------------------
+
+std::string Line(std::vector<std::string> f) {
+  std::string line;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    if (i) line += '^';
+    line += f[i];
+  }
+  return line + "\r\n";
+}
+
+std::vector<std::string> Fields(int count, const char* kind, const std::vector<std::pair<int, std::string>>& v) {
+  std::vector<std::string> f(static_cast<std::size_t>(count));
+  // Built as strings, not assigned from the literals: g++ 12 warns wrongly
+  // (-Wrestrict) on the inlined assignment of a short literal.
+  f[1] = std::string(kind);
+  f[2] = std::string("1");
+  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
+  return f;
+}
+
+// Writes the file line by line: its lines are numbered from 2 (the file
+// header is line 1 and counts them all). The deductee lines list each
+// challan's fifty together or, `interleaved`, go round the challans.
+void WriteConsolidated26Q(const std::string& path, bool interleaved = false) {
+  std::ofstream out(path, std::ios::binary);
+  const int lines = 1 + 1 + kChallans + kDeductees;
+  out << "1^FH^NS1^R^31032014^^^^^" << lines << "^^^^^REF^^^\r\n";
+  int number = 2;
+  out << number++
+      << Line(Fields(69, "BH",
+                     {{5, "26Q"}, {13, "DELA12345B"}, {15, "AAACA1234A"}, {16, "201415"}, {17, "201314"},
+                      {18, "Q4"}, {19, "ACME"}, {26, "9"}, {27, "110005"}, {31, "N"}, {32, "K"},
+                      {33, "R KUMAR"}, {40, "9"}, {46, "N"}, {48, "9876543210"}}));
+  for (int c = 1; c <= kChallans; ++c)
+    out << number++
+        << Line(Fields(41, "CD",
+                       {{4, std::to_string(c)}, {8, std::to_string(kRowsPerChallan)}, {9, "M"}, {14, "00012"},
+                        {16, "0510032"}, {18, "07062013"}, {21, "94C"}, {22, "25000.00"}, {23, "0.00"},
+                        {24, "0.00"}, {25, "0.00"}, {26, "0.00"}, {27, "25000.00"}, {29, "25000.00"},
+                        {30, "0.00"}, {31, "0.00"}, {32, "25000.00"}, {37, "N"}, {38, "0.00"}, {40, "0.00"},
+                        {41, "200"}}));
+  for (int i = 0; i < kDeductees; ++i) {
+    const int challan = interleaved ? i % kChallans : i / kRowsPerChallan;
+    const int index = interleaved ? i / kChallans : i % kRowsPerChallan;
+    out << number++
+        << Line(Fields(36, "DD",
+                       {{4, std::to_string(challan + 1)}, {5, std::to_string(index + 1)},
+                        {8, "2"}, {10, "ABCPK1234L"}, {12, std::to_string(100000 + i)},
+                        {13, "PAYEE NUMBER " + std::to_string(i)}, {14, "500.00"}, {15, "0.00"}, {16, "0.00"},
+                        {17, "500.00"}, {19, "500.00"}, {22, "25000.00"}, {23, "30042013"}, {24, "30042013"},
+                        {26, "2.0000"}, {28, "N"}, {31, i % 97 ? "Y" : "N"}, {32, "0"}, {34, "94C"}}));
+  }
+}
+
+// A fresh window on the start screen with Form 26Q and Correction chosen.
+std::unique_ptr<Window> CorrectionWindow() {
+  auto w = std::make_unique<Window>();
+  w->form.FormLoad();
+  w->form.cboform.SetText("26Q");
+  w->form.OptionCorrection.SetValue(true);
+  return w;
+}
+
+bool Import(kep::frmKep& form, const std::string& path) {
+  const std::optional<kep::import::ImportFile> file = kep::import::ImportFile::Load(path);
+  if (!file) return false;
+  kep::app::ImportConsolidatedFile(form, *file);
+  return form.txtRevisedRet.Text() == "Yes" && form.sprAnnexure26Q.DataRowCount() == kDeductees;
+}
+
+// ---- measuring one run ---------------------------------------------------------
+
+// Runs `op` once under the timer, with the peak memory it reaches; `op`
+// returns whether it did its work.
+template <typename Op>
+void Measure(benchmark::State& state, const Desktop& desktop, Op&& op) {
+  ::malloc_trim(0);
+  ResetPeak();
+  const double before = ProcMB("VmRSS:");
+  bool done = false;
+  for (auto _ : state) done = op();
+  state.counters["before_MB"] = before;
+  state.counters["peak_MB"] = ProcMB("VmHWM:");
+  if (!done) state.SkipWithError(("the operation did not complete: " + desktop.message).c_str());
+}
+
+// Argument 1: the deductee lines go round the challans.
+void BM_MillionImport(benchmark::State& state) {
+  const bench::TempFolder folder;
+  const std::string path = folder / "26Q.tds";
+  WriteConsolidated26Q(path, state.range(0) != 0);
+  state.counters["file_MB"] = double(std::filesystem::file_size(path)) / (1 << 20);
+  auto w = CorrectionWindow();
+  Measure(state, w->desktop, [&] { return Import(w->form, path); });
+}
+
+void BM_MillionSave(benchmark::State& state) {
+  const bench::TempFolder folder;
+  auto w = Regular26Q();
+  Measure(state, w->desktop, [&] { return kep::basSave::funSaveStatement(w->form, folder / "statement"); });
+}
+
+void BM_MillionOpen(benchmark::State& state) {
+  const bench::TempFolder folder;
+  const std::string path = folder / "statement";
+  if (!kep::basSave::funSaveStatement(Regular26Q()->form, path)) {
+    state.SkipWithError("not saved");
+    return;
+  }
+  auto w = std::make_unique<Window>();
+  w->desktop.path = path;
+  bench::OpenStatement(w->form, "26Q", "Select");
+  Measure(state, w->desktop, [&] {
+    w->form.cmdOpen.Press();
+    return w->form.state.gblnDataLoaded && w->form.sprAnnexure26Q.DataRowCount() == kDeductees;
+  });
+}
+
+void BM_MillionCreateFile(benchmark::State& state) {
+  const bench::TempFolder folder;
+  auto w = Regular26Q();
+  Measure(state, w->desktop, [&] {
+    return kep::basValidateFile::funValidateStatement(w->form) &&
+           kep::basCreateFile::funCreateStatementFile(w->form, folder / "26Q");
+  });
+  if (std::filesystem::exists(folder / "26Q.txt"))
+    state.counters["file_MB"] = double(std::filesystem::file_size(folder / "26Q.txt")) / (1 << 20);
+}
+
+void BM_MillionLockPass(benchmark::State& state) {
+  auto w = Regular26Q();
+  Measure(state, w->desktop, [&] {
+    kep::basGlobalFunctions::prcLockGridCells(w->form);
+    return true;
+  });
+}
+
+void BM_MillionLockPassImportedCorrection(benchmark::State& state) {
+  const bench::TempFolder folder;
+  const std::string path = folder / "26Q.tds";
+  WriteConsolidated26Q(path);
+  auto w = CorrectionWindow();
+  if (!Import(w->form, path)) {
+    state.SkipWithError("not imported");
+    return;
+  }
+  Measure(state, w->desktop, [&] {
+    kep::basGlobalFunctions::prcLockGridCells(w->form);
+    return true;
+  });
+}
+
+// The imported correction saved, and opened through "Open a Saved Correction
+// File" in a fresh window.
+void BM_MillionSaveImportedCorrection(benchmark::State& state) {
+  const bench::TempFolder folder;
+  const std::string path = folder / "26Q.tds";
+  WriteConsolidated26Q(path);
+  auto w = CorrectionWindow();
+  if (!Import(w->form, path)) {
+    state.SkipWithError("not imported");
+    return;
+  }
+  Measure(state, w->desktop, [&] { return kep::basSave::funSaveStatement(w->form, folder / "correction"); });
+}
+
+void BM_MillionOpenImportedCorrection(benchmark::State& state) {
+  const bench::TempFolder folder;
+  const std::string path = folder / "correction";
+  {
+    WriteConsolidated26Q(folder / "26Q.tds");
+    auto imported = CorrectionWindow();
+    if (!Import(imported->form, folder / "26Q.tds") || !kep::basSave::funSaveStatement(imported->form, path)) {
+      state.SkipWithError("not imported and saved");
+      return;
+    }
+  }
+  auto w = CorrectionWindow();
+  w->desktop.path = path;
+  Measure(state, w->desktop, [&] {
+    w->form.cmdOpentab.Press();
+    return w->form.state.gblnDataLoaded && w->form.sprAnnexure26Q.DataRowCount() == kDeductees;
+  });
+}
+
+void BM_MillionEnterAnnexureI(benchmark::State& state) {
+  auto w = Regular26Q();
+  w->form.tabKep.SetTab(kep::tabs::Particulars);
+  Measure(state, w->desktop, [&] {
+    w->form.tabKep.SetTab(kep::tabs::Annexure1);
+    return w->form.tabKep.Tab() == kep::tabs::Annexure1;
+  });
+}
+
+BENCHMARK(BM_MillionImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MillionSave)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MillionOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MillionCreateFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MillionLockPass)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MillionLockPassImportedCorrection)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MillionSaveImportedCorrection)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MillionOpenImportedCorrection)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MillionEnterAnnexureI)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
