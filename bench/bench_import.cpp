@@ -11,7 +11,7 @@
 // adds as many, and whose C9 adds 2,000 challans with 4,000 deductees (on a
 // statement listing each challan's deductees together, and on the one above).
 //
-// Also a Form 26Q file of 20,000 challans and 999,998 deductee lines, and
+// Also a Form 26Q file of 20,000 challans and 1,000,000 deductee lines, and
 // the parser alone (the file read and checked, nothing written onto the
 // window) on both Form 26Q files.
 //
@@ -213,7 +213,7 @@ std::string WriteFile(const bench::TempFolder& folder, const std::string& form) 
   const std::string path = folder / (form + ".tds");
   std::ofstream(path, std::ios::binary) << (form == "26Q"              ? File26Q()
                                             : form == "26Qgrouped"     ? File26Q(true)
-                                            : form == "26Qmillion"     ? File26Q(false, 999'998)
+                                            : form == "26Qmillion"     ? File26Q(false, 1'000'000)
                                             : form == "24Qalternating" ? File24QLines(true)
                                             : form == "24Qgrouped"     ? File24QLines(false)
                                                                        : File24Q());
@@ -274,7 +274,7 @@ BENCHMARK(BM_Import24QAlternating)->Unit(benchmark::kMillisecond)->Iterations(3)
 void BM_Import24QGrouped(benchmark::State& state) { ImportBench(state, "24Q", "24Qgrouped"); }
 BENCHMARK(BM_Import24QGrouped)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// 20,000 challans and 999,998 deductee lines: as many as the grid holds.
+// 20,000 challans and 1,000,000 deductee lines: as many as the grid holds.
 void BM_Import26QMillion(benchmark::State& state) { ImportBench(state, "26Q", "26Qmillion"); }
 BENCHMARK(BM_Import26QMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
