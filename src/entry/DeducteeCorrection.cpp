@@ -275,7 +275,7 @@ void prcNumberAddedDeductees(frmKep& form, Sheet& deducteeGrid) {
 
   // Rows up to the base came from the earlier statement; no row there is
   // "Add", so the scan starts after it (the heading rows are never scanned).
-  const int from = std::max(Sheet::kFirstDataRow, static_cast<int>(form.state.gdblAnnexRows) + 1);
+  const int from = std::max(Sheet::kFirstDataRow, form.state.gdblAnnexRows + 1);
   for (int r = from, last = deducteeGrid.MaxRows(); r <= last; ++r) {
     const int challanRow = index.Find(deducteeGrid.TextView(r, d::ChallanSerialNo));
     if (challanRow == 0) continue;

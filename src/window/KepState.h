@@ -2,6 +2,7 @@
 // The program-wide variables of the statement in hand. They live as long as the
 // main window; each test builds a fresh window and with it a fresh state.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,11 @@ struct KepState : RecordBuffers {
   std::string gstrRYFileName;          // second, regular file beside a TAN-only correction
   std::string gstrSalaryBaseCount;     // first serial of added salary rows (consolidated correction)
   std::string gstrFormNo;              // form number of the batch-header buffer
-  double gdblAnnexRows = 0;            // base from which added correction deductee rows count
-  double gdblImportedFiles = 0;
-  double gdblImportedChallans = 0;
-  double gdblImportedDeductees = 0;
-  double gdblImportedSalaries = 0;
+  int gdblAnnexRows = 0;               // base from which added correction deductee rows count
+  int gdblImportedFiles = 0;
+  int gdblImportedChallans = 0;
+  int gdblImportedDeductees = 0;
+  int gdblImportedSalaries = 0;
   double gdblFileLineCount = 0;        // lines an imported file's header declares
 
   // ---- opening a saved working file
@@ -84,8 +85,8 @@ struct KepState : RecordBuffers {
   std::string mstrFlashText;
 
   // ---- upload-file counters
-  double gdblLineNo = 0;
-  double gdblBatchNo = 0;
+  std::int64_t gdblLineNo = 0;
+  std::int64_t gdblBatchNo = 0;
 };
 
 }  // namespace kep
