@@ -104,11 +104,9 @@ void prcClearReceiptNumbers(frmKep& form) {
     s.gblnConsImported = false;
     s.gblnStatementOpened = false;
     s.gblnOldFormat = false;
-    s.gdblFileLineCount = 0;
     form.sprSalary.SetText(forms::Sheet::kNoteRow, kStoredLastGrossIncomeCol, "");
     form.sprSalary.SetText(forms::Sheet::kNoteRow, kStoredSalaryBaseCol, "");
     form.sprChallan.SetText(forms::Sheet::kNoteRow, kStoredDeducteeBaseCol, "");
-    s.gstrRYFileName.clear();
     s.gblnFinYearBefore2010 = false;
   });
 }

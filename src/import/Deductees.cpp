@@ -144,7 +144,6 @@ class Reader {
   }
 
   void ImportDeductee(const RecordLine& line, int row) {
-    KepState& s = form_.state;
     forms::Sheet& grid = reader_.grid;
     grid.SetText(row, 0, std::to_string(row - 2));
     grid.SetComboList(row, d::DeducteeUpdateMode, "Update\tPAN Update");
@@ -163,9 +162,6 @@ class Reader {
           return false;
         case Take::PanFlag:
           if (text == "N") MarkInvalidPan(grid, row, reader_.invalidPanCol);
-          return true;
-        case Take::Counter:
-          s.gstrDeducteeField32 = Taken(Take::Counter, text);
           return true;
         default:
           return true;
@@ -191,7 +187,6 @@ class Reader {
   }
 
   void ImportSalary(const RecordLine& line, int row) {
-    KepState& s = form_.state;
     forms::Sheet& grid = form_.sprSalary;
     grid.SetComboList(row, sc::SalaryUpdateMode, "PAN Update\tDelete");
     grid.SetComboList(row, sc::EmployeeCategory, EmployeeCategoryList(finYear_));
@@ -202,7 +197,6 @@ class Reader {
     for (int col : {sc::Deduction80CCG, sc::DeductionOtherChapterVIA}) grid.SetText(row, col, "0.00");
     WalkMap(line, salMap_, grid, row, [&](const FieldMapEntry& e, std::string_view text) {
       if (e.take == Take::PanFlag && text == "N") MarkInvalidPan(grid, row, sc::EmployeePan);
-      if (e.take == Take::Counter) s.gstrDeducteeField32 = Taken(Take::Counter, text);
       if (e.field == 4) salaries_.insert_or_assign(std::string(text), row);
       return true;
     });

@@ -47,7 +47,6 @@ Handler HandlerOf(const std::string& type) {
 // The batch header's values the rules after it read.
 void TakeBatchHeader(KepState& s, const RecordLine& header) {
   s.gstrFormNo = std::string(header.Required(5));
-  s.gstrCorrectionType = std::string(header.Required(6));
   s.gstrSalaryBaseCount = std::string(header.Required(43));
 }
 
@@ -55,10 +54,8 @@ void TakeBatchHeader(KepState& s, const RecordLine& header) {
 
 void prcTakeCheckedValues(frmKep& form, const import::CheckedValues& v) {
   KepState& s = form.state;
-  s.gdblFileLineCount = v.lineCount;
   if (v.reference) s.gstrConsFileRef = *v.reference;
   s.gstrFormNo = v.formNo;
-  s.gstrCorrectionType = v.correctionType;
   s.gstrFinYear = v.finYear;
   s.gstrLastDedType = v.lastDeductorType;
 }

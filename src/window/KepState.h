@@ -26,7 +26,6 @@ struct KepState : RecordBuffers {
   std::string gstrSection26Q;          // section of the challan row last chosen (26Q reasons)
   std::string gstrBookEntry;           // book-entry text of the challan row in hand
   std::string gstrConsFileRef;         // file reference of an imported consolidated file
-  std::string gstrRYFileName;          // second, regular file beside a TAN-only correction
   std::string gstrSalaryBaseCount;     // first serial of added salary rows (consolidated correction)
   std::string gstrFormNo;              // form number of the batch-header buffer
   int gdblAnnexRows = 0;               // base from which added correction deductee rows count
@@ -34,7 +33,6 @@ struct KepState : RecordBuffers {
   int gdblImportedChallans = 0;
   int gdblImportedDeductees = 0;
   int gdblImportedSalaries = 0;
-  double gdblFileLineCount = 0;        // lines an imported file's header declares
 
   // ---- opening a saved working file
   bool gblnOpenedRegular = false;      // the saved header says regular statement (field 51 "N")
@@ -44,9 +42,7 @@ struct KepState : RecordBuffers {
   std::string gstrRevisedFlag;         // first letter of the saved header's field 51
   std::string gstrFileKind;            // "regular" or "correction", from that letter
   // ---- the import of a consolidated (or validated) statement file
-  std::string gstrCorrectionType;      // field 6 of the batch header last read ("" regular, "C1".."C9")
   std::string gstrImportDedType;       // deductor type letter of the imported batch header
-  std::string gstrDeducteeField32;     // PAN counter of the deductee or salary line last imported
   bool gblnUnmatchedChallan = false;   // an imported challan is unmatched ("U")
   bool gblnOverbookedChallan = false;  // an imported challan is overbooked ("O")
   bool gblnInvalidPAN = false;         // an imported deductee or employee has an invalid PAN

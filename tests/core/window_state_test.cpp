@@ -171,8 +171,6 @@ TEST_F(ReceiptNumbers, EmptyTheNumbersTheStoredBasesAndTheImportState) {
   form.txtRcptNo.SetText("123456789012345");
   form.txtPreRcptNo.SetText("543210987654321");
   s.gblnConsImported = s.gblnStatementOpened = s.gblnOldFormat = s.gblnFinYearBefore2010 = true;
-  s.gdblFileLineCount = 40;
-  s.gstrRYFileName = "regular.txt";
   form.sprChallan.SetText(1, 30, "12");   // base of added deductee rows
   form.sprChallan.SetText(1, 34, "(keep)");
   form.sprChallan.SetText(1, 3, "(302)");
@@ -187,8 +185,6 @@ TEST_F(ReceiptNumbers, EmptyTheNumbersTheStoredBasesAndTheImportState) {
   EXPECT_FALSE(s.gblnStatementOpened);
   EXPECT_FALSE(s.gblnOldFormat);
   EXPECT_FALSE(s.gblnFinYearBefore2010);
-  EXPECT_EQ(s.gdblFileLineCount, 0);
-  EXPECT_EQ(s.gstrRYFileName, "");
   EXPECT_EQ(form.sprChallan.Text(1, 30), "");
   EXPECT_EQ(form.sprSalary.Text(1, 33), "");
   EXPECT_EQ(form.sprSalary.Text(1, 34), "");
