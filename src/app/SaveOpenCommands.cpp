@@ -119,7 +119,7 @@ void cmdOpen_Click(frmKep& form) {
       gf::prcClearStatement(form);
       return;
     }
-    ShowOpenedStatement(form, path);
+    ShowOpenedStatement(form, s.gstrFilePath);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }
