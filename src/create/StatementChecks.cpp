@@ -11,6 +11,7 @@
 #include "create/CheckText.h"
 #include "create/ValidateFile.h"
 #include "forms/Text.h"
+#include "model/MinistryCodes.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 
@@ -18,8 +19,6 @@ namespace kep::basValidateFile {
 
 namespace {
 
-// The ministry list's "Others" entry.
-constexpr int kMinistryOthers = 58;
 constexpr int kPanLength = 10;
 constexpr int kTanLength = 10;
 
@@ -149,7 +148,7 @@ const std::array<StatementCheck, 31>& Checks() {
       {[](frmKep& f) { return Empty(f.txtPAN); }, "Enter a valid PAN Number", nullptr, tabs::Particulars,
        FocusOn<&frmKep::txtPAN>},
       {[](frmKep& f) {
-         return f.cboMinistryName.ListIndex() == kMinistryOthers && forms::Trim(f.txtMinOther.Text()).empty();
+         return f.cboMinistryName.ListIndex() == model::kMinistryOthersIndex && forms::Trim(f.txtMinOther.Text()).empty();
        },
        "Provide Ministry Name", nullptr, tabs::Particulars, FocusOn<&frmKep::txtMinOther>, true},
       {[](frmKep& f) { return NoChoice(f.cboChangeResDedTax); }, "Select if Responsible Person Address changed or not",

@@ -162,7 +162,7 @@ void cboMinistryName_Click(frmKep& form) {
   forms::ComboBox& list = form.cboMinistryName;
   list.SetToolTipText(list.Text());
   if (list.ListIndex() < 0) return;
-  if (list.ItemData(list.ListIndex()) == model::kMinistryOthers) {
+  if (list.ItemData(list.ListIndex()) == model::kMinistryOthersCode) {
     prcEnableControls(form, {&form.txtMinOther});
     form.txtMinOther.SetFocus();
   } else {

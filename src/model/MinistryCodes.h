@@ -21,8 +21,10 @@ struct MinistryEntry {
   long code;  // 1..57, 99 for "Others"
 };
 
-// Code of the "Others" entry, which opens the free-text ministry box.
-inline constexpr long kMinistryOthers = 99;
+// The "Others" entry, which opens the free-text ministry box: its code, as
+// files carry it, and its position in the list, the last.
+inline constexpr long kMinistryOthersCode = 99;
+inline constexpr int kMinistryOthersIndex = 58;
 
 // The 58 entries in list order (positions 1 to 58; "Select" is position 0).
 std::span<const MinistryEntry> MinistryTable();

@@ -24,7 +24,6 @@ using workfile::HeaderVariant;
 constexpr long kTypeMismatch = 13;
 constexpr int kYearCodeLength = 6;
 constexpr int kMaxCountDigits = 7;  // an imported count is at most the grid's row limit
-constexpr int kOthersMinistryIndex = 58;
 constexpr const char* kOtherDeductorDetails = "Other Deductor Details";
 
 // The boxes of fields 63 to 69 (normal) or 65 to 71 (CONS).
@@ -164,9 +163,9 @@ bool Walk(frmKep& form, const HeaderFields& f, HeaderVariant variant) {
   if (!f[57].empty()) {
     const long code = WholeNumber(f[57], 57, 4);
     Index(w.cboMinistryName,
-          code == model::kMinistryOthers ? kOthersMinistryIndex : funGetMinistryListIndex(std::to_string(code)), 57);
+          code == model::kMinistryOthersCode ? model::kMinistryOthersIndex : funGetMinistryListIndex(std::to_string(code)), 57);
   }
-  if (w.cboMinistryName.ListIndex() == kOthersMinistryIndex) Text(w.txtMinOther, f[58]);
+  if (w.cboMinistryName.ListIndex() == model::kMinistryOthersIndex) Text(w.txtMinOther, f[58]);
   Text(w.txtTANReg, f[59]);
   Text(w.txtPAOReg, f[60]);
   Text(w.txtDDOReg, f[61]);

@@ -35,7 +35,6 @@ constexpr long kPastEndOfFile = 62;
 constexpr int kRevisedFlagCaret = 50;  // field 51 follows the 50th caret
 constexpr int kYearCodeLength = 6;
 constexpr int kMaxCountDigits = 7;  // an imported count is at most the grid's row limit
-constexpr int kOthersMinistryIndex = 58;
 constexpr const char* kOtherDeductorDetails = "Other Deductor Details";
 constexpr const char* kNotProper = "File Not proper";
 constexpr const char* kOpeningFailed = "Error in opening file";
@@ -237,7 +236,7 @@ class Checks {
     if (!f[57].empty()) {
       const long code = WholeNumber(f[57], 57, 4);
       Index(c_.ministryCount, "cboMinistryName",
-            code == model::kMinistryOthers ? kOthersMinistryIndex
+            code == model::kMinistryOthersCode ? model::kMinistryOthersIndex
                                            : basGlobalFunctions::funGetMinistryListIndex(std::to_string(code)),
             57);
     }

@@ -397,7 +397,8 @@ TEST_F(CodeListsOnWindow, MinistryListCarriesItsCodes) {
   EXPECT_EQ(list.List(37), "Ministry of Non-conventional energy sources ");
   EXPECT_EQ(list.List(57), "Water Resources");
   EXPECT_EQ(list.List(58), "Others");
-  EXPECT_EQ(list.ItemData(58), model::kMinistryOthers);
+  EXPECT_EQ(list.ItemData(58), model::kMinistryOthersCode);
+  EXPECT_EQ(list.List(model::kMinistryOthersIndex), "Others");
 
   // Writing a chosen entry gives its code; reading the code back chooses the
   // same entry. Codes 1..57 each occur once.
