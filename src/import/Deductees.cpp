@@ -46,7 +46,7 @@ struct Refused {
 struct FormReader {
   FormKind kind;
   forms::Sheet& grid;
-  FieldMap own;
+  FieldMap map;  // the deductee lines' fields
   int invalidPanCol;  // the PAN cell a flagged deductee colours
 };
 
@@ -64,20 +64,11 @@ FormReader ReaderOf(frmKep& form, FormKind kind) {
   return {kind, form.sprAnnexure27EQ, DeducteeMap27EQ(), d::LastDeducteePan};
 }
 
-// The shared and the form's own entries, in field order (the shared entry of
-// a field first).
-std::vector<FieldMapEntry> MergedMap(FieldMap shared, FieldMap own) {
-  std::vector<FieldMapEntry> map(shared.begin(), shared.end());
-  map.insert(map.end(), own.begin(), own.end());
-  std::stable_sort(map.begin(), map.end(), [](const FieldMapEntry& a, const FieldMapEntry& b) { return a.field < b.field; });
-  return map;
-}
-
 class Reader {
  public:
   Reader(frmKep& form, const ImportFile& file, const RegularStatement& regular, NextPresses presses)
       : form_(form), file_(file), regular_(regular), reader_(ReaderOf(form, regular.form)), presses_(presses),
-        dedMap_(MergedMap(DeducteeMapShared(), reader_.own)),
+        dedMap_(reader_.map.begin(), reader_.map.end()),
         salMap_(SalaryMap().begin(), SalaryMap().end()) {}
 
   void Run() {

@@ -1,9 +1,9 @@
-// The field maps of the imported deductee, collectee and salary lines. A
-// field that lands in the same column of every deductee grid is mapped once,
-// in the shared table; each form's table holds its own columns (the codes,
-// rates and the hidden copies kept as imported).
+// The field maps of the imported deductee, collectee and salary lines. The
+// deductee maps are drawn from the record's two-way tables, which the writer
+// reads too; the salary map is the import's own.
 
 #include <algorithm>
+#include <vector>
 
 #include "forms/Text.h"
 #include "import/ImportFile.h"
@@ -15,106 +15,29 @@ namespace kep::import {
 
 namespace {
 
-namespace d = col::deductee;
-namespace q24 = col::ann24q;
-namespace q26 = col::ann26q;
-namespace q27 = col::ann27q;
-namespace eq = col::ann27eq;
 namespace s = col::salary;
 using T = Take;
 
-constexpr FieldMapEntry kShared[] = {
-    {4, T::ChallanSerial, {d::ChallanSerialNo}},
-    {5, T::AsRead, {d::DeducteeSerialNo}},
-    {10, T::AsRead, {d::LastDeducteePan, d::DeducteePan}},
-    {13, T::AsRead, {d::DeducteeName}},
-    {14, T::AsRead, {d::TdsAmount}},
-    {15, T::AsRead, {d::SurchargeAmount}},
-    {16, T::AsRead, {d::CessAmount}},
-    {17, T::AsRead, {d::TotalTaxDeducted, d::LastTotalTaxDeducted}},
-    {19, T::AsRead, {d::TotalTaxDeposited, d::LastTotalTaxDeposited}},
-    {22, T::AsRead, {d::AmountPaid}},
-    {23, T::Date, {d::DateOfPayment}},
-    {24, T::Date, {d::DateOfDeduction}},
-    {30, T::Reason, {d::ReasonCode}},
-    {34, T::Trim, {d::SectionCode}},
-};
-
-constexpr FieldMapEntry k24Q[] = {
-    {7, T::AsRead, {q24::DeducteeRefNo}},
-    {8, T::AsRead, {q24::DeducteeCode}},
-    {10, T::AsRead, {q24::HiddenDeducteePan}},
-    {11, T::AsRead, {q24::LastDeducteeRefNo}},
-    {12, T::AsRead, {q24::HiddenDeducteeRefNo}},
-    {14, T::AsRead, {q24::HiddenTds}},
-    {15, T::AsRead, {q24::HiddenSurcharge}},
-    {16, T::AsRead, {q24::HiddenEducationCess}},
-    {17, T::AsRead, {q24::HiddenTotalTaxDeducted}},
-    {19, T::AsRead, {q24::HiddenTotalTaxDeposited}},
-    {21, T::AsRead, {q24::PurchaseValue}},
-    {22, T::AsRead, {q24::PurchaseAmountPaid}},
-    {26, T::AsRead, {q24::RateOfDeduction}},
-    {31, T::PanFlag, {q24::PanFlag}},
-    {32, T::Counter, {q24::PanCounter}},
-    {35, T::Trim, {q24::Certificate197No}, true},
-};
-
-constexpr FieldMapEntry k26Q[] = {
-    {8, T::Code, {q26::DeducteeCode}},
-    {10, T::AsRead, {q26::HiddenDeducteePan}},
-    {11, T::AsRead, {q26::LastDeducteeRefNo}},
-    {12, T::AsRead, {q26::DeducteeRefNo, q26::HiddenDeducteeRefNo}},
-    {14, T::AsRead, {q26::HiddenTds}},
-    {15, T::AsRead, {q26::HiddenSurcharge}},
-    {16, T::AsRead, {q26::HiddenEducationCess}},
-    {17, T::AsRead, {q26::HiddenTotalTaxDeducted}},
-    {19, T::AsRead, {q26::HiddenTotalTaxDeposited}},
-    {26, T::AsRead, {q26::RateOfDeduction}},
-    {28, T::YesNo, {q26::BookEntryOrCash}},
-    {31, T::PanFlag, {q26::PanFlag}},
-    {32, T::Counter, {q26::PanCounter}},
-    {35, T::Trim, {q26::Certificate197No}},
-};
-
-constexpr FieldMapEntry k27Q[] = {
-    {8, T::Code, {q27::DeducteeCode}},
-    {10, T::AsRead, {q27::HiddenDeducteePan}},
-    {11, T::AsRead, {q27::LastDeducteeRefNo}},
-    {12, T::AsRead, {q27::DeducteeRefNo, q27::HiddenDeducteeRefNo}},
-    {14, T::AsRead, {q27::HiddenTds}},
-    {15, T::AsRead, {q27::HiddenSurcharge}},
-    {16, T::AsRead, {q27::HiddenEducationCess}},
-    {17, T::AsRead, {q27::HiddenTotalTaxDeducted}},
-    {19, T::AsRead, {q27::HiddenTotalTaxDeposited}},
-    {26, T::AsRead, {q27::RateOfDeduction}},
-    {27, T::YesNo, {q27::GrossingUp}},
-    {28, T::YesNo, {q27::BookEntryOrCash}},
-    {31, T::PanFlag, {q27::PanFlag}},
-    {32, T::Counter, {q27::PanCounter}},
-    {35, T::Trim, {q27::Certificate197No}},
-    {36, T::Trim, {q27::TdsRateBasis}},
-    {37, T::Remittance, {q27::RemittanceNature}},
-    {38, T::Trim, {q27::Form15CaAckNo}},
-    {39, T::Country, {q27::DeducteeCountry}, true},
-};
-
-constexpr FieldMapEntry k27EQ[] = {
-    {8, T::Code, {eq::DeducteeCode}},
-    {10, T::AsRead, {eq::HiddenDeducteePan}},
-    {11, T::AsRead, {eq::LastDeducteeRefNo}},
-    {12, T::AsRead, {eq::DeducteeRefNo, eq::HiddenDeducteeRefNo}},
-    {14, T::AsRead, {eq::HiddenTds}},
-    {15, T::AsRead, {eq::HiddenSurcharge}},
-    {16, T::AsRead, {eq::HiddenEducationCess}},
-    {17, T::AsRead, {eq::HiddenTotalTaxDeducted}},
-    {19, T::AsRead, {eq::HiddenTotalTaxDeposited}},
-    {21, T::AsRead, {eq::PurchaseValue}},
-    {26, T::AsRead, {eq::RateOfDeduction}},
-    {28, T::YesNo, {eq::BookEntryOrCash}},
-    {31, T::PanFlag, {eq::PanFlag}},
-    {32, T::Counter, {eq::PanCounter}},
-    {35, T::Trim, {eq::Certificate197No}},
-};
+// The fields a form's table reads, in field order; the columns of one field
+// go in one entry, in the table's order.
+std::vector<FieldMapEntry> ReadMap(std::span<const writer::DeducteeField> table) {
+  std::vector<const writer::DeducteeField*> rows;
+  for (const writer::DeducteeField& r : table)
+    if (r.consolidated != 0) rows.push_back(&r);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->consolidated < b->consolidated; });
+  std::vector<FieldMapEntry> map;
+  std::size_t used = 0;  // columns of the last entry
+  for (const writer::DeducteeField* r : rows) {
+    FieldMapEntry* e = map.empty() ? nullptr : &map.back();
+    if (!e || e->field != r->consolidated || e->take != r->take || e->last != r->last || used == e->cols.size()) {
+      map.push_back({r->consolidated, r->take, {}, r->last});
+      e = &map.back();
+      used = 0;
+    }
+    e->cols[used++] = r->column;
+  }
+  return map;
+}
 
 constexpr FieldMapEntry kSalary[] = {
     {4, T::AsRead, {s::SalarySerialNo}},
@@ -174,11 +97,22 @@ std::string EmployeeCategoryList(int startYear) {
   return startYear >= 2011 ? "Women\tSenior Citizen\tSuper Senior Citizen\tOthers" : "Women\tSenior Citizen\tOthers";
 }
 
-FieldMap DeducteeMapShared() { return kShared; }
-FieldMap DeducteeMap24Q() { return k24Q; }
-FieldMap DeducteeMap26Q() { return k26Q; }
-FieldMap DeducteeMap27Q() { return k27Q; }
-FieldMap DeducteeMap27EQ() { return k27EQ; }
+FieldMap DeducteeMap24Q() {
+  static const std::vector<FieldMapEntry> map = ReadMap(writer::DeducteeTable24Q());
+  return map;
+}
+FieldMap DeducteeMap26Q() {
+  static const std::vector<FieldMapEntry> map = ReadMap(writer::DeducteeTable26Q());
+  return map;
+}
+FieldMap DeducteeMap27Q() {
+  static const std::vector<FieldMapEntry> map = ReadMap(writer::DeducteeTable27Q());
+  return map;
+}
+FieldMap DeducteeMap27EQ() {
+  static const std::vector<FieldMapEntry> map = ReadMap(writer::DeducteeTable27EQ());
+  return map;
+}
 FieldMap SalaryMap() { return kSalary; }
 
 void RequireFields(const RecordLine& line, FieldMap map) {

@@ -11,6 +11,7 @@
 #include "forms/Sheet.h"
 #include "import/ImportFile.h"
 #include "model/Headings.h"
+#include "writer/DeducteeTable.h"
 
 namespace kep::import {
 
@@ -22,20 +23,7 @@ std::string_view KindOf(std::string_view rawLine);
 std::string EmployeeCategoryList(int startYear);
 
 // How a field becomes the text of its cells.
-enum class Take {
-  AsRead,
-  Date,           // ddmmyyyy to dd/mm/yyyy; empty stays empty
-  Trim,           // blanks around it removed
-  Counter,        // the PAN counter: trimmed, empty gives "0"
-  Code,           // deductee code: "1" gives "01", "2" "02", "" stays ""; anything else ""
-  YesNo,          // "Y" gives "Yes", "N" "No", "" stays ""; anything else ""
-  Category,       // employee category letter to its name; anything else ""
-  Remittance,     // nature of remittance: trimmed code to its name
-  Country,        // country: trimmed code to its name
-  ChallanSerial,  // as read; then the row is filled from that challan
-  Reason,         // the reason code; Form 26Q widens "B" and sets the row's list first
-  PanFlag,        // as read; exactly "N" marks the PAN invalid
-};
+using Take = writer::Take;
 
 // One field of a record line and the columns it goes to, in that order. A
 // `last` entry takes the text after the line's last caret, once the line
@@ -49,8 +37,8 @@ struct FieldMapEntry {
 
 using FieldMap = std::span<const FieldMapEntry>;
 
-// Deductee lines: the columns 1 to 26 every form shares, then each form's own.
-FieldMap DeducteeMapShared();
+// Deductee lines, by form, in field order: drawn from the two-way tables of
+// writer/DeducteeTable.h (the fields they read).
 FieldMap DeducteeMap24Q();
 FieldMap DeducteeMap26Q();
 FieldMap DeducteeMap27Q();

@@ -330,14 +330,7 @@ void CheckWalk(const RecordLine& line, FieldMap map) {
   }
 }
 
-std::vector<FieldMapEntry> Merged(FieldMap shared, FieldMap own) {
-  std::vector<FieldMapEntry> map(shared.begin(), shared.end());
-  map.insert(map.end(), own.begin(), own.end());
-  std::stable_sort(map.begin(), map.end(), [](const FieldMapEntry& a, const FieldMapEntry& b) { return a.field < b.field; });
-  return map;
-}
-
-FieldMap OwnMap(FormKind kind) {
+FieldMap DeducteeMapOf(FormKind kind) {
   switch (kind) {
     case FormKind::F24Q:
       return DeducteeMap24Q();
@@ -367,10 +360,7 @@ void CheckRegular(const ImportFile& file, const ImportContext& c, Statement& st,
       throw Refused{TrapRefusal(e)};
     }
   }
-  static const std::vector<FieldMapEntry> maps[4] = {
-      Merged(DeducteeMapShared(), OwnMap(FormKind::F24Q)), Merged(DeducteeMapShared(), OwnMap(FormKind::F26Q)),
-      Merged(DeducteeMapShared(), OwnMap(FormKind::F27Q)), Merged(DeducteeMapShared(), OwnMap(FormKind::F27EQ))};
-  const std::vector<FieldMapEntry>& deducteeMap = maps[static_cast<int>(regular.form)];
+  const FieldMap deducteeMap = DeducteeMapOf(regular.form);
   std::map<std::string, bool, std::less<>> salaries;  // the salary lines read so far, by serial
   const int grid = static_cast<int>(regular.form);
   bool grown = false;

@@ -1,8 +1,8 @@
 #pragma once
 // The deductee (for Form 27EQ, collectee) record of each form as data: which
 // grid column each field of the record carries, and the few rules in which
-// the forms differ. The record writer builds its lines from these tables; a
-// reader of the same record can map its fields back through them.
+// the forms differ. The record writer builds its lines from these tables;
+// the columns come from the two-way tables of DeducteeTable.h.
 
 #include <cstddef>
 #include <span>
@@ -77,7 +77,7 @@ struct DeducteeRules {
 
 struct DeducteeForm {
   std::string_view formNo;
-  std::span<const FieldColumn> columns;  // in field order
+  std::span<const FieldColumn> columns;  // in field order, from DeducteeTable.h
   DeducteeRules rules;
 };
 

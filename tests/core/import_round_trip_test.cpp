@@ -1,7 +1,10 @@
 // A statement written by our writer, given the file header a consolidated
 // file carries, imports back with every value in the cell it came from,
-// wherever the import and the writer map a field the same way. The fields
-// where they deliberately differ are listed, each with its reason.
+// wherever the import and the writer map a field the same way. Deductee
+// columns are compared as the record's two-way table says (writer/
+// DeducteeTable.h): a column is skipped when one of its fields is mapped one
+// way only, or to another field. The other grids' differing columns are
+// listed, each with its reason.
 //
 // One case per form: each writes a small statement of 2013-14 Q4 (two
 // challans, the second a NIL challan by book entry; a deductee row under
@@ -19,6 +22,7 @@
 #include "forms/Text.h"
 #include "import_window.h"
 #include "writer/CreateFile.h"
+#include "writer/DeducteeTable.h"
 #include "writer_window.h"
 #include "ReadFile.h"
 
@@ -174,12 +178,9 @@ const std::vector<Differs> kChallanDiffers = {
     {ch::MinorHead, "the import takes the last field, which the upload file leaves empty"},
 };
 
-// The columns every deductee (collectee) grid shares.
+// The deductee (collectee) columns the record's table does not hold.
 const std::vector<Differs> kDeducteeDiffers = {
     {0, "the row header the import numbers"},
-    {sd::LastDeducteePan, "a copy the import keeps of field 10"},
-    {sd::LastTotalTaxDeducted, "a copy the import keeps of field 17"},
-    {sd::LastTotalTaxDeposited, "a copy the import keeps of field 19"},
     {sd::TdsToAllocate, "filled from the challan by the import"},
     {sd::InterestToAllocate, "filled from the challan by the import"},
     {sd::OthersToAllocate, "filled from the challan by the import"},
@@ -187,47 +188,30 @@ const std::vector<Differs> kDeducteeDiffers = {
     {sd::BsrCode, "filled from the challan by the import"},
     {sd::DateOfDeposit, "filled from the challan by the import"},
     {sd::TransferVoucherNo, "filled from the challan by the import"},
-    {sd::SectionCode, "field 34, where the upload file carries the section"},
 };
 
-// The hidden copies the Form 26Q, 27Q and 27EQ imports keep of what they read.
-#define KEP_HIDDEN_COPIES(q)                                                                                 \
-  {q::HiddenDeducteePan, "a copy the import keeps"}, {q::HiddenTotalTaxDeducted, "a copy the import keeps"}, \
-      {q::HiddenTotalTaxDeposited, "a copy the import keeps"}, {q::HiddenTds, "a copy the import keeps"},    \
-      {q::HiddenSurcharge, "a copy the import keeps"}, {q::HiddenEducationCess, "a copy the import keeps"},  \
-      {q::HiddenDeducteeRefNo, "a copy the import keeps of field 12"}, {                                     \
-    q::PanCounter, "field 32 (the network's PAN counter); empty gives 0"                                     \
-  }
-
-// The section is field 34 of a consolidated deductee line and field 33 of
-// an upload one, and so are the fields after it one apart.
-constexpr const char* kOneFieldLater =
-    "a field after the section, which a consolidated line carries one field later than the upload record";
+// The columns of a deductee table that do not carry their value both ways
+// through the same field (in a 2013-14 statement).
+std::vector<Differs> OneWay(std::span<const kep::writer::DeducteeField> table) {
+  std::vector<Differs> list;
+  for (const kep::writer::DeducteeField& r : table)
+    if (r.way != kep::writer::Way::Same) list.push_back({r.column, "mapped one way only in the table"});
+  return list;
+}
 
 struct FormCase {
   const char* formNo;
   void (*fill)(WriterWindow&);
   const char* grid;
-  std::vector<Differs> deductees;  // the form's own columns
-  std::vector<Differs> salaries;   // Form 24Q only
+  std::span<const kep::writer::DeducteeField> (*table)();
+  std::vector<Differs> salaries;  // Form 24Q only
 };
 
 const FormCase kForms[] = {
     {"24Q",
      Fill24Q,
      "sprAnnexure24Q",
-     {
-         {dd::HiddenDeducteePan, "a copy the import keeps"},
-         {dd::HiddenTotalTaxDeducted, "a copy the import keeps"},
-         {dd::HiddenTotalTaxDeposited, "a copy the import keeps"},
-         {dd::HiddenTds, "a copy the import keeps"},
-         {dd::HiddenSurcharge, "a copy the import keeps"},
-         {dd::HiddenEducationCess, "a copy the import keeps"},
-         {dd::DeducteeCode, "field 8, which the 24Q upload record leaves empty"},
-         {dd::PurchaseAmountPaid, "a copy the import keeps of field 22"},
-         {dd::PanCounter, "field 32 (the network's PAN counter); empty gives 0"},
-         {dd::Certificate197No, "the import takes the last field, the writer field 34 onward"},
-     },
+     kep::writer::DeducteeTable24Q,
      {
          {sal::SalaryCurrentEmployer,
           "fields 35 to 38 of a consolidated salary line; the upload line has them one field earlier"},
@@ -245,25 +229,9 @@ const FormCase kForms[] = {
          {sal::PanCounter, "field 32 (the network's PAN counter); empty gives 0"},
          {sal::HigherRateNoPan, "the import takes the last field"},
      }},
-    {"26Q", Fill26Q, "sprAnnexure26Q", {KEP_HIDDEN_COPIES(q26), {q26::Certificate197No, kOneFieldLater}}, {}},
-    {"27Q",
-     Fill27Q,
-     "sprAnnexure27Q",
-     {KEP_HIDDEN_COPIES(q27),
-      {q27::BookEntryOrCash, "field 28 of a consolidated line; the upload record of Form 27Q has it in field 27"},
-      {q27::Certificate197No, kOneFieldLater},
-      {q27::TdsRateBasis, kOneFieldLater},
-      {q27::RemittanceNature, kOneFieldLater},
-      {q27::Form15CaAckNo, kOneFieldLater},
-      {q27::DeducteeCountry, kOneFieldLater}},
-     {}},
-    {"27EQ",
-     Fill27EQ,
-     "sprAnnexure27EQ",
-     {KEP_HIDDEN_COPIES(eq),
-      {eq::BookEntryOrCash, "field 28 of a consolidated line; the upload record of Form 27EQ leaves it empty"},
-      {eq::Certificate197No, kOneFieldLater}},
-     {}},
+    {"26Q", Fill26Q, "sprAnnexure26Q", kep::writer::DeducteeTable26Q, {}},
+    {"27Q", Fill27Q, "sprAnnexure27Q", kep::writer::DeducteeTable27Q, {}},
+    {"27EQ", Fill27EQ, "sprAnnexure27EQ", kep::writer::DeducteeTable27EQ, {}},
 };
 
 void PrintTo(const FormCase& c, std::ostream* os) { *os << "Form " << c.formNo; }
@@ -318,9 +286,10 @@ TEST_P(ImportRoundTrip, AWrittenStatementImportsBackIntoItsCells) {
   }
 
   // The grids, cell by cell.
+  const std::vector<Differs> oneWay = OneWay(form.table());
   const std::pair<const char*, std::vector<const std::vector<Differs>*>> grids[] = {
       {"sprChallan", {&kChallanDiffers}},
-      {form.grid, {&kDeducteeDiffers, &form.deductees}},
+      {form.grid, {&kDeducteeDiffers, &oneWay}},
       {"sprSalary", {&form.salaries}},
   };
   for (const auto& [gridName, differs] : grids) {
