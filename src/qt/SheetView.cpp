@@ -60,6 +60,34 @@ class ListCellEditor : public QComboBox {
   }
 };
 
+// The editor of a date cell takes dd/mm/yyyy. A digit typed after the day's
+// two digits, or after the month's, gets its slash first, so that a date
+// typed as its eight digits ("07052013") reads 07/05/2013 instead of stopping
+// at the day and being refused when the edit ends.
+class DateCellValidator : public QRegularExpressionValidator {
+ public:
+  explicit DateCellValidator(QObject* parent)
+      : QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}(/[0-9]{0,2}(/[0-9]{0,4})?)?")),
+                                    parent) {}
+
+  State validate(QString& input, int& pos) const override {
+    InsertSlash(input, pos, 2);
+    InsertSlash(input, pos, 5);
+    return QRegularExpressionValidator::validate(input, pos);
+  }
+
+ private:
+  // A slash at `at` where the digits run on past it: "150" becomes "15/0".
+  static void InsertSlash(QString& input, int& pos, qsizetype at) {
+    if (input.size() <= at || input.at(at) == QLatin1Char('/')) return;
+    for (qsizetype i = at - 2; i <= at; ++i)
+      if (!input.at(i).isDigit()) return;
+    if (at > 2 && input.at(at - 3) != QLatin1Char('/')) return;
+    input.insert(at, QLatin1Char('/'));
+    if (pos > at) ++pos;
+  }
+};
+
 // Fits a cell's line edit to its column's kind: the characters a kind takes
 // and its length. What passes here may still be refused by the sheet when the
 // edit ends (an amount or a date out of its range, a date that does not
@@ -90,9 +118,9 @@ void FitEditorToKind(QLineEdit* edit, const forms::CellKind& kind) {
       edit->setMaxLength(12);
       break;
     case Type::Date:
-      pattern = QStringLiteral("[0-9]{0,2}(/[0-9]{0,2}(/[0-9]{0,4})?)?");
       edit->setMaxLength(10);
-      break;
+      edit->setValidator(new DateCellValidator(edit));
+      return;
   }
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
 }

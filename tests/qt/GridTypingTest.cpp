@@ -44,6 +44,13 @@ const TypedCell kTypedCells[] = {
     {"salary amount", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::SalaryCurrentEmployer, "840000",
      "840000.00"},
     {"salary list", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::EmployeeCategory, "Se", "Senior Citizen"},
+    // A date typed as its eight digits gets its slashes as it is typed.
+    {"challan date as digits", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::DateOfDeposit, "07052013",
+     "07/05/2013"},
+    {"deductee date with slashes", kep::tabs::Annexure1, &kep::frmKep::sprAnnexure24Q, dc::DateOfPayment,
+     "30/04/2013", "30/04/2013"},
+    {"salary date as digits", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::EmployedFrom, "01042013",
+     "01/04/2013"},
 };
 
 // Each cell in its own row for each way of clicking (rows 3, 5 and 7: Enter
