@@ -103,10 +103,9 @@ void SetUpChallanTab(frmKep& form) {
     if (startYear < 2011 && grid.TextView(r, c::ChallanSectionCode) == "4LC")
       model::ResetCell(grid, r, c::ChallanSectionCode);
     if (keepCells) continue;
-    form.state.gstrBookEntry = grid.Text(r, c::BookEntry);
     grid.SetRow(r);
     gf::prcEnableChallanFee(form, startYear >= 2012);
-    gf::prcEnableChallanMinorHead(form, startYear >= 2013);
+    gf::prcEnableChallanMinorHead(form, startYear >= 2013, grid.TextView(r, c::BookEntry));
   }
 }
 

@@ -127,8 +127,7 @@ class CellLockPass {
     if (cons_ && funIsBookedChallanUpdate(form_, g.TextView(r, cc::BookingStatus), r, g)) fee = false;
     g.SetRow(r);
     prcEnableChallanFee(form_, fee);
-    form_.state.gstrBookEntry = g.TextView(r, cc::BookEntry);
-    prcEnableChallanMinorHead(form_, year_ >= 2013);
+    prcEnableChallanMinorHead(form_, year_ >= 2013, g.TextView(r, cc::BookEntry));
   }
 
   void DeducteeRow(const DeducteeGrid& dg, int r) {

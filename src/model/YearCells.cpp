@@ -73,13 +73,13 @@ void prcEnableChallanFee(frmKep& form, bool flag) {
   if (!form.state.gblnConsImported) Empty(g, {c::FeeAmount});
 }
 
-void prcEnableChallanMinorHead(frmKep& form, bool flag) {
+void prcEnableChallanMinorHead(frmKep& form, bool flag, std::string_view bookEntry) {
   namespace c = col::challan;
   forms::Sheet& g = form.sprChallan;
   if (flag) {
     // A book entry has no minor head of its own choosing: the cell keeps the
     // text the booking left it, closed.
-    if (form.state.gstrBookEntry == "Yes") {
+    if (bookEntry == "Yes") {
       Close(g, {c::MinorHead});
     } else {
       Open(g, {c::MinorHead});

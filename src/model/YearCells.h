@@ -52,11 +52,12 @@ namespace basGlobalFunctions {
 // consolidated file (then the imported fee stays).
 void prcEnableChallanFee(frmKep& form, bool flag);
 
-// sprChallan, flag: start year 2013 or later. True: column 22 (minor head)
-// opens unless gstrBookEntry is "Yes" (then it closes, keeping its text);
+// sprChallan, flag: start year 2013 or later; bookEntry: the row's book-entry
+// text. True: column 22 (minor head) opens unless bookEntry is "Yes" (then it
+// closes, keeping its text);
 // columns 3 (section) and 12 (cheque) are reset/emptied and closed. False:
 // columns 3 and 12 open with their values; column 22 is reset and closed.
-void prcEnableChallanMinorHead(frmKep& form, bool flag);
+void prcEnableChallanMinorHead(frmKep& form, bool flag, std::string_view bookEntry);
 
 // The deductee grids, flag: start year 2013 or later. True opens the section
 // code and the certificate number (27Q also rate basis, nature of remittance,

@@ -24,7 +24,6 @@ struct KepState : RecordBuffers {
   std::string gstrLastDedType;         // last deductor type letter of a correction
   std::string gstrConsDedType;         // its kind: "C", "O", or "E" for any other letter
   std::string gstrSection26Q;          // section of the challan row last chosen (26Q reasons)
-  std::string gstrBookEntry;           // book-entry text of the challan row in hand
   std::string gstrConsFileRef;         // file reference of an imported consolidated file
   std::string gstrSalaryBaseCount;     // first serial of added salary rows (consolidated correction)
   std::string gstrFormNo;              // form number of the batch-header buffer

@@ -108,7 +108,6 @@ TEST(LockPass, EmptyGridsLockOnlyTheChallanHeadingRow) {
   for (Sheet* g : {&w.form.sprChallan, &w.form.sprAnnexure26Q, &w.form.sprSalary})
     for (int r = Sheet::kHeadingRow; r < Sheet::kFirstDataRow; ++r)
       for (int c = 0; c <= g->MaxCols(); ++c) g->SetLock(r, c, false);
-  w.form.state.gstrBookEntry = "before";
   w.Pass();
   for (const Sheet* g : {&w.form.sprChallan, &w.form.sprAnnexure26Q, &w.form.sprSalary}) {
     for (int r = Sheet::kHeadingRow; r < Sheet::kFirstDataRow; ++r)
@@ -116,7 +115,6 @@ TEST(LockPass, EmptyGridsLockOnlyTheChallanHeadingRow) {
         EXPECT_EQ(g->Lock(r, c), g == &w.form.sprChallan && r == Sheet::kHeadingRow)
             << g->Name() << " " << r << "," << c;
   }
-  EXPECT_EQ(w.form.state.gstrBookEntry, "before");
 }
 
 // Regular statement: the fee opens from 2012-13 (closed it is emptied and
@@ -156,7 +154,6 @@ TEST(LockPass, RegularChallanRowsByYearAndBookEntry) {
     // Nothing else of the row is locked by the pass.
     for (int other : {cc::ChallanSerialNo, cc::TdsAmount, cc::BsrCode, cc::BookEntry, cc::InterestToAllocate})
       EXPECT_FALSE(g.Lock(r, other)) << other;
-    EXPECT_EQ(w.form.state.gstrBookEntry, c.bookEntry);
   }
 }
 
@@ -196,14 +193,18 @@ TEST(LockPass, ConsolidatedChallanRowsByModeAndStatus) {
   }
 }
 
-// The book-entry text the pass hands on is that of the last row that reached
-// the minor-head rule; an unmarked imported row does not reach it.
-TEST(LockPass, BookEntryOfTheLastRowThatReachedTheMinorHeadRule) {
-  LockWindow w("26Q", "2013-2014", Kind::Consolidated);
-  w.Challan("Update", "M", "Yes");
+// The minor-head rule reads each row's own book-entry text: a book entry's
+// minor head closes whatever row the pass reached before it.
+TEST(LockPass, EachRowsBookEntryReachesTheMinorHeadRule) {
+  LockWindow w("26Q", "2013-2014");
+  w.Challan("", "M", "No");
+  w.Challan("", "M", "Yes");
   w.Challan("", "M", "No");
   w.Pass();
-  EXPECT_EQ(w.form.state.gstrBookEntry, "Yes");
+  const Sheet& g = w.form.sprChallan;
+  EXPECT_FALSE(g.Lock(Sheet::kFirstDataRow, col::challan::MinorHead));
+  EXPECT_TRUE(g.Lock(Sheet::kFirstDataRow + 1, col::challan::MinorHead));
+  EXPECT_FALSE(g.Lock(Sheet::kFirstDataRow + 2, col::challan::MinorHead));
 }
 
 // ---- the deductee grids ---------------------------------------------------------------
@@ -386,10 +387,8 @@ TEST(LockPass, RunningTwiceLeavesWhatTheFirstRunLeft) {
     FillMixedRows(w);
     w.Pass();
     const auto once = Snapshot(w.form);
-    const std::string bookEntry = w.form.state.gstrBookEntry;
     w.Pass();
     EXPECT_TRUE(Snapshot(w.form) == once);
-    EXPECT_EQ(w.form.state.gstrBookEntry, bookEntry);
   }
 }
 

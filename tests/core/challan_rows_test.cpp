@@ -204,7 +204,6 @@ TEST(InsertRow, OnePassAtTheEndGivesTheGridsOfOnePassPerRow) {
             ASSERT_EQ(a.ComboIndex(row, col), b.ComboIndex(row, col)) << a.Name() << " " << row << "," << col;
           }
       }
-      EXPECT_EQ(once.form.state.gstrBookEntry, perRow.form.state.gstrBookEntry);
     }
   }
 }

@@ -150,7 +150,6 @@ TEST(TabSetUp, ChallanRowsFollowTheYear) {
     if (from2013) {
       EXPECT_EQ(StateOf(grid, row + 1, cc::MinorHead), Closed("400"));
     }
-    EXPECT_EQ(w.form.state.gstrBookEntry, "Yes");  // the last row's
   }
 }
 

@@ -302,12 +302,12 @@ TEST(YearCells, EachRoutineOpensClosesAndClearsItsColumns) {
       {"fee 2012", gf::prcEnableChallanFee, &kep::frmKep::sprChallan, true, {{cc::FeeAmount, open}}},
       {"fee before", gf::prcEnableChallanFee, &kep::frmKep::sprChallan, false, {{cc::FeeAmount, white}}},
       {"minor head 2013",
-       gf::prcEnableChallanMinorHead,
+       [](kep::frmKep& f, bool flag) { gf::prcEnableChallanMinorHead(f, flag, "No"); },
        &kep::frmKep::sprChallan,
        true,
        {{cc::MinorHead, Open("200")}, {cc::ChallanSectionCode, Closed("Select")}, {cc::ChequeDdNo, Closed("")}}},
       {"minor head before",
-       gf::prcEnableChallanMinorHead,
+       [](kep::frmKep& f, bool flag) { gf::prcEnableChallanMinorHead(f, flag, "No"); },
        &kep::frmKep::sprChallan,
        false,
        {{cc::MinorHead, Closed("Select")}, {cc::ChallanSectionCode, Open("92A")}, {cc::ChequeDdNo, open}}},
@@ -407,7 +407,6 @@ TEST(YearCells, EachRoutineOpensClosesAndClearsItsColumns) {
     const int other = row + 1;
     PrepareRow(grid, row, c.want);
     PrepareRow(grid, other, c.want);
-    w.form.state.gstrBookEntry = "No";
     grid.SetRow(row);
     c.routine(w.form, c.flag);
     for (const auto& [column, state] : c.want) {
@@ -446,9 +445,8 @@ TEST(YearCells, BookEntryLeavesTheMinorHeadAlone) {
     grid.SetBackColor(row, cc::MinorHead, kGrey);
     grid.SetText(row, cc::ChallanSectionCode, "92B");
     grid.SetText(row, cc::ChequeDdNo, "123");
-    w.form.state.gstrBookEntry = bookEntry;
     grid.SetRow(row);
-    gf::prcEnableChallanMinorHead(w.form, true);
+    gf::prcEnableChallanMinorHead(w.form, true, bookEntry);
     const bool booked = std::string(bookEntry) == "Yes";
     EXPECT_EQ(StateOf(grid, row, cc::MinorHead), booked ? Closed("400") : Open("400"));
     EXPECT_EQ(StateOf(grid, row, cc::ChallanSectionCode), Closed("Select"));
