@@ -11,6 +11,7 @@
 #include "create/CheckText.h"
 #include "create/ValidateFile.h"
 #include "model/Columns.h"
+#include "window/BusyPointer.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 
@@ -57,8 +58,7 @@ bool funHasNoDuplicate(const std::vector<double>& list, std::size_t n) {
 }
 
 bool funCheckDeducteeSerials(frmKep& form, const forms::Sheet& grid) {
-  forms::Desktop& desktop = form.desktop();
-  desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  const BusyPointer pointer(form.desktop());
   bool result = true;
   try {
     // The serials under each challan serial, in grid order: one walk of the
@@ -77,11 +77,11 @@ bool funCheckDeducteeSerials(frmKep& form, const forms::Sheet& grid) {
       result = false;
     }
   } catch (const std::exception& e) {
-    desktop.SetMousePointer(forms::MousePointer::Default);
+    // The error box shows with the default pointer.
+    form.desktop().SetMousePointer(forms::MousePointer::Default);
     ShowTrap(form, e);
     return false;
   }
-  desktop.SetMousePointer(forms::MousePointer::Default);
   return result;
 }
 

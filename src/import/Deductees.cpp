@@ -20,6 +20,7 @@
 #include "model/Headings.h"
 #include "model/ReasonLists.h"
 #include "model/YearCells.h"
+#include "window/BusyPointer.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 
@@ -231,21 +232,9 @@ class Reader {
   int firstLateRun_ = 3;  // the first of the last runs, which press again
 };
 
-// The hourglass while a reader runs, the default pointer however it ends.
-class Hourglass {
- public:
-  explicit Hourglass(frmKep& form) : form_(form) { form_.desktop().SetMousePointer(forms::MousePointer::Hourglass); }
-  ~Hourglass() { form_.desktop().SetMousePointer(forms::MousePointer::Default); }
-  Hourglass(const Hourglass&) = delete;
-  Hourglass& operator=(const Hourglass&) = delete;
-
- private:
-  frmKep& form_;
-};
-
 bool ImportForm(frmKep& form, const ImportFile& file, const RegularStatement& regular, NextPresses presses) {
   const FormKind kind = regular.form;
-  Hourglass pointer(form);
+  const BusyPointer pointer(form.desktop());
   if (!basForm26Q::funImportBatchHeaderAndChallans(form, file, regular)) return false;
   try {
     model::RedrawOff quietChallans(form.sprChallan);
