@@ -13,6 +13,7 @@
 #include "window/FileDialogs.h"
 #include "app/Attach.h"
 #include "window/frmKep.h"
+#include "workfile/FileSet.h"
 #include "workfile/OpenStatement.h"
 #include "workfile/SaveStatement.h"
 #include "workfile/ParseWorkfile.h"
@@ -104,6 +105,13 @@ void cmdOpen_Click(frmKep& form) {
       return;
     }
     const std::string path = s.gstrFilePath;
+    // A save of this statement that was cut short is finished first.
+    std::string interrupted;
+    if (!workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
+      ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
+                  forms::MsgIcon::Critical);
+      return;
+    }
     // The set is read and checked whole before anything on the window
     // changes: a refusal leaves the window as it was.
     workfile::OpenParse parsed =

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "forms/Desktop.h"
+#include "forms/FileReplace.h"
 #include "forms/RuntimeError.h"
 
 namespace kep::create {
@@ -48,25 +49,12 @@ std::string BatchLine(const ValidationTool& tool, const std::vector<std::string>
 }
 
 void WriteBatchFile(forms::Desktop& desktop, const std::string& line) {
-  forms::FileSystem& files = desktop.Files();
   const std::string path = InProgramFolder(desktop, kBatchFileName);
-  const std::string temporary = path + ".out";
-  std::string error;
-  {
-    std::unique_ptr<std::ostream> out = files.CreateFile(temporary, &error);
-    if (!out) throw forms::RuntimeError(kPathFileAccessError, "Path/File access error: " + error);
-    *out << line << "\r\n";
-    out->flush();
-    if (!*out) {
-      out.reset();
-      files.Remove(temporary);
-      throw forms::RuntimeError(kPathFileAccessError, "Path/File access error: cannot write \"" + temporary + "\"");
-    }
-  }
-  if (!files.MoveOver(temporary, path, &error)) {
-    files.Remove(temporary);
-    throw forms::RuntimeError(kPathFileAccessError, "Path/File access error: " + error);
-  }
+  forms::FileFailure failure;
+  if (!forms::ReplaceFile(
+          desktop.Files(), path, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); },
+          &failure))
+    throw forms::RuntimeError(kPathFileAccessError, "Path/File access error: " + failure.text);
 }
 
 std::string StartValidationTool(forms::Desktop& desktop, const ValidationTool& tool,

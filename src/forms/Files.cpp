@@ -1,38 +1,189 @@
 #include "forms/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <streambuf>
+#include <vector>
 
 namespace forms {
 
-std::unique_ptr<std::ostream> FileSystem::CreateFile(const std::string& path, std::string* error) {
-  auto out = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::out | std::ios::trunc);
-  if (!*out) {
-    if (error) *error = std::string("cannot open \"") + path + "\" for writing: " + std::strerror(errno);
+std::string FailureInWords(int code) {
+  switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EACCES:
+    case EPERM:
+      return "permission to write there is denied";
+    case EROFS:
+      return "the disk can only be read";
+    case ENOENT:
+      return "the folder does not exist";
+    case ENOTDIR:
+      return "a part of the path is not a folder";
+    case EISDIR:
+      return "it is a folder";
+    case ENAMETOOLONG:
+      return "the name is too long";
+    case EIO:
+      return "the disk reported an error";
+    case EXDEV:
+      return "the file lies on another disk than its folder's temporary";
+    case 0:
+      return "it could not be written";
+    default:
+      return std::strerror(code);
+  }
+}
+
+namespace {
+
+FileFailure Failed(const std::string& what, const std::string& path) {
+  const int code = errno;
+  return FileFailure{code, what + " " + path + ": " + std::strerror(code)};
+}
+
+bool Report(FileFailure* error, const std::string& what, const std::string& path) {
+  if (error) *error = Failed(what, path);
+  return false;
+}
+
+}  // namespace
+
+// Writes through a buffer of its own, and straight to the file for a block
+// larger than the buffer; the first failure's error number is kept.
+class OutFile::Buffer : public std::streambuf {
+ public:
+  explicit Buffer(int fd) : fd_(fd), buffer_(1 << 16) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  ~Buffer() override { Close(); }
+
+  bool Close() {
+    if (fd_ < 0) return error_ == 0;
+    Drain();
+    if (::close(fd_) != 0 && error_ == 0) error_ = errno;
+    fd_ = -1;
+    return error_ == 0;
+  }
+  int Error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (c != traits_type::eof()) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (n <= epptr() - pptr()) {
+      std::memcpy(pptr(), s, std::size_t(n));
+      pbump(int(n));
+      return n;
+    }
+    if (!Drain()) return 0;
+    if (n < epptr() - pptr()) {
+      std::memcpy(pptr(), s, std::size_t(n));
+      pbump(int(n));
+      return n;
+    }
+    return WriteAll(s, std::size_t(n)) ? n : 0;
+  }
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  bool Drain() {
+    const bool ok = WriteAll(pbase(), std::size_t(pptr() - pbase()));
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return ok;
+  }
+  bool WriteAll(const char* p, std::size_t n) {
+    if (error_ != 0 || fd_ < 0) return n == 0 && error_ == 0;
+    while (n > 0) {
+      const ssize_t k = ::write(fd_, p, n);
+      if (k < 0) {
+        if (errno == EINTR) continue;
+        error_ = errno;
+        return false;
+      }
+      p += k;
+      n -= std::size_t(k);
+    }
+    return true;
+  }
+
+  int fd_;
+  std::vector<char> buffer_;
+  int error_ = 0;
+};
+
+OutFile::OutFile(int fd) : std::ostream(nullptr), buffer_(std::make_unique<Buffer>(fd)) { rdbuf(buffer_.get()); }
+
+OutFile::~OutFile() { buffer_->Close(); }
+
+bool OutFile::Close() {
+  if (!buffer_->Close()) setstate(std::ios::badbit);
+  return static_cast<bool>(*this);
+}
+
+int OutFile::Error() const { return buffer_->Error(); }
+
+int StreamError(const std::ostream& out) {
+  const auto* file = dynamic_cast<const OutFile*>(&out);
+  return file ? file->Error() : 0;
+}
+
+std::unique_ptr<std::ostream> FileSystem::CreateNewFile(const std::string& path, unsigned mode, FileFailure* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) {
+    Report(error, "cannot create", path);
     return nullptr;
   }
-  return out;
+  return std::make_unique<OutFile>(fd);
 }
 
-bool FileSystem::MoveOver(const std::string& from, const std::string& to, std::string* error) {
-  std::error_code ec;
-  std::filesystem::rename(from, to, ec);
-  if (ec && error) *error = "cannot replace \"" + to + "\": " + ec.message();
-  return !ec;
+bool FileSystem::SetMode(const std::string& path, unsigned mode, FileFailure* error) {
+  return ::chmod(path.c_str(), mode) == 0 || Report(error, "cannot set the permissions of", path);
 }
 
-bool FileSystem::Remove(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  return !ec;
+bool FileSystem::SyncFile(const std::string& path, FileFailure* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Report(error, "cannot open", path);
+  const bool ok = ::fsync(fd) == 0;
+  if (!ok) Report(error, "cannot sync", path);
+  ::close(fd);
+  return ok;
 }
 
-bool FileSystem::Exists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(path, ec);
+bool FileSystem::SyncFolder(const std::string& folder, FileFailure* error) {
+  const std::string name = folder.empty() ? "." : folder;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Report(error, "cannot open the folder", name);
+  // EINVAL: the file system cannot sync a folder; its renames are as safe as it makes them.
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  if (!ok) Report(error, "cannot sync the folder", name);
+  ::close(fd);
+  return ok;
+}
+
+bool FileSystem::MoveOver(const std::string& from, const std::string& to, FileFailure* error) {
+  return ::rename(from.c_str(), to.c_str()) == 0 || Report(error, "cannot move " + from + " to", to);
+}
+
+bool FileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool FileSystem::Exists(const std::string& path) { return Kind(path) != FileKind::None; }
+
+FileKind FileSystem::Kind(const std::string& path, unsigned* mode) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return FileKind::None;
+  if (mode) *mode = st.st_mode & 07777;
+  if (S_ISDIR(st.st_mode)) return FileKind::Folder;
+  return S_ISREG(st.st_mode) ? FileKind::File : FileKind::Other;
 }
 
 FileSystem& RealFileSystem() {

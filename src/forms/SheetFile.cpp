@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -26,6 +25,7 @@
 
 #include <fmt/format.h>
 
+#include "forms/FileReplace.h"
 #include "forms/SheetImpl.h"
 
 namespace forms {
@@ -519,110 +519,13 @@ bool Sheet::SaveToStream(std::ostream& out, std::string* error) const {
   return ok;
 }
 
-namespace sheet_detail {
-
-// The file a save replaces: `path` itself or, when it is a symbolic link, the
-// file the link (and any link it names) points to, so that the link stays a
-// link. A link to nothing names the file to create.
-bool SaveTarget(const std::string& path, std::filesystem::path& target, std::string& error) {
-  namespace fs = std::filesystem;
-  target = path;
-  for (int hop = 0; hop < 40; ++hop) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(target, ec))) return true;
-    fs::path link = fs::read_symlink(target, ec);
-    if (ec) {
-      error = fmt::format("cannot follow the link {}: {}", target.string(), ec.message());
-      return false;
-    }
-    target = target.parent_path() / link;  // an absolute link replaces the whole path
-  }
-  error = fmt::format("cannot save {}: too many levels of symbolic links", path);
-  return false;
-}
-
-// Flushes a folder's entries (a rename in it) to disk.
-bool SyncFolder(const std::filesystem::path& folder, int& err) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    err = errno;
-    return false;
-  }
-  bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // EINVAL: the file system cannot sync folders
-  if (!ok) err = errno;
-  ::close(fd);
-  return ok;
-}
-
-}  // namespace sheet_detail
-
 bool Sheet::SaveToFile(const std::string& path, std::string* error) const {
-  auto fail = [&](std::string message) {
-    if (error) *error = std::move(message);
-    return false;
-  };
-  std::filesystem::path target;
   std::string why;
-  if (!SaveTarget(path, target, why)) return fail(why);
-  // The file replaced keeps its permissions; a new file gets the usual ones.
-  struct stat old {};
-  bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) return fail(fmt::format("cannot save {}: it is a folder", path));
-
-  // A temporary file beside the target, renamed over it once complete.
-  static std::atomic<unsigned> counter{0};
-  std::string tmp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = fmt::format("{}.tmp{}-{}", target.string(), static_cast<long>(::getpid()), counter++);
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return fail(fmt::format("cannot create {}: {}", tmp, std::strerror(errno)));
-
-  int writeErrno = 0;
-  bool ok = true;
-  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
-    ok = false;
-    writeErrno = errno;
-  }
-  std::function<bool(const char*, std::size_t)> sink = [&](const char* p, std::size_t n) {
-    while (n > 0) {
-      ssize_t k = ::write(fd, p, n);
-      if (k < 0) {
-        if (errno == EINTR) continue;
-        writeErrno = errno;
-        return false;
-      }
-      p += k;
-      n -= std::size_t(k);
-    }
-    return true;
-  };
-  if (ok) ok = impl_->Save(sink, why);
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    writeErrno = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    writeErrno = errno;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return fail(fmt::format("cannot write {}: {}", path, writeErrno ? std::strerror(writeErrno) : why));
-  }
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    int e = errno;
-    ::unlink(tmp.c_str());
-    return fail(fmt::format("cannot replace {}: {}", path, std::strerror(e)));
-  }
-  // The rename itself reaches the disk only with its folder.
-  int syncErrno = 0;
-  if (!SyncFolder(target.parent_path(), syncErrno))
-    return fail(fmt::format("{} was written, but its folder could not be synced to disk: {}", path,
-                            std::strerror(syncErrno)));
-  return true;
+  FileFailure failure;
+  const bool ok = ReplaceFile(
+      RealFileSystem(), path, [&](std::ostream& out) { return SaveToStream(out, &why); }, &failure);
+  if (!ok && error) *error = why.empty() || failure.code != 0 ? failure.text : fmt::format("cannot write {}: {}", path, why);
+  return ok;
 }
 
 bool Sheet::LoadFromStream(std::istream& in, std::string* error) {

@@ -1,98 +1,259 @@
 #include "workfile/FileSet.h"
 
-#include <unistd.h>
-
-#include <atomic>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 
-#include "forms/Files.h"
-
 namespace kep::workfile {
 
-std::string UniqueTemporary(forms::FileSystem& files, const std::string& target) {
-  static std::atomic<unsigned> counter{0};
-  const std::filesystem::path path(target);
-  const std::string folder = path.parent_path().string();
-  const std::string name = path.filename().string();
-  for (;;) {
-    const std::string candidate =
-        fmt::format("{}{}.{}.{}-{}.tmp", folder, folder.empty() ? "" : "/", name, ::getpid(), counter++);
-    if (!files.Exists(candidate)) return candidate;
+using Member = SetMember;
+
+namespace {
+
+// The record: fields ended by a NUL byte, which no path holds. The magic,
+// then three fields for each file of the set (the target, its temporary or
+// "" for a retired file, the hidden name of the earlier file or "" for
+// none), then the end mark. A record without its end mark was cut short
+// before any file moved.
+constexpr std::string_view kMagic = "kep save record 1";
+constexpr std::string_view kEnd = "end";
+constexpr unsigned kRecordMode = 0600;
+
+std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
+std::string RecordPath(const std::string& path, const char* suffix) {
+  const std::filesystem::path p(path);
+  const std::string folder = p.parent_path().string();
+  return fmt::format("{}{}.{}.{}", folder, folder.empty() ? "" : "/", p.filename().string(), suffix);
+}
+
+bool Fail(forms::FileFailure* error, int code, std::string text) {
+  if (error) *error = forms::FileFailure{code, std::move(text)};
+  return false;
+}
+
+// Puts the earlier set back: each earlier file returns from its hidden name,
+// a new file with no earlier one goes, and every temporary goes. Each step
+// can be done again after a crash in the middle.
+bool RollBack(forms::FileSystem& files, const std::vector<Member>& members, forms::FileFailure* error) {
+  bool ok = true;
+  for (auto it = members.rbegin(); it != members.rend(); ++it) {
+    const Member& m = *it;
+    if (!m.aside.empty()) {
+      if (files.Exists(m.aside) && !files.MoveOver(m.aside, m.target, error)) ok = false;
+    } else if (!m.temporary.empty() && !files.Remove(m.target)) {
+      ok = Fail(error, errno, "cannot remove " + m.target);
+    }
+    if (!m.temporary.empty()) files.Remove(m.temporary);
   }
+  return ok;
 }
 
-FileSet::~FileSet() {
-  if (committed_) return;
-  for (const Entry& e : entries_)
-    if (!e.temporary.empty()) files_.Remove(e.temporary);
+// The new set is whole: the hidden copy of the earlier one goes. False when
+// a file of it could not be removed.
+bool Clean(forms::FileSystem& files, const std::vector<Member>& members) {
+  bool ok = true;
+  for (const Member& m : members)
+    if (!m.aside.empty()) ok = files.Remove(m.aside) && ok;
+  return ok;
 }
 
-std::string FileSet::Add(const std::string& target) {
+bool SyncFoldersOf(forms::FileSystem& files, const std::vector<Member>& members, const std::string& record,
+                   forms::FileFailure* error) {
+  std::set<std::string> folders{FolderOf(record)};
+  for (const Member& m : members) folders.insert(FolderOf(m.target));
+  for (const std::string& folder : folders)
+    if (!files.SyncFolder(folder, error)) return false;
+  return true;
+}
+
+std::string RecordBytes(const std::vector<Member>& members) {
+  std::string bytes(kMagic);
+  bytes += '\0';
+  for (const Member& m : members)
+    for (const std::string* field : {&m.target, &m.temporary, &m.aside}) {
+      bytes += *field;
+      bytes += '\0';
+    }
+  bytes += kEnd;
+  bytes += '\0';
+  return bytes;
+}
+
+// Reads a record: false when it is not one of ours. `whole` tells whether it
+// has its end mark; without it, `members` holds the names read completely.
+bool ParseRecord(const std::string& bytes, std::vector<Member>& members, bool& whole) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
+    fields.emplace_back(bytes, at, end - at);
+  whole = false;
+  members.clear();
+  if (fields.empty()) return bytes.empty() || std::string_view(kMagic).starts_with(bytes);
+  if (fields.front() != kMagic) return false;
+  std::size_t i = 1;
+  for (; i + 3 <= fields.size() && !(i + 1 == fields.size() && fields[i] == kEnd); i += 3)
+    members.push_back(Member{fields[i], fields[i + 1], fields[i + 2]});
+  whole = i + 1 == fields.size() && fields[i] == kEnd && at == bytes.size();
+  return true;
+}
+
+// A record cut short was being written before any file moved: what it names
+// that exists is a temporary of ours.
+void RemoveTemporaries(forms::FileSystem& files, const std::vector<Member>& members) {
+  for (const Member& m : members)
+    for (const std::string* name : {&m.temporary, &m.aside})
+      if (name->ends_with(".tmp")) files.Remove(*name);
+}
+
+bool ReadFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+}  // namespace
+
+std::string MovingRecordPath(const std::string& path) { return RecordPath(path, "saving"); }
+std::string WholeRecordPath(const std::string& path) { return RecordPath(path, "saved"); }
+
+bool RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error) {
+  for (const bool moving : {false, true}) {
+    const std::string record = moving ? MovingRecordPath(path) : WholeRecordPath(path);
+    if (!files.Exists(record)) continue;
+    std::string bytes;
+    std::vector<Member> members;
+    bool whole = false;
+    if (!ReadFile(record, bytes) || !ParseRecord(bytes, members, whole)) {
+      if (error) *error = fmt::format("{} is not a save record of this program and stands in the way", record);
+      return false;
+    }
+    forms::FileFailure failure;
+    if (!whole) {
+      RemoveTemporaries(files, members);
+    } else if (moving) {
+      if (!RollBack(files, members, &failure) || !SyncFoldersOf(files, members, record, &failure)) {
+        if (error) *error = failure.text;
+        return false;
+      }
+    } else if (!Clean(files, members)) {
+      if (error) *error = fmt::format("the earlier files of {} that {} names could not be removed", path, record);
+      return false;
+    }
+    files.Remove(record);
+  }
+  return true;
+}
+
+forms::FileReplacement* FileSet::Add(const std::string& target, forms::FileFailure* error) {
   Entry e;
-  e.target = target;
-  e.temporary = UniqueTemporary(files_, target);
-  entries_.push_back(e);
-  return entries_.back().temporary;
+  e.file = std::make_unique<forms::FileReplacement>(files_, target);
+  if (!e.file->Open(error)) return nullptr;
+  e.target = e.file->Target();
+  entries_.push_back(std::move(e));
+  return entries_.back().file.get();
 }
 
 void FileSet::Retire(const std::string& target) {
   Entry e;
-  e.target = target;
-  entries_.push_back(e);
+  forms::LinkTarget(target, e.target, nullptr);
+  if (e.target.empty()) e.target = target;
+  entries_.push_back(std::move(e));
 }
 
-bool FileSet::Commit(std::string* error, bool* restored) {
+bool FileSet::CopyEarlierHeader(Entry& header, forms::FileFailure* error) {
+  unsigned mode = 0;
+  if (files_.Kind(header.target, &mode) != forms::FileKind::File) return true;
+  std::string bytes;
+  if (!ReadFile(header.target, bytes)) return Fail(error, errno, "cannot read " + path_);
+  const std::string aside = forms::TemporaryName(header.target);
+  std::unique_ptr<std::ostream> out = files_.CreateNewFile(aside, mode, error);
+  if (!out) return false;
+  out->write(bytes.data(), std::streamsize(bytes.size()));
+  out->flush();
+  bool ok = static_cast<bool>(*out);
+  if (auto* file = dynamic_cast<forms::OutFile*>(out.get())) ok = file->Close() && ok;
+  const int code = forms::StreamError(*out);
+  out.reset();
+  header.aside = aside;  // removed with the rest when the commit fails
+  if (!ok) return Fail(error, code, "cannot write " + aside);
+  return files_.SyncFile(aside, error);
+}
+
+bool FileSet::WriteRecord(forms::FileFailure* error) {
+  const std::string record = MovingRecordPath(path_);
+  const std::string bytes = RecordBytes(Members());
+  std::unique_ptr<std::ostream> out = files_.CreateNewFile(record, kRecordMode, error);
+  if (!out) return false;
+  out->write(bytes.data(), std::streamsize(bytes.size()));
+  out->flush();
+  bool ok = static_cast<bool>(*out);
+  if (auto* file = dynamic_cast<forms::OutFile*>(out.get())) ok = file->Close() && ok;
+  const int code = forms::StreamError(*out);
+  out.reset();
+  if (!ok) Fail(error, code, "cannot write " + record);
+  if (ok && files_.SyncFile(record, error) && files_.SyncFolder(FolderOf(record), error)) return true;
+  files_.Remove(record);
+  return false;
+}
+
+std::vector<SetMember> FileSet::Members() const {
+  std::vector<Member> members;
+  for (const Entry& e : entries_) members.push_back(Member{e.target, e.file ? e.file->Temporary() : "", e.aside});
+  return members;
+}
+
+bool FileSet::Commit(forms::FileFailure* error, bool* restored) {
   *restored = true;
-  // 1. The earlier files step aside.
-  for (Entry& e : entries_) {
-    if (!files_.Exists(e.target)) continue;
-    const std::string aside = UniqueTemporary(files_, e.target);
-    if (!files_.MoveOver(e.target, aside, error)) {
-      *restored = RollBack(error);
-      return false;
-    }
-    e.aside = aside;
-  }
-  // 2. The new files take their places.
-  for (Entry& e : entries_) {
-    if (e.temporary.empty()) continue;
-    if (!files_.MoveOver(e.temporary, e.target, error)) {
-      *restored = RollBack(error);
-      return false;
-    }
-    e.placed = true;
-  }
-  committed_ = true;
-  // 3. The earlier set goes. A file that cannot be removed is only left over
-  // under its unique name; it stands in the way of nothing.
-  for (const Entry& e : entries_)
-    if (!e.aside.empty()) files_.Remove(e.aside);
-  return true;
-}
+  if (entries_.empty()) return true;
+  const std::string record = MovingRecordPath(path_);
+  // Puts the earlier set back after a failed step; the record goes only once
+  // that is done.
+  auto fail = [&] {
+    forms::FileFailure ignored;
+    *restored = RollBack(files_, Members(), &ignored) && SyncFoldersOf(files_, Members(), record, &ignored);
+    if (*restored) files_.Remove(record);
+    return false;
+  };
 
-bool FileSet::RollBack(std::string* error) {
-  bool ok = true;
-  std::string left;
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    Entry& e = *it;
-    if (e.placed) {
-      // The new file goes back to being a temporary, removed with the others.
-      if (!files_.MoveOver(e.target, e.temporary, nullptr)) files_.Remove(e.target);
-      e.placed = false;
-    }
-    if (!e.aside.empty()) {
-      if (files_.MoveOver(e.aside, e.target, nullptr)) {
-        e.aside.clear();
-      } else {
-        ok = false;
-        left += fmt::format("\n{} is kept as {}", e.target, e.aside);
-      }
-    }
+  // 1. The earlier header is copied, the earlier grid files get their hidden
+  // names, and the record says where everything is.
+  if (!CopyEarlierHeader(entries_.front(), error)) {
+    if (!entries_.front().aside.empty()) files_.Remove(entries_.front().aside);
+    return false;
   }
-  if (!ok && error) *error += left;
-  return ok;
+  for (std::size_t i = 1; i < entries_.size(); ++i)
+    if (files_.Kind(entries_[i].target) == forms::FileKind::File)
+      entries_[i].aside = forms::TemporaryName(entries_[i].target);
+  if (!WriteRecord(error)) {
+    if (!entries_.front().aside.empty()) files_.Remove(entries_.front().aside);
+    return false;
+  }
+
+  // 2. The earlier grid files step aside, the new files take their places,
+  // the header last.
+  for (std::size_t i = 1; i < entries_.size(); ++i)
+    if (!entries_[i].aside.empty() && !files_.MoveOver(entries_[i].target, entries_[i].aside, error)) return fail();
+  for (std::size_t i = 1; i <= entries_.size(); ++i) {
+    Entry& e = entries_[i % entries_.size()];
+    if (e.file && !e.file->Place(error)) return fail();
+  }
+  if (!SyncFoldersOf(files_, Members(), record, error)) return fail();
+
+  // 3. The new set is whole: the record says so, and the earlier set goes. A
+  // file that cannot be removed is only left over under its hidden name.
+  const std::string whole = WholeRecordPath(path_);
+  if (!files_.MoveOver(record, whole, error)) return fail();
+  forms::FileFailure ignored;
+  files_.SyncFolder(FolderOf(whole), &ignored);
+  if (Clean(files_, Members())) files_.Remove(whole);  // else the next Open or Save tries again
+  return true;
 }
 
 }  // namespace kep::workfile

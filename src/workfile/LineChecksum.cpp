@@ -9,10 +9,10 @@
 #include <fmt/format.h>
 
 #include "forms/Desktop.h"
+#include "forms/FileReplace.h"
 #include "forms/RuntimeError.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
-#include "workfile/FileSet.h"
 
 namespace kep::workfile {
 
@@ -55,7 +55,6 @@ constexpr long kFileError = 75;  // "Path/File access error"
 
 bool funAddLineChecksums(frmKep& form, const std::string& path) {
   forms::FileSystem& files = form.desktop().Files();
-  std::string temporary;
   try {
     if (!files.Exists(path)) return false;
     std::ifstream in(path, std::ios::binary);
@@ -64,25 +63,24 @@ bool funAddLineChecksums(frmKep& form, const std::string& path) {
     if (in.bad()) Fail("cannot read \"" + path + "\"");
     if (content.empty()) return false;
 
-    temporary = workfile::UniqueTemporary(files, path);
-    std::string error;
-    std::unique_ptr<std::ostream> out = files.CreateFile(temporary, &error);
-    if (!out) Fail(error);
-    std::string_view rest(content);
-    while (!rest.empty()) {
-      const std::size_t end = rest.find('\n');
-      std::string_view line = rest.substr(0, end);
-      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      *out << workfile::SealLine(line) << "\r\n";
-    }
-    out->flush();
-    if (!*out) Fail("cannot write \"" + temporary + "\"");
-    out.reset();
-    if (!files.MoveOver(temporary, path, &error)) Fail(error);
+    forms::FileFailure failure;
+    const bool sealed = forms::ReplaceFile(
+        files, path,
+        [&](std::ostream& out) {
+          std::string_view rest(content);
+          while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            out << workfile::SealLine(line) << "\r\n";
+          }
+          return static_cast<bool>(out);
+        },
+        &failure);
+    if (!sealed) Fail(failure.text);
     return true;
   } catch (const std::exception& e) {
-    if (!temporary.empty()) files.Remove(temporary);
     ShowTrap(form, e);
     return false;
   }

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "forms/Desktop.h"
+#include "forms/FileReplace.h"
 #include "forms/RuntimeError.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
@@ -23,13 +24,15 @@ namespace gf = basGlobalFunctions;
 
 constexpr long kFileError = 75;  // "Path/File access error"
 
-// Writes `text` (or the grid) to a new file; false when any byte failed.
-bool WriteFile(forms::FileSystem& files, const std::string& path, const auto& write) {
-  std::unique_ptr<std::ostream> out = files.CreateFile(path, nullptr);
-  if (!out) return false;
-  if (!write(*out)) return false;
-  out->flush();
-  return static_cast<bool>(*out);
+// Writes the new content of one file of the set and syncs it; false when
+// any byte failed.
+bool WriteFile(forms::FileReplacement& file, const auto& write, forms::FileFailure* error) {
+  if (!write(file.Stream())) {
+    *error = forms::FileFailure{forms::StreamError(file.Stream()), "cannot write " + file.Path()};
+    file.Discard();
+    return false;
+  }
+  return file.Finish(error);
 }
 
 // The deductee grid that the form number names; 27EQ's for any other text.
@@ -50,7 +53,13 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
   forms::FileSystem& files = form.desktop().Files();
   bool existedBefore = false;
   try {
-    existedBefore = files.Exists(path);
+    std::string interrupted;
+    if (!workfile::RecoverInterruptedSave(files, path, &interrupted)) {
+      ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
+                  forms::MsgIcon::Critical);
+      return false;
+    }
+    existedBefore = files.Kind(path) == forms::FileKind::File;
     gf::prcClearBatchHeaderFields(form);
     if (const std::optional<std::string> box = workfile::UnsavableField(form)) {
       ShowMessage(form,
@@ -63,10 +72,12 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
     workfile::FillHeaderBuffers(form);
     const std::string line = workfile::BuildHeaderLine(form);
 
-    workfile::FileSet set(files);
-    const std::string header = set.Add(path);
-    if (!WriteFile(files, header, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); }))
-      throw forms::RuntimeError(kFileError, "Path/File access error: cannot write " + header);
+    workfile::FileSet set(files, path);
+    forms::FileFailure failure;
+    forms::FileReplacement* header = set.Add(path, &failure);
+    if (!header ||
+        !WriteFile(*header, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); }, &failure))
+      throw forms::RuntimeError(kFileError, "Path/File access error: " + failure.text);
 
     struct Grid {
       const forms::Sheet* grid;
@@ -82,23 +93,23 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
         set.Retire(target);  // a salary file of an earlier save goes with the new set
         continue;
       }
-      const std::string temporary = set.Add(target);
-      if (!WriteFile(files, temporary, [&](std::ostream& out) { return g.grid->SaveToStream(out); })) {
+      forms::FileReplacement* file = set.Add(target, &failure);
+      if (!file || !WriteFile(*file, [&](std::ostream& out) { return g.grid->SaveToStream(out); }, &failure)) {
         ShowMessage(form, g.failure, forms::MsgIcon::Critical);
         SayEarlierSetKept(form, existedBefore, path);
         return false;
       }
     }
 
-    if (!gf::funAddLineChecksums(form, header)) {
+    if (!gf::funAddLineChecksums(form, header->Temporary())) {
       SayEarlierSetKept(form, existedBefore, path);
       return false;
     }
 
-    std::string error;
     bool restored = true;
-    if (!set.Commit(&error, &restored)) {
-      ShowMessage(form, "The statement could not be saved at " + path + ": " + error, forms::MsgIcon::Critical);
+    if (!set.Commit(&failure, &restored)) {
+      ShowMessage(form, "The statement could not be saved at " + path + ": " + failure.text,
+                  forms::MsgIcon::Critical);
       if (restored) SayEarlierSetKept(form, existedBefore, path);
       return false;
     }

@@ -44,8 +44,7 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
     }
 
     UploadFile file(form.desktop().Files(), s.gstrOutputFilePath);
-    std::string error;
-    if (!file.Open(&error)) throw forms::RuntimeError(75, "Path/File access error: " + error);
+    file.Open();
     RecordWriter& out = file.Writer();
     const StatementIndex& index = scan.index;
     const std::string flag = deductorUpdated ? "1" : "0";
@@ -135,7 +134,7 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
           break;
       }
     }
-    if (!file.Commit(&error)) throw forms::RuntimeError(75, "Path/File access error: " + error);
+    file.Commit();
     return true;
   } catch (const std::exception& e) {
     ShowTrap(form, e);

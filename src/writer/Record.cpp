@@ -71,8 +71,8 @@ inline char* Carets(char* out, std::size_t n) {
 
 const RecordInfo& InfoOf(RecordKind kind) { return kInfo[static_cast<std::size_t>(kind)]; }
 
-RecordWriter::RecordWriter(std::ostream& out)
-    : out_(out), buffer_(new char[kFlushAt + 4096 + kSlack]), capacity_(kFlushAt + 4096) {}
+RecordWriter::RecordWriter(std::ostream& out, std::function<void()> failed)
+    : out_(out), failed_(std::move(failed)), buffer_(new char[kFlushAt + 4096 + kSlack]), capacity_(kFlushAt + 4096) {}
 
 RecordWriter::~RecordWriter() = default;
 
@@ -193,7 +193,9 @@ void RecordWriter::Flush() {
   if (used_ != 0) out_.write(buffer_.get(), std::streamsize(used_));
   used_ = 0;
   out_.flush();
-  if (!out_) throw forms::RuntimeError(kDeviceIoError, "Device I/O error: the upload file could not be written");
+  if (out_) return;
+  if (failed_) failed_();
+  throw forms::RuntimeError(kDeviceIoError, "Device I/O error: the upload file could not be written");
 }
 
 }  // namespace kep::writer

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -139,7 +140,9 @@ static_assert(std::is_trivially_destructible_v<Value>);
 // reaches the stream.
 class RecordWriter {
  public:
-  explicit RecordWriter(std::ostream& out);
+  // `failed`, when given, is called when the stream fails, to throw the
+  // error that says why; otherwise a "Device I/O error" is thrown.
+  explicit RecordWriter(std::ostream& out, std::function<void()> failed = {});
   ~RecordWriter();
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
@@ -196,6 +199,7 @@ class RecordWriter {
   std::vector<KnownLayout> known_;
 
   std::ostream& out_;
+  std::function<void()> failed_;
   std::array<std::string_view, kMaxFields + 1> line_{};  // the fields of the line being written
   // What is not yet handed to the stream: buffer_[0 .. used_).
   std::unique_ptr<char[]> buffer_;

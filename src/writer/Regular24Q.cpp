@@ -66,8 +66,7 @@ bool WriteRegularStatement(frmKep& form, const std::string& path, const RegularS
       grossTotal += writer::ReadAmount(salary, r, col::salary::GrossTotalIncome);
 
     writer::UploadFile file(form.desktop().Files(), s.gstrOutputFilePath);
-    std::string error;
-    if (!file.Open(&error)) throw forms::RuntimeError(75, "Path/File access error: " + error);
+    file.Open();
     RecordWriter& out = file.Writer();
 
     if (!funWriteFileHeader(form, out, "R", 1)) return Refuse(form, "Error in writing File Header");
@@ -89,7 +88,7 @@ bool WriteRegularStatement(frmKep& form, const std::string& path, const RegularS
       if (!funWriteSalaryDetail(form, out, r)) return Refuse(form, "Error in writing Salary Details");
       if (!funWriteSalarySections(form, out, r)) return Refuse(form, "Error in writing Section Detail");
     }
-    if (!file.Commit(&error)) throw forms::RuntimeError(75, "Path/File access error: " + error);
+    file.Commit();
     return true;
   } catch (const std::exception& e) {
     ShowTrap(form, e);

@@ -2,50 +2,61 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <exception>
 
 #include "entry/BlankRows.h"
+#include "forms/RuntimeError.h"
 #include "forms/Sheet.h"
 #include "model/Columns.h"
 
 namespace kep::writer {
 
-UploadFile::UploadFile(forms::FileSystem& files, std::string path)
-    : files_(files), path_(std::move(path)), temp_(path_ + ".out") {}
+namespace {
 
-UploadFile::~UploadFile() { Discard(); }
+constexpr long kDiskFull = 61;
+constexpr long kDeviceIoError = 57;
+constexpr long kPathFileAccessError = 75;
 
-bool UploadFile::Open(std::string* error) {
-  stream_ = files_.CreateFile(temp_, error);
-  if (!stream_) return false;
-  writer_ = std::make_unique<RecordWriter>(*stream_);
-  return true;
+}  // namespace
+
+UploadFile::UploadFile(forms::FileSystem& files, std::string path) : file_(files, std::move(path)) {}
+
+void UploadFile::Open() {
+  forms::FileFailure failure;
+  if (!file_.Open(&failure)) Fail(failure, kPathFileAccessError);
+  writer_ = std::make_unique<RecordWriter>(file_.Stream(), [this] {
+    Fail(forms::FileFailure{forms::StreamError(file_.Stream()), "cannot write " + file_.Path()}, kDeviceIoError);
+  });
 }
 
-bool UploadFile::Commit(std::string* error) {
-  try {
-    writer_->Flush();
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
-    Discard();
-    return false;
-  }
-  writer_.reset();
-  stream_.reset();  // closes the temporary
-  if (!files_.MoveOver(temp_, path_, error)) {
-    files_.Remove(temp_);
-    return false;
-  }
-  temp_.clear();
-  return true;
+void UploadFile::Commit() {
+  writer_->Flush();
+  forms::FileFailure failure;
+  if (!file_.Finish(&failure)) Fail(failure, kDeviceIoError);
+  if (!file_.Place(&failure)) Fail(failure, file_.Placed() ? kDeviceIoError : kPathFileAccessError);
 }
 
-void UploadFile::Discard() {
-  writer_.reset();
-  if (stream_) {
-    stream_.reset();
-    files_.Remove(temp_);
+void UploadFile::Fail(const forms::FileFailure& failure, long number) {
+  const bool written = file_.Placed();
+  // The writer still refers to the stream: only the temporary goes here.
+  file_.Discard();
+  const std::string words = failure.code != 0 ? ": " + forms::FailureInWords(failure.code) : "";
+  std::string text = "Path/File access error";
+  if (failure.code == ENOSPC || failure.code == EDQUOT) {
+    number = kDiskFull;
+    text = "Disk full";
+  } else if (number == kDeviceIoError) {
+    text = "Device I/O error";
   }
+  if (written) {
+    text += fmt::format("\n\nThe statement file {} has been written, but it may not be safe on the disk yet{}.",
+                        file_.Path(), words);
+  } else {
+    text += fmt::format("\n\nThe statement file {} could not be written{}.", file_.Path(), words);
+    if (file_.Replacing()) text += " The earlier file of that name is kept as it was.";
+  }
+  throw forms::RuntimeError(number, text);
 }
 
 namespace {

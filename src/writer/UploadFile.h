@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "forms/Files.h"
+#include "forms/FileReplace.h"
 #include "writer/Record.h"
 
 namespace forms {
@@ -18,34 +18,35 @@ class Sheet;
 
 namespace kep::writer {
 
-// The file is written to a temporary file beside the target ("<path>.out") and
-// moved over the target by Commit, once the whole statement is written. An
-// UploadFile that goes away without a Commit closes and removes the temporary,
-// so an earlier file of the target's name stays whole.
+// The statement file being written. It is written to a uniquely named
+// temporary beside the target and moved over the target by Commit, once the
+// whole statement is written (forms/FileReplace.h). An UploadFile that goes
+// away without a Commit removes the temporary, so an earlier file of the
+// target's name stays whole.
+//
+// Open, Commit and a failed write throw the runtime's error, whose text names
+// the statement file, says what failed in the user's words and whether an
+// earlier file of that name is kept.
 class UploadFile {
  public:
   UploadFile(forms::FileSystem& files, std::string path);
-  ~UploadFile();
   UploadFile(const UploadFile&) = delete;
   UploadFile& operator=(const UploadFile&) = delete;
 
-  // False with a reason when the temporary cannot be created.
-  bool Open(std::string* error);
+  void Open();
   RecordWriter& Writer() { return *writer_; }
-  // Writes what is buffered, closes the temporary and moves it over the target;
-  // false with a reason (the temporary removed) when any step fails.
-  bool Commit(std::string* error);
+  // Writes what is buffered, syncs the temporary and moves it over the target.
+  void Commit();
 
-  const std::string& Path() const { return path_; }
-  const std::string& TemporaryPath() const { return temp_; }
+  const std::string& Path() const { return file_.Path(); }
+  // Whether a file of the target's name was there when the writing began;
+  // until a Commit it is still there, as it was.
+  bool Replacing() const { return file_.Replacing(); }
 
  private:
-  void Discard();
+  [[noreturn]] void Fail(const forms::FileFailure& failure, long number);
 
-  forms::FileSystem& files_;
-  std::string path_;
-  std::string temp_;
-  std::unique_ptr<std::ostream> stream_;
+  forms::FileReplacement file_;
   std::unique_ptr<RecordWriter> writer_;
 };
 

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "FaultyFiles.h"
+#include "workfile/FileSet.h"
 #include "workfile_window.h"
 
 using namespace kep;
@@ -13,34 +15,6 @@ using namespace kep::test;
 using forms::MsgAnswer;
 
 namespace {
-
-// The machine's files, with the n-th operation (create, rename or remove;
-// counted from 1) failing.
-class FailingFiles : public forms::FileSystem {
- public:
-  explicit FailingFiles(int failAt) : failAt_(failAt) {}
-  std::unique_ptr<std::ostream> CreateFile(const std::string& path, std::string* error) override {
-    if (Fails()) {
-      if (error) *error = "injected failure";
-      return nullptr;
-    }
-    return forms::FileSystem::CreateFile(path, error);
-  }
-  bool MoveOver(const std::string& from, const std::string& to, std::string* error) override {
-    if (Fails()) {
-      if (error) *error = "injected failure";
-      return false;
-    }
-    return forms::FileSystem::MoveOver(from, to, error);
-  }
-  bool Remove(const std::string& path) override { return !Fails() && forms::FileSystem::Remove(path); }
-  int Operations() const { return count_; }
-
- private:
-  bool Fails() { return ++count_ == failAt_; }
-  int failAt_;
-  int count_ = 0;
-};
 
 struct SaveOpen : ::testing::Test {
   ScratchFolder folder;
@@ -65,16 +39,22 @@ TEST_F(SaveOpen, AFailureAtAnyStepKeepsTheEarlierSetWholeAndLoadable) {
   std::vector<std::string> bytes;
   for (const std::string& n : names) bytes.push_back(ReadAll(folder.File(n)));
 
-  // How many file operations a whole save over an earlier set takes.
+  // The calls a whole save over an earlier set makes, and the one after
+  // which the new set is whole: the rename of the save record.
   StatementWindow probe("24Q");
   Fill24Q(probe);
   probe.form.txtName.SetText("CHANGED NAME");
   probe.Save(folder.File("probe"));
-  FailingFiles counting(0);
+  FaultyFiles counting;
   probe.desktop.SetFiles(&counting);
   probe.Save(folder.File("probe"));
-  const int operations = counting.Operations();
-  ASSERT_GT(operations, 8);
+  const auto& calls = counting.Calls();
+  int whole = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    if (calls[i].op == FaultyFiles::Op::Move && calls[i].to == workfile::WholeRecordPath(folder.File("probe")))
+      whole = static_cast<int>(i) + 1;
+  ASSERT_GT(whole, 20);
+  const int operations = static_cast<int>(calls.size());
   for (const char* suffix : {"probe", "probe1.ss3", "probe2.ss3", "probe3.ss3"})
     std::filesystem::remove(folder.File(suffix));
 
@@ -83,26 +63,27 @@ TEST_F(SaveOpen, AFailureAtAnyStepKeepsTheEarlierSetWholeAndLoadable) {
     StatementWindow w("24Q");
     Fill24Q(w);
     w.form.txtName.SetText("CHANGED NAME");
-    FailingFiles files(failAt);
+    FaultyFiles files;
+    files.fault = [failAt](int n, const FaultyFiles::Call&) { return n == failAt ? EIO : 0; };
     w.desktop.SetFiles(&files);
     w.desktop.ExpectFileDialog(path);
-    // The last four operations remove the earlier files once the new set is
-    // in place; a failure before them fails the save with three messages:
-    // the step's own, that the earlier set is kept, "File Not saved properly".
-    const bool removal = failAt > operations - 4;
-    for (int m = 0; m < (removal ? 1 : 3); ++m) w.desktop.ExpectAnyMessage();
+    // Once the record says the new set is whole, only the syncing of that
+    // and the removal of the earlier files are left, and their failure does
+    // not fail the save; a failure before fails it with three messages: the
+    // step's own, that the earlier set is kept, "File Not saved properly".
+    const bool after = failAt > whole;
+    for (int m = 0; m < (after ? 1 : 3); ++m) w.desktop.ExpectAnyMessage();
     w.form.cmdSave.Press();
     ASSERT_TRUE(w.desktop.AllExpectationsMet());
-    EXPECT_EQ(w.form.state.gblnSaveFailed, !removal);
-    if (removal) {
-      // Only the removal of the earlier files, after the new set is in
-      // place, may fail without failing the save; what it leaves behind
-      // is under a unique name.
+    EXPECT_EQ(w.form.state.gblnSaveFailed, !after);
+    if (after) {
       EXPECT_EQ(w.desktop.Messages().back().text, "File saved successfully at " + path);
       EXPECT_NE(ReadAll(path), bytes[0]);
-      for (const char* suffix : {"", "1.ss3", "2.ss3", "3.ss3"}) std::filesystem::remove(path + suffix);
-      for (const std::string& n : folder.Names())
-        if (n.find(".tmp") != std::string::npos) std::filesystem::remove(folder.File(n));
+      // What could not be removed the next save removes.
+      StatementWindow next("24Q");
+      Fill24Q(next);
+      next.Save(path);
+      EXPECT_EQ(folder.Names(), names);
       for (std::size_t i = 0; i < names.size(); ++i) WriteAll(folder.File(names[i]), bytes[i]);
       continue;
     }

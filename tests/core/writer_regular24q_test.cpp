@@ -167,7 +167,7 @@ class FailingAfter : public std::streambuf {
 class FailingFiles : public forms::FileSystem {
  public:
   explicit FailingFiles(int lines) : lines_(lines) {}
-  std::unique_ptr<std::ostream> CreateFile(const std::string& path, std::string* error) override {
+  std::unique_ptr<std::ostream> CreateNewFile(const std::string& path, unsigned, forms::FileFailure* error) override {
     struct Stream : std::ostream {
       Stream(const std::string& path, int lines)
           : std::ostream(nullptr), file(path, std::ios::binary), fail(file.rdbuf(), lines) {
@@ -177,7 +177,7 @@ class FailingFiles : public forms::FileSystem {
       FailingAfter fail;
     };
     created = path;
-    if (error) error->clear();
+    if (error) *error = {};
     return std::make_unique<Stream>(path, lines_);
   }
   std::string created;
@@ -197,14 +197,19 @@ TEST_F(Failures, AFailedWriteLeavesTheEarlierFileWhole) {
   desktop.SetFiles(&files);
   desktop.ExpectAnyMessage();
   EXPECT_FALSE(Create());
-  EXPECT_EQ(files.created, target + ".out");
+  // The temporary was a hidden file beside the target, and is gone.
+  EXPECT_EQ(std::filesystem::path(files.created).parent_path(), std::filesystem::path(target).parent_path());
+  EXPECT_EQ(std::filesystem::path(files.created).filename().string().rfind(".", 0), 0u);
   EXPECT_FALSE(std::filesystem::exists(files.created));
   EXPECT_EQ(ReadFile(target), "EARLIER FILE\r\n");
-  EXPECT_EQ(Message(0).text.rfind("MSG00000 : 75 : ", 0), 0u) << Message(0).text;
+  EXPECT_EQ(Message(0).text, "MSG00000 : 57 : Device I/O error\n\nThe statement file " + target +
+                                 " could not be written. The earlier file of that name is kept as it was.");
   EXPECT_EQ(Message(0).icon, forms::MsgIcon::Critical);
 }
 
 TEST_F(Failures, AFieldWithACaretFailsItsRecord) {
+  FailingFiles files(1000);
+  desktop.SetFiles(&files);
   form.sprAnnexure24Q.SetText(5, dd::DeducteeName, "SUNITA^RAO");
   desktop.ExpectMessage(
       "MSG00000 : 5 : Deductee Detail line 5, field 13 (the deductee grid, record 3, column 15) holds the character "
@@ -212,7 +217,7 @@ TEST_F(Failures, AFieldWithACaretFailsItsRecord) {
   desktop.ExpectMessage("Error in writing Deductee Detail");
   EXPECT_FALSE(Create());
   EXPECT_EQ(ReadFile(target), "EARLIER FILE\r\n");
-  EXPECT_FALSE(std::filesystem::exists(target + ".out"));
+  EXPECT_FALSE(std::filesystem::exists(files.created));
 }
 
 TEST_F(Failures, ADeducteeOfNoWrittenChallanIsRefused) {

@@ -1,0 +1,74 @@
+#pragma once
+// Replacing a file so that neither a failure nor a crash leaves anything but
+// the earlier file or the whole new one under its name:
+//   1. a uniquely named temporary is created in the target's folder, with the
+//      permission bits of the file it replaces;
+//   2. the new content is written to it, and its data synced to disk;
+//   3. it is renamed over the target, and the folder synced so that the
+//      rename itself is on disk.
+// A path that is a symbolic link is written through: the file the link (and
+// any link it names) points to is replaced and the link stays a link. A
+// folder is never replaced. Every step goes through the FileSystem, so a test
+// can fail any of them.
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "forms/Files.h"
+
+namespace forms {
+
+// The file that writing `path` replaces: `path` itself or, when it is a
+// symbolic link, the file at the end of its links (a link to nothing names
+// the file to create). False with a reason for a loop of links.
+bool LinkTarget(const std::string& path, std::string& target, FileFailure* error);
+
+// A name in the folder of `target` that no file has: the target's name
+// hidden behind a dot, the process id and a counter.
+std::string TemporaryName(const std::string& target);
+
+class FileReplacement {
+ public:
+  FileReplacement(FileSystem& files, std::string path);
+  // Removes the temporary unless it was placed.
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Follows the links, refuses a folder (EISDIR) and creates the temporary.
+  bool Open(FileFailure* error);
+  std::ostream& Stream() { return *stream_; }
+  // Closes the temporary and syncs its data; the target is not touched yet.
+  bool Finish(FileFailure* error);
+  // Moves the finished temporary over the target and syncs the folder.
+  bool Place(FileFailure* error);
+  bool Commit(FileFailure* error) { return Finish(error) && Place(error); }
+  // Closes and removes the temporary.
+  void Discard();
+
+  const std::string& Path() const { return path_; }
+  const std::string& Target() const { return target_; }
+  const std::string& Temporary() const { return temporary_; }
+  // Whether a file stood at the target when the replacement was opened.
+  bool Replacing() const { return replacing_; }
+  // Whether the new file has been moved over the target.
+  bool Placed() const { return placed_; }
+
+ private:
+  FileSystem& files_;
+  std::string path_;
+  std::string target_;
+  std::string temporary_;
+  std::unique_ptr<std::ostream> stream_;
+  bool replacing_ = false;
+  bool placed_ = false;
+};
+
+// Replaces the file at `path` with what `write` puts in the stream (false
+// from it, or a failed stream, stops the replacement and keeps the earlier
+// file). False with a reason when any step failed.
+bool ReplaceFile(FileSystem& files, const std::string& path, const std::function<bool(std::ostream&)>& write,
+                 FileFailure* error);
+
+}  // namespace forms
