@@ -1,9 +1,15 @@
 // The Save and Open commands around the working file: the dialogs, a
-// statement with data under Open, and a failure injected at each step of a
-// save, which leaves the earlier set whole and loadable.
+// statement with data under Open, a failure injected at each step of a save,
+// which leaves the earlier set whole and loadable, and a save killed at each
+// step, after which the next Open or Save finds the earlier set or the new one.
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "FaultyFiles.h"
@@ -214,4 +220,90 @@ TEST_F(SaveOpen, AnOpenedStatementShowsItsCommandsAndLayout) {
   // The regular row pattern: the row open, its mode column locked.
   EXPECT_TRUE(w.form.sprChallan.Lock(3, col::challan::ChallanUpdateMode));
   EXPECT_FALSE(w.form.sprChallan.Lock(3, 4));
+}
+
+// A save killed at each of its file-system calls in turn, in a child process:
+// afterwards the next Open finds the earlier statement or the new one, whole,
+// under its name, and the next Open or Save clears away what the save left.
+TEST_F(SaveOpen, ACrashAtAnyStepLeavesTheEarlierOrTheNewStatement) {
+  StatementWindow earlier("24Q");
+  Fill24Q(earlier);
+  earlier.Save(path);
+  const std::vector<std::string> names = folder.Names();
+  auto contents = [&] {
+    std::vector<std::string> bytes;
+    for (const std::string& n : names) bytes.push_back(ReadAll(folder.File(n)));
+    return bytes;
+  };
+  const std::vector<std::string> before = contents();
+
+  // The new set's bytes, and the calls of its save over the earlier one.
+  auto saveNew = [&](forms::FileSystem* files) {
+    StatementWindow w("24Q");
+    Fill24Q(w);
+    w.form.txtName.SetText("CHANGED NAME");
+    w.desktop.SetFiles(files);
+    w.Save(path);
+  };
+  FaultyFiles counting;
+  saveNew(&counting);
+  const std::vector<std::string> after = contents();
+  const auto& calls = counting.Calls();
+  std::size_t recordWritten = calls.size();
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    if (calls[i].op == FaultyFiles::Op::Create && calls[i].path == workfile::MovingRecordPath(path)) recordWritten = i;
+  ASSERT_LT(recordWritten, calls.size());
+  const int operations = static_cast<int>(calls.size());
+
+  int earlierSeen = 0, newSeen = 0;
+  for (int killAt = 1; killAt <= operations; ++killAt) {
+    SCOPED_TRACE(killAt);
+    for (const std::string& n : folder.Names()) std::filesystem::remove(folder.File(n));
+    for (std::size_t i = 0; i < names.size(); ++i) WriteAll(folder.File(names[i]), before[i]);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FaultyFiles files;
+      files.fault = [killAt](int n, const FaultyFiles::Call&) {
+        if (n == killAt) ::raise(SIGKILL);
+        return 0;
+      };
+      saveNew(&files);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    // The next Open, or every other time the next Save, finishes the save
+    // that was cut short.
+    if (killAt % 2 == 0) {
+      StatementWindow next("24Q");
+      Fill24Q(next);
+      next.form.txtName.SetText("THIRD NAME");
+      next.Save(path);
+    }
+    StatementWindow w("24Q");
+    w.desktop.ExpectFileDialog(path);
+    w.desktop.ExpectMessage("File Opened Successfully");
+    w.form.cmdOpen.Press();
+    const std::vector<std::string> now = contents();
+    if (killAt % 2 == 0) {
+      EXPECT_EQ(w.form.txtName.Text(), "THIRD NAME");
+    } else {
+      EXPECT_TRUE(now == before || now == after);
+      earlierSeen += now == before;
+      newSeen += now == after;
+    }
+    // Once the record was written nothing hidden is left; before it, only the
+    // temporaries being written.
+    for (const std::string& n : folder.Names()) {
+      if (std::find(names.begin(), names.end(), n) != names.end()) continue;
+      EXPECT_LE(killAt, static_cast<int>(recordWritten) + 1) << n;
+      EXPECT_TRUE(n.ends_with(".tmp")) << n;
+    }
+  }
+  EXPECT_GT(earlierSeen, 0);
+  EXPECT_GT(newSeen, 0);
 }
