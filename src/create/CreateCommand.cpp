@@ -10,6 +10,7 @@
 #include "create/ValidateFile.h"
 #include "create/ValidationTool.h"
 #include "create/frmSelectFile.h"
+#include "forms/RuntimeError.h"
 #include "forms/Sheet.h"
 #include "model/ColumnLayout.h"
 #include "model/Columns.h"
@@ -51,6 +52,7 @@ class BusyCreate {
 void cmdCreate_Click(frmKep& form) {
   KepState& s = form.state;
   std::optional<BusyCreate> busy;
+  std::string written;
   try {
     s.gdblLineNo = 0;
     s.gdblBatchNo = 0;
@@ -61,18 +63,25 @@ void cmdCreate_Click(frmKep& form) {
     if (!paths || paths->outputBase.empty()) return;
     if (!basCreateFile::funCreateStatementFile(form, paths->outputBase)) return;
 
+    // From here on a statement file is there, and every message names it.
+    written = paths->outputBase + ".txt";
     busy.emplace(form);
     const create::ValidationTool tool = create::ToolForYear(s.gstrFinYear);
     const std::vector<std::string> arguments = create::ToolArguments(
         tool, paths->outputBase, paths->wexPath, s.gblnConsImported ? &paths->consPath : nullptr);
-    create::WriteBatchFile(form.desktop(), create::BatchLine(tool, arguments));
+    const std::string unrecorded = create::WriteBatchFile(form.desktop(), create::BatchLine(tool, arguments), written);
     const std::string problem = create::StartValidationTool(form.desktop(), tool, arguments);
     busy->End();
-    if (!problem.empty())
-      form.desktop().MsgBox(problem, forms::MsgButtons::OkOnly, forms::MsgIcon::Exclamation, kTitle);
+    for (const std::string& text : {problem, unrecorded})
+      if (!text.empty()) form.desktop().MsgBox(text, forms::MsgButtons::OkOnly, forms::MsgIcon::Exclamation, kTitle);
   } catch (const std::exception& e) {
     if (busy) busy->End();
-    ShowTrap(form, e);
+    if (written.empty()) {
+      ShowTrap(form, e);
+    } else {
+      ShowTrap(form, forms::RuntimeError(ErrorNumber(e), ErrorDescription(e) + "\n\nThe statement file " + written +
+                                                             " has been written."));
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "create/ValidationTool.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -48,13 +49,36 @@ std::string BatchLine(const ValidationTool& tool, const std::vector<std::string>
   return line;
 }
 
-void WriteBatchFile(forms::Desktop& desktop, const std::string& line) {
-  const std::string path = InProgramFolder(desktop, kBatchFileName);
-  forms::FileFailure failure;
-  if (!forms::ReplaceFile(
-          desktop.Files(), path, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); },
-          &failure))
-    throw forms::RuntimeError(kPathFileAccessError, "Path/File access error: " + failure.text);
+std::string UserDataFolder() {
+  namespace fs = std::filesystem;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
+    return (fs::path(data) / "kep").string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (fs::path(home) / ".local" / "share" / "kep").string();
+  return "";
+}
+
+std::string WriteBatchFile(forms::Desktop& desktop, const std::string& line, const std::string& statementFile) {
+  auto write = [&](const std::string& folder, forms::FileFailure* failure) {
+    return forms::ReplaceFile(
+        desktop.Files(), (std::filesystem::path(folder) / kBatchFileName).string(),
+        [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); }, failure);
+  };
+  forms::FileFailure inProgram, inData;
+  if (write(desktop.ProgramFolder(), &inProgram)) return "";
+  const std::string data = UserDataFolder();
+  if (!data.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (!ec && write(data, &inData)) return "";
+    if (ec) inData.code = ec.value();
+  }
+  std::string text = "The statement file " + statementFile + " has been written, but the record of the launch (" +
+                     kBatchFileName + ") could not be written in the program folder " + desktop.ProgramFolder() +
+                     " (" + forms::FailureInWords(inProgram.code) + ")";
+  text += data.empty() ? ", and no data folder of yours is known."
+                       : " nor in " + data + " (" + forms::FailureInWords(inData.code) + ").";
+  return text;
 }
 
 std::string StartValidationTool(forms::Desktop& desktop, const ValidationTool& tool,
@@ -67,13 +91,16 @@ std::string StartValidationTool(forms::Desktop& desktop, const ValidationTool& t
     if (!missing.empty()) missing += ", and ";
     missing += "the tool's file " + std::string(tool.jar) + " is not in the program folder " + desktop.ProgramFolder();
   }
-  if (!missing.empty()) return "The statement file has been written, but the validation tool cannot be started: " +
-                               missing + ".";
+  const std::string statementFile = arguments.empty() ? std::string() : arguments.front();
+  if (!missing.empty())
+    return "The statement file " + statementFile + " has been written, but the validation tool cannot be started: " +
+           missing + ".";
   std::vector<std::string> command = {"-jar", jar};
   command.insert(command.end(), arguments.begin(), arguments.end());
   std::string error;
   if (!desktop.StartProgram(java, command, desktop.ProgramFolder(), &error))
-    return "The statement file has been written, but the validation tool could not be started: " + error;
+    return "The statement file " + statementFile + " has been written, but the validation tool could not be started: " +
+           error;
   return "";
 }
 

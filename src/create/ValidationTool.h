@@ -3,7 +3,8 @@
 // file: a Java program whose jar lies in the program folder. It is started
 // directly, with an argument list (no shell, no script), so that no path can
 // change what is run. The one-line "Kep.bat" that names the same launch is
-// still written into the program folder, as the record of the last launch.
+// still written, as the record of the last launch: into the program folder
+// when it can be, else into the user's data folder.
 
 #include <string>
 #include <vector>
@@ -40,14 +41,24 @@ std::vector<std::string> ToolArguments(const ValidationTool& tool, const std::st
 // and each argument between double quotes, one blank between them.
 std::string BatchLine(const ValidationTool& tool, const std::vector<std::string>& arguments);
 
-// Replaces "Kep.bat" in the program folder with the line and CR LF, through
-// a temporary file renamed over it. Throws the runtime's path/file access
-// error when it cannot.
-void WriteBatchFile(forms::Desktop& desktop, const std::string& line);
+// Where the record of a launch goes when the program folder cannot be
+// written: the user's data folder for this program, "$XDG_DATA_HOME/kep" or,
+// when that is not set (or not an absolute path), "$HOME/.local/share/kep";
+// "" when neither is known.
+std::string UserDataFolder();
+
+// Replaces "Kep.bat" in the program folder with the line and CR LF, or, when
+// that folder cannot be written (the usual case for an installed program),
+// in the user's data folder, which is made when missing. "" when it was
+// written; otherwise what stood in the way, for the user, naming the
+// statement file `statementFile` that was written before. Never throws: the
+// record never stops the launch.
+std::string WriteBatchFile(forms::Desktop& desktop, const std::string& line, const std::string& statementFile);
 
 // Starts the tool: the Java runtime found on the search path, "-jar", the
 // jar in the program folder, then the arguments, in the program folder. ""
-// when it was started; otherwise what stood in the way, for the user.
+// when it was started; otherwise what stood in the way, for the user, naming
+// the statement file (the first argument).
 std::string StartValidationTool(forms::Desktop& desktop, const ValidationTool& tool,
                                 const std::vector<std::string>& arguments);
 

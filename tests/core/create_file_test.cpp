@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "FaultyFiles.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -168,8 +172,8 @@ TEST(CreateFile, AMissingRuntimeOrJarIsNamedAndTheStatementStaysWritten) {
     std::string missing = c.missing;
     if (const auto at = missing.find("{folder}"); at != std::string::npos)
       missing.replace(at, 8, w.folders.program.string());
-    w.desktop.ExpectMessage("The statement file has been written, but the validation tool cannot be started: " +
-                            missing + ".");
+    w.desktop.ExpectMessage("The statement file " + base +
+                            ".txt has been written, but the validation tool cannot be started: " + missing + ".");
     w.form.cmdCreate.Press();
     EXPECT_TRUE(w.desktop.StartedPrograms().empty());
     EXPECT_TRUE(fs::exists(base + ".txt"));
@@ -181,11 +185,59 @@ TEST(CreateFile, AMissingRuntimeOrJarIsNamedAndTheStatementStaysWritten) {
 TEST(CreateFile, AFailedStartIsReported) {
   CreateFixture w("24Q", "2013-2014", "Q1");
   w.desktop.FailStartingPrograms("The program could not be started.");
-  w.ExpectPathsChosen((w.folders.output / "24QRQ1").string());
-  w.desktop.ExpectMessage(
-      "The statement file has been written, but the validation tool could not be started: The program could not be "
-      "started.");
+  const std::string base = (w.folders.output / "24QRQ1").string();
+  w.ExpectPathsChosen(base);
+  w.desktop.ExpectMessage("The statement file " + base +
+                          ".txt has been written, but the validation tool could not be started: The program could "
+                          "not be started.");
   w.form.cmdCreate.Press();
+}
+
+// The record of the launch never stops it: where the program folder cannot
+// be written it goes to the user's data folder, and where neither can be
+// written the tool is started all the same and the user told after.
+TEST(CreateFile, TheRecordOfTheLaunchNeverStopsTheTool) {
+  for (const bool dataWritable : {true, false}) {
+    SCOPED_TRACE(dataWritable);
+    CreateFixture w("24Q", "2013-2014", "Q1");
+    const fs::path data = w.folders.root / "data";
+    ASSERT_EQ(::setenv("XDG_DATA_HOME", data.c_str(), 1), 0);
+    test::FaultyFiles files;
+    const std::string program = w.folders.program.string();
+    files.fault = [&](int, const test::FaultyFiles::Call& call) {
+      const bool inData = call.path.rfind(data.string(), 0) == 0;
+      return call.op == test::FaultyFiles::Op::Create && (call.path.rfind(program, 0) == 0 || (inData && !dataWritable))
+                 ? EACCES
+                 : 0;
+    };
+    w.desktop.SetFiles(&files);
+    const std::string base = (w.folders.output / "24QRQ1").string();
+    w.ExpectPathsChosen(base);
+    if (!dataWritable)
+      w.desktop.ExpectMessage("The statement file " + base +
+                              ".txt has been written, but the record of the launch (Kep.bat) could not be written in "
+                              "the program folder " +
+                              program + " (permission to write there is denied) nor in " + (data / "kep").string() +
+                              " (permission to write there is denied).");
+    w.form.cmdCreate.Press();
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(w.desktop.StartedPrograms().size(), 1u);
+    EXPECT_TRUE(fs::exists(base + ".txt"));
+    EXPECT_FALSE(fs::exists(w.BatchFile()));
+    EXPECT_EQ(fs::exists(data / "kep" / "Kep.bat"), dataWritable);
+    if (dataWritable) EXPECT_NE(ReadFile(data / "kep" / "Kep.bat").find(base + ".txt"), std::string::npos);
+    EXPECT_TRUE(w.form.cmdCreate.Enabled());
+  }
+  // The data folder by the usual rules.
+  const char* saved = std::getenv("HOME");
+  const std::string home = saved ? saved : "";
+  ::setenv("HOME", "/home/someone", 1);
+  ::setenv("XDG_DATA_HOME", "relative/not/used", 1);
+  EXPECT_EQ(create::UserDataFolder(), "/home/someone/.local/share/kep");
+  ::setenv("XDG_DATA_HOME", "/data/here", 1);
+  EXPECT_EQ(create::UserDataFolder(), "/data/here/kep");
+  ::unsetenv("XDG_DATA_HOME");
+  if (saved) ::setenv("HOME", home.c_str(), 1);
 }
 
 TEST(CreateFile, ARefusedCheckHidesColumn27AndWritesNothing) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -52,12 +53,14 @@ const WritePath kPaths[] = {
        ScriptedDesktop desktop;
        desktop.SetFiles(&files);
        desktop.SetProgramFolder(fs::path(path).parent_path().string());
-       try {
-         create::WriteBatchFile(desktop, "start javaw -jar tool.jar");
-         return true;
-       } catch (const std::exception&) {
-         return false;
-       }
+       // Where the program folder fails, the record goes to a data folder of the test's.
+       const fs::path data = fs::temp_directory_path() / ("kep-safe-write-data-" + std::to_string(::getpid()));
+       ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+       const bool written = create::WriteBatchFile(desktop, "start javaw -jar tool.jar", "q2.txt").empty() &&
+                            !fs::exists(data / "kep" / "Kep.bat");
+       ::unsetenv("XDG_DATA_HOME");
+       fs::remove_all(data);
+       return written;
      }},
     {"sealed header",
      [](forms::FileSystem& files, const std::string& path, bool fails) {
