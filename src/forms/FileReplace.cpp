@@ -22,6 +22,12 @@ bool Fail(FileFailure* error, int code, std::string text) {
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
+// A failure of a step on the temporary is told of the file it replaces.
+bool Reword(FileFailure* error, const std::string& path) {
+  if (error) error->text = fmt::format("cannot write {}: {}", path, FailureInWords(error->code));
+  return false;
+}
+
 }  // namespace
 
 bool LinkTarget(const std::string& path, std::string& target, FileFailure* error) {
@@ -76,12 +82,12 @@ bool FileReplacement::Open(FileFailure* error) {
   }
   if (!stream_) {
     temporary_.clear();
-    return Fail(error, failure.code, failure.text);
+    return Fail(error, failure.code, fmt::format("cannot write {}: {}", path_, FailureInWords(failure.code)));
   }
   // The mask of a new file may have taken bits that the replaced file had.
   if (replacing_ && !files_.SetMode(temporary_, mode, error)) {
     Discard();
-    return false;
+    return Reword(error, path_);
   }
   return true;
 }
@@ -99,7 +105,7 @@ bool FileReplacement::Finish(FileFailure* error) {
   }
   if (!files_.SyncFile(temporary_, error)) {
     Discard();
-    return false;
+    return Reword(error, path_);
   }
   return true;
 }
@@ -108,11 +114,14 @@ bool FileReplacement::Place(FileFailure* error) {
   if (temporary_.empty() || stream_) return Fail(error, 0, fmt::format("cannot write {}", path_));
   if (!files_.MoveOver(temporary_, target_, error)) {
     Discard();
-    return false;
+    return Reword(error, path_);
   }
   placed_ = true;
   // The rename reaches the disk only with its folder.
-  return files_.SyncFolder(FolderOf(target_), error);
+  if (files_.SyncFolder(FolderOf(target_), error)) return true;
+  if (error) error->text = fmt::format("{} was written, but its folder could not be synced to disk: {}", path_,
+                                       FailureInWords(error->code));
+  return false;
 }
 
 void FileReplacement::Discard() {

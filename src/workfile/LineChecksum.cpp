@@ -1,5 +1,6 @@
 #include "workfile/LineChecksum.h"
 
+#include <cerrno>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -48,12 +49,13 @@ namespace kep::basGlobalFunctions {
 namespace {
 
 constexpr long kFileError = 75;  // "Path/File access error"
+constexpr long kDiskFull = 61;   // "Disk full"
 
 [[noreturn]] void Fail(const std::string& description) { throw forms::RuntimeError(kFileError, description); }
 
 }  // namespace
 
-bool funAddLineChecksums(frmKep& form, const std::string& path) {
+bool funAddLineChecksums(frmKep& form, const std::string& path, const std::string& shownAs) {
   forms::FileSystem& files = form.desktop().Files();
   try {
     if (!files.Exists(path)) return false;
@@ -78,7 +80,13 @@ bool funAddLineChecksums(frmKep& form, const std::string& path) {
           return static_cast<bool>(out);
         },
         &failure);
-    if (!sealed) Fail(failure.text);
+    if (!sealed) {
+      const std::string name = shownAs.empty() ? path : shownAs;
+      if (failure.code == ENOSPC || failure.code == EDQUOT)
+        throw forms::RuntimeError(kDiskFull, "Disk full\n\n" + name + " could not be sealed: the disk is full.");
+      Fail("Path/File access error\n\n" + name + " could not be sealed" +
+           (failure.code != 0 ? ": " + forms::FailureInWords(failure.code) : std::string()) + ".");
+    }
     return true;
   } catch (const std::exception& e) {
     ShowTrap(form, e);

@@ -38,7 +38,9 @@ namespace kep::basGlobalFunctions {
 // the same folder, which then takes the file's place. False with no message
 // when the file is missing or empty; false after the "MSG00000 : " message
 // when a step fails (the file is then left as it was).
-bool funAddLineChecksums(frmKep& form, const std::string& path);
+// `shownAs`, when given, is the name its message gives the file (the
+// statement's own, when `path` is the temporary it is being written under).
+bool funAddLineChecksums(frmKep& form, const std::string& path, const std::string& shownAs = "");
 
 // True when `line` ends in the checksum of the text before those 20 digits,
 // and that text is at least two characters long.

@@ -1,5 +1,6 @@
 #include "workfile/SaveStatement.h"
 
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ namespace {
 namespace gf = basGlobalFunctions;
 
 constexpr long kFileError = 75;  // "Path/File access error"
+constexpr long kDiskFull = 61;   // "Disk full"
 
 // Writes the new content of one file of the set and syncs it; false when
 // any byte failed.
@@ -33,6 +35,20 @@ bool WriteFile(forms::FileReplacement& file, const auto& write, forms::FileFailu
     return false;
   }
   return file.Finish(error);
+}
+
+// "<what>: <the failure in the user's words>."
+std::string InWords(const forms::FileFailure& failure, const std::string& what) {
+  return failure.code != 0 ? what + ": " + forms::FailureInWords(failure.code) + "." : what + ".";
+}
+
+// The trap's error for a file that could not be written: the runtime's "Disk
+// full" for a full disk, its "Path/File access error" for anything else.
+forms::RuntimeError FileError(const forms::FileFailure& failure, const std::string& what) {
+  const bool full = failure.code == ENOSPC || failure.code == EDQUOT;
+  return forms::RuntimeError(full ? kDiskFull : kFileError,
+                             std::string(full ? "Disk full" : "Path/File access error") + "\n\n" +
+                                 InWords(failure, what));
 }
 
 // The deductee grid that the form number names; 27EQ's for any other text.
@@ -60,6 +76,11 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
       return false;
     }
     existedBefore = files.Kind(path) == forms::FileKind::File;
+    // A folder under the statement's name is never replaced.
+    if (files.Kind(path) == forms::FileKind::Folder)
+      throw forms::RuntimeError(kFileError, "Path/File access error\n\n" + path +
+                                                " is a folder, not a file: the statement cannot be saved under that "
+                                                "name. Nothing was changed.");
     gf::prcClearBatchHeaderFields(form);
     if (const std::optional<std::string> box = workfile::UnsavableField(form)) {
       ShowMessage(form,
@@ -72,22 +93,37 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
     workfile::FillHeaderBuffers(form);
     const std::string line = workfile::BuildHeaderLine(form);
 
-    workfile::FileSet set(files, path);
-    forms::FileFailure failure;
-    forms::FileReplacement* header = set.Add(path, &failure);
-    if (!header ||
-        !WriteFile(*header, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); }, &failure))
-      throw forms::RuntimeError(kFileError, "Path/File access error: " + failure.text);
-
     struct Grid {
       const forms::Sheet* grid;
       int number;
       const char* failure;
     };
     const bool salary = form.txtFormNo.Text() == "24Q" && form.cboQuarter.Text() == "Q4";
-    for (const Grid& g : {Grid{&form.sprChallan, 1, "Error in saving challan spread"},
+    const Grid grids[] = {Grid{&form.sprChallan, 1, "Error in saving challan spread"},
                           Grid{&DeducteeGridOf(form), 2, "Error in saving Annexure spread"},
-                          Grid{salary ? &form.sprSalary : nullptr, 3, "Error in saving Salary spread"}}) {
+                          Grid{salary ? &form.sprSalary : nullptr, 3, "Error in saving Salary spread"}};
+    // Nor is a folder under the name of a grid file the save writes; the save
+    // stops before anything moves.
+    for (const Grid& g : grids) {
+      const std::string target = workfile::GridFile(path, g.number);
+      if (g.grid && files.Kind(target) == forms::FileKind::Folder) {
+        ShowMessage(form,
+                    std::string(g.failure) + "\n\n" + target +
+                        " is a folder, not a file: the statement cannot be saved beside it. Nothing was changed.",
+                    forms::MsgIcon::Critical);
+        SayEarlierSetKept(form, existedBefore, path);
+        return false;
+      }
+    }
+
+    workfile::FileSet set(files, path);
+    forms::FileFailure failure;
+    forms::FileReplacement* header = set.Add(path, &failure);
+    if (!header ||
+        !WriteFile(*header, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); }, &failure))
+      throw FileError(failure, "The statement could not be saved at " + path);
+
+    for (const Grid& g : grids) {
       const std::string target = workfile::GridFile(path, g.number);
       if (!g.grid) {
         set.Retire(target);  // a salary file of an earlier save goes with the new set
@@ -95,21 +131,21 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
       }
       forms::FileReplacement* file = set.Add(target, &failure);
       if (!file || !WriteFile(*file, [&](std::ostream& out) { return g.grid->SaveToStream(out); }, &failure)) {
-        ShowMessage(form, g.failure, forms::MsgIcon::Critical);
+        ShowMessage(form, std::string(g.failure) + "\n\n" + InWords(failure, target + " could not be written"),
+                    forms::MsgIcon::Critical);
         SayEarlierSetKept(form, existedBefore, path);
         return false;
       }
     }
 
-    if (!gf::funAddLineChecksums(form, header->Temporary())) {
+    if (!gf::funAddLineChecksums(form, header->Temporary(), path)) {
       SayEarlierSetKept(form, existedBefore, path);
       return false;
     }
 
     bool restored = true;
     if (!set.Commit(&failure, &restored)) {
-      ShowMessage(form, "The statement could not be saved at " + path + ": " + failure.text,
-                  forms::MsgIcon::Critical);
+      ShowMessage(form, InWords(failure, "The statement could not be saved at " + path), forms::MsgIcon::Critical);
       if (restored) SayEarlierSetKept(form, existedBefore, path);
       return false;
     }

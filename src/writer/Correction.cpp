@@ -105,9 +105,14 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
           if (!s.gstrExceedChallans.empty()) {
             const std::string list = s.gstrExceedChallans;
             s.gstrExceedChallans.clear();
+            // No file is written; an earlier one of the name is still there.
+            const std::string kept =
+                file.Replacing() ? "No statement file was written; the earlier file " + file.Path() +
+                                       " is still there, as it was."
+                                 : "No statement file was written, and there is no earlier file " + file.Path() + ".";
             form.desktop().MsgBox(
                 "Deductee deposit amount exceeds the Challan / transfer voucher amount for Challan Serial Number(s) "
-                ": " + list,
+                ": " + list + "\n\n" + kept,
                 forms::MsgButtons::OkOnly, forms::MsgIcon::None, kTitle);
             return false;
           }

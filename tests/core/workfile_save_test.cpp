@@ -94,6 +94,7 @@ TEST_F(SaveOpen, AFailureAtAnyStepKeepsTheEarlierSetWholeAndLoadable) {
       continue;
     }
     EXPECT_EQ(w.desktop.Messages().back().text, "File Not saved properly");
+    for (const auto& m : w.desktop.Messages()) EXPECT_EQ(m.text.find(".tmp"), std::string::npos) << m.text;
     bool saysKept = false;
     for (const auto& m : w.desktop.Messages())
       saysKept |= m.text == "The statement saved earlier at " + path + " is kept as it was.";
@@ -108,6 +109,70 @@ TEST_F(SaveOpen, AFailureAtAnyStepKeepsTheEarlierSetWholeAndLoadable) {
   later.desktop.ExpectMessage("File Opened Successfully");
   later.form.cmdOpen.Press();
   EXPECT_EQ(later.form.txtName.Text(), "ACME  TRADERS");
+}
+
+// A folder under the statement's name, or under a grid file's, is refused
+// before anything moves, naming it; it keeps what it holds, even when empty.
+TEST_F(SaveOpen, AFolderIsNeverSavedOver) {
+  const std::string kept = " Nothing was changed.";
+  const std::pair<std::string, std::string> cases[] = {
+      {"stmt", "MSG00000 : 75 : Path/File access error\n\n" + path +
+                   " is a folder, not a file: the statement cannot be saved under that name." + kept},
+      {"stmt1.ss3", "Error in saving challan spread\n\n" + path +
+                        "1.ss3 is a folder, not a file: the statement cannot be saved beside it." + kept},
+      {"stmt2.ss3", "Error in saving Annexure spread\n\n" + path +
+                        "2.ss3 is a folder, not a file: the statement cannot be saved beside it." + kept},
+      {"stmt3.ss3", "Error in saving Salary spread\n\n" + path +
+                        "3.ss3 is a folder, not a file: the statement cannot be saved beside it." + kept},
+  };
+  for (const auto& [name, message] : cases) {
+    for (const bool empty : {true, false}) {
+      SCOPED_TRACE(name + (empty ? " (empty)" : ""));
+      std::filesystem::create_directory(folder.File(name));
+      if (!empty) WriteAll(folder.File(name) + "/inside", "KEEP");
+      StatementWindow w("24Q");
+      Fill24Q(w);
+      w.desktop.ExpectFileDialog(path);
+      w.desktop.ExpectMessage(message);
+      w.desktop.ExpectMessage("File Not saved properly");
+      w.form.cmdSave.Press();
+      EXPECT_TRUE(w.form.state.gblnSaveFailed);
+      EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+      EXPECT_TRUE(std::filesystem::is_directory(folder.File(name)));
+      if (!empty) EXPECT_EQ(ReadAll(folder.File(name) + "/inside"), "KEEP");
+      std::filesystem::remove_all(folder.File(name));
+    }
+  }
+}
+
+// A full disk is told in the user's words, naming the statement's own file,
+// never a hidden temporary, and saying that the earlier set is kept.
+TEST_F(SaveOpen, AFullDiskIsToldInTheUsersWords) {
+  StatementWindow earlier("24Q");
+  Fill24Q(earlier);
+  earlier.Save(path);
+  const std::pair<std::string, std::string> cases[] = {
+      {".stmt.", "MSG00000 : 61 : Disk full\n\nThe statement could not be saved at " + path + ": the disk is full."},
+      {".stmt2.ss3.", "Error in saving Annexure spread\n\n" + path + "2.ss3 could not be written: the disk is full."},
+  };
+  for (const auto& [temporary, message] : cases) {
+    SCOPED_TRACE(temporary);
+    StatementWindow w("24Q");
+    Fill24Q(w);
+    FaultyFiles files;
+    bool struck = false;
+    files.fullDisk = [&, prefix = temporary](const std::string& p) {
+      if (struck || std::filesystem::path(p).filename().string().rfind(prefix, 0) != 0) return false;
+      return struck = true;
+    };
+    w.desktop.SetFiles(&files);
+    w.desktop.ExpectFileDialog(path);
+    w.desktop.ExpectMessage(message);
+    w.desktop.ExpectMessage("The statement saved earlier at " + path + " is kept as it was.");
+    w.desktop.ExpectMessage("File Not saved properly");
+    w.form.cmdSave.Press();
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"stmt", "stmt1.ss3", "stmt2.ss3", "stmt3.ss3"}));
+  }
 }
 
 TEST_F(SaveOpen, ASaveWithoutSalariesRemovesTheEarlierSalaryFile) {

@@ -305,7 +305,9 @@ TEST_F(Correction24Q, DepositAboveThePendingAmountStopsTheFile) {
   EXPECT_FALSE(Create());
   ASSERT_EQ(desktop.Messages().size(), shown + 1);
   EXPECT_EQ(Message(0).text,
-            "Deductee deposit amount exceeds the Challan / transfer voucher amount for Challan Serial Number(s) : 1");
+            "Deductee deposit amount exceeds the Challan / transfer voucher amount for Challan Serial Number(s) : 1\n\n"
+            "No statement file was written; the earlier file " +
+                target + " is still there, as it was.");
   EXPECT_EQ(Message(0).icon, forms::MsgIcon::None);
   EXPECT_EQ(ReadFile(target), "EARLIER FILE\r\n");
   EXPECT_FALSE(std::filesystem::exists(target + ".out"));

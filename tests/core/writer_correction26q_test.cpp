@@ -204,7 +204,9 @@ TEST_F(Correction26Q, OverDepositStopsTheFile) {
   form.sprAnnexure26Q.SetText(5, dd::TotalTaxDeposited, "515.01");
   SetRow(form.sprChallan, 3, {{ch::BookingStatus, "M"}, {ch::PendingAmount, "0.00"}});
   desktop.ExpectMessage(
-      "Deductee deposit amount exceeds the Challan / transfer voucher amount for Challan Serial Number(s) : 1");
+      "Deductee deposit amount exceeds the Challan / transfer voucher amount for Challan Serial Number(s) : 1\n\nNo "
+      "statement file was written; the earlier file " +
+      target + " is still there, as it was.");
   EXPECT_FALSE(Create());
   EXPECT_EQ(Message(0).icon, forms::MsgIcon::None);
   EXPECT_EQ(Message(0).title, "Kep");

@@ -257,13 +257,23 @@ TEST(CorrectionForm27Q, DepositsAboveThePendingAmountStopTheFile) {
   st.form.sprChallan.SetText(3, ch::PendingAmount, "100.00");
   st.form.state.gstrExceedChallans = "9";  // left by an earlier failed file
   st.desktop.ExpectMessage(
-      "Deductee deposit amount exceeds the Challan / transfer voucher amount for Challan Serial Number(s) : 1");
+      "Deductee deposit amount exceeds the Challan / transfer voucher amount for Challan Serial Number(s) : 1\n\nNo "
+      "statement file was written; the earlier file " +
+      st.target + " is still there, as it was.");
   EXPECT_FALSE(st.Create());
   EXPECT_EQ(st.Message(0).icon, forms::MsgIcon::None);
   EXPECT_EQ(st.Message(0).title, "Kep");
   EXPECT_EQ(st.form.state.gstrExceedChallans, "");
   EXPECT_EQ(ReadFile(st.target), "EARLIER FILE\r\n");
   EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
+  // Without an earlier file the message says there is none.
+  std::filesystem::remove(st.target);
+  st.desktop.ExpectMessage(
+      "Deductee deposit amount exceeds the Challan / transfer voucher amount for Challan Serial Number(s) : 1\n\nNo "
+      "statement file was written, and there is no earlier file " +
+      st.target + ".");
+  EXPECT_FALSE(st.Create());
+  EXPECT_FALSE(std::filesystem::exists(st.target));
   // Exactly the pending amount passes.
   st.form.sprChallan.SetText(3, ch::PendingAmount, "104.00");
   EXPECT_TRUE(st.Create());

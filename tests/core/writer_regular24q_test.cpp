@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FaultyFiles.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -205,6 +207,16 @@ TEST_F(Failures, AFailedWriteLeavesTheEarlierFileWhole) {
   EXPECT_EQ(Message(0).text, "MSG00000 : 57 : Device I/O error\n\nThe statement file " + target +
                                  " could not be written. The earlier file of that name is kept as it was.");
   EXPECT_EQ(Message(0).icon, forms::MsgIcon::Critical);
+}
+
+TEST_F(Failures, AFullDiskIsToldInTheUsersWords) {
+  test::FaultyFiles files;
+  files.fullDisk = [](const std::string&) { return true; };
+  desktop.SetFiles(&files);
+  desktop.ExpectMessage("MSG00000 : 61 : Disk full\n\nThe statement file " + target +
+                        " could not be written: the disk is full. The earlier file of that name is kept as it was.");
+  EXPECT_FALSE(Create());
+  EXPECT_EQ(ReadFile(target), "EARLIER FILE\r\n");
 }
 
 TEST_F(Failures, AFieldWithACaretFailsItsRecord) {
