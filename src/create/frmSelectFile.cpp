@@ -99,7 +99,7 @@ void frmSelectFile::Validate() {
   // The output path accepted last time is written over only when the user
   // says so, as when it is chosen.
   if (outputBase_.empty() && !rememberedBase_.empty()) {
-    if (owner_.desktop().Files().Exists(rememberedBase_ + ".txt") &&
+    if (owner_.desktop().Files().Kind(rememberedBase_ + ".txt") == forms::FileKind::File &&
         owner_.desktop().MsgBox("Do you wish to overwrite the existing File?", forms::MsgButtons::YesNo,
                                 forms::MsgIcon::None, kVersion) == forms::MsgAnswer::No)
       return;
@@ -164,7 +164,9 @@ bool funGetSaveFileName(frmKep& form, forms::CommonDialog& dialog, std::string& 
     dialog.ShowSave();
     path = WithoutUploadExtension(dialog.FileName);
     RememberFolder(form, path);
-    if (!path.empty() && form.desktop().Files().Exists(path + ".txt")) {
+    // Only a file is "the existing File": a folder of that name is left for
+    // the write to refuse.
+    if (!path.empty() && form.desktop().Files().Kind(path + ".txt") == forms::FileKind::File) {
       if (form.desktop().MsgBox("Do you wish to overwrite the existing File?", forms::MsgButtons::YesNo,
                                 forms::MsgIcon::None, kVersion) == forms::MsgAnswer::No) {
         path.clear();

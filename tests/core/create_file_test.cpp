@@ -337,6 +337,22 @@ TEST(SelectPath, ProposesFormKindAndQuarterAndAddsTxtToWhatIsChosen) {
   EXPECT_EQ(w.desktop.FileDialogs().at(1).fileName, "26QCQ1");
 }
 
+// A folder of the statement file's name is no file to overwrite: the dialog
+// asks nothing, and the write refuses the folder later.
+TEST(SelectPath, AFolderOfTheFilesNameAsksNoOverwriteQuestion) {
+  DialogWindow w;
+  const std::string base = (w.folders.output / "26QRQ1").string();
+  fs::create_directories(base + ".txt");
+  w.desktop.ExpectFileDialog(base);
+  const auto paths = w.Show([](frmSelectFile& d) {
+    d.btnCreateFilePath.Press();
+    d.cmdValidate.Press();
+  });
+  ASSERT_TRUE(paths);
+  EXPECT_EQ(paths->outputBase, base);
+  for (const auto& m : w.desktop.Messages()) EXPECT_NE(m.text, "Do you wish to overwrite the existing File?");
+}
+
 TEST(SelectPath, AnExistingFileIsReplacedOnlyAfterYes) {
   DialogWindow w;
   const std::string base = (w.folders.output / "26QRQ1").string();
