@@ -12,15 +12,6 @@ namespace {
 namespace c = col::challan;
 namespace d = col::deductee;
 
-ChoiceList ListOf(const forms::ComboBox& list) {
-  ChoiceList out;
-  out.name = list.Name();
-  out.anyText = list.ListStyle() == forms::ComboBox::Style::DropDownCombo;
-  out.items.reserve(static_cast<std::size_t>(list.ListCount()));
-  for (int i = 0; i < list.ListCount(); ++i) out.items.push_back(list.List(i));
-  return out;
-}
-
 bool Amount(const forms::Sheet& grid, int row, int col) {
   return forms::ParsePaise("0" + std::string(grid.TextView(row, col))).has_value();
 }
@@ -37,12 +28,12 @@ ImportContext ContextOf(const frmKep& form, bool consolidated, bool emptied) {
   ctx.orgRRNo = s.gstrOrgRRNo;
   ctx.prevRRNo = s.gstrPrevRRNo;
   ctx.chosenStartYear = model::ChosenStartYear(form);
-  ctx.finYears = ListOf(form.cboFinYr);
-  ctx.quarters = ListOf(form.cboQuarter);
-  ctx.states = ListOf(form.cboState);
-  ctx.statesRes = ListOf(form.cboStateRes);
-  ctx.addressChange = ListOf(form.cbochange);
-  ctx.resChange = ListOf(form.cboChangeResDedTax);
+  ctx.finYears = forms::ListChoices::Of(form.cboFinYr);
+  ctx.quarters = forms::ListChoices::Of(form.cboQuarter);
+  ctx.states = forms::ListChoices::Of(form.cboState);
+  ctx.statesRes = forms::ListChoices::Of(form.cboStateRes);
+  ctx.addressChange = forms::ListChoices::Of(form.cbochange);
+  ctx.resChange = forms::ListChoices::Of(form.cboChangeResDedTax);
   ctx.stateNameCount = form.cboStateName.ListCount();
   ctx.ministryCount = form.cboMinistryName.ListCount();
   if (emptied) return ctx;

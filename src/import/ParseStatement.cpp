@@ -38,17 +38,6 @@
 
 namespace kep::import {
 
-bool ChoiceList::Offers(std::string_view text) const {
-  if (anyText) return true;
-  return std::any_of(items.begin(), items.end(), [text](const std::string& item) { return forms::EqualsIgnoreCase(item, text); });
-}
-
-int ChoiceList::FindExact(std::string_view text) const {
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i] == text) return static_cast<int>(i);
-  return -1;
-}
-
 namespace {
 
 using forms::MsgIcon;
@@ -244,12 +233,12 @@ std::string LongYear(const RecordLine& line, int field, std::string_view code) {
   return fmt::format("{}-{}{}", code.substr(0, 4), code.substr(0, 2), code.substr(4, 2));
 }
 
-void Choose(const RecordLine& line, int field, const ChoiceList& list, std::string_view text) {
+void Choose(const RecordLine& line, int field, const forms::ListChoices& list, std::string_view text) {
   if (!list.Offers(text))
     line.Refuse(field, refusal::BadValue, fmt::format("\"{}\" is not an entry of {}", text, list.name));
 }
 
-void ChooseState(const RecordLine& line, int field, const ChoiceList& list) {
+void ChooseState(const RecordLine& line, int field, const forms::ListChoices& list) {
   const std::string_view code = line.Required(field);
   std::string twoDigits(code);
   if (const auto n = WholeNumber(code, 99)) twoDigits = fmt::format("{:02}", *n);

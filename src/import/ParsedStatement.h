@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "forms/Desktop.h"
+#include "forms/ListChoices.h"
 #include "import/ImportFile.h"
 #include "model/Headings.h"
 
@@ -92,15 +93,6 @@ struct ParsedStatement {
 };
 
 // The entries of a list a field must name.
-struct ChoiceList {
-  std::string name;
-  bool anyText = false;  // an editable list takes any text
-  std::vector<std::string> items;
-  // Whether choosing `text` by its text would take (letter case aside).
-  bool Offers(std::string_view text) const;
-  // The position of the entry reading exactly `text`; -1 if none.
-  int FindExact(std::string_view text) const;
-};
 
 // A challan row as a deductee fill reads it: whether its amounts read as
 // amounts.
@@ -118,7 +110,7 @@ struct ImportContext {
   std::string prevRRNo;
   int chosenStartYear = 0;   // the year chosen (0: none)
 
-  ChoiceList finYears, quarters, states, statesRes, addressChange, resChange;
+  forms::ListChoices finYears, quarters, states, statesRes, addressChange, resChange;
   int stateNameCount = 0;
   int ministryCount = 0;
 

@@ -81,7 +81,7 @@ std::string ScreenYear(const std::string& code, int field) {
 }
 
 // The entry a choice of `text` takes in the list named `name`.
-std::string Select(const Choices& list, const char* name, const std::string& text, int field) {
+std::string Select(const forms::ListChoices& list, const char* name, const std::string& text, int field) {
   std::optional<std::string> taken = list.Take(text);
   if (!taken)
     throw FieldError{kInvalidProperty,
@@ -294,14 +294,6 @@ class Checks {
   double importedSalaries_ = c_.importedSalaries;
 };
 
-Choices ChoicesOf(const forms::ComboBox& list) {
-  Choices out;
-  out.anyText = list.ListStyle() == forms::ComboBox::Style::DropDownCombo;
-  out.items.reserve(static_cast<std::size_t>(list.ListCount()));
-  for (int i = 0; i < list.ListCount(); ++i) out.items.push_back(list.List(i));
-  return out;
-}
-
 std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -318,13 +310,6 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
 
 }  // namespace
 
-std::optional<std::string> Choices::Take(std::string_view text) const {
-  if (anyText) return std::string(text);
-  for (const std::string& item : items)
-    if (forms::EqualsIgnoreCase(item, text)) return item;
-  return std::nullopt;
-}
-
 OpenContext OpenContextOf(const frmKep& form) {
   const KepState& s = form.state;
   OpenContext c;
@@ -339,14 +324,14 @@ OpenContext OpenContextOf(const frmKep& form) {
   c.importedChallans = s.gdblImportedChallans;
   c.importedDeductees = s.gdblImportedDeductees;
   c.importedSalaries = s.gdblImportedSalaries;
-  c.finYears = ChoicesOf(form.cboFinYr);
-  c.quarters = ChoicesOf(form.cboQuarter);
-  c.states = ChoicesOf(form.cboState);
-  c.statesRes = ChoicesOf(form.cboStateRes);
-  c.addressChange = ChoicesOf(form.cbochange);
-  c.resChange = ChoicesOf(form.cboChangeResDedTax);
-  c.updateDet = ChoicesOf(form.cboUpdateDet);
-  c.regSmt = ChoicesOf(form.cboRegSmt);
+  c.finYears = forms::ListChoices::Of(form.cboFinYr);
+  c.quarters = forms::ListChoices::Of(form.cboQuarter);
+  c.states = forms::ListChoices::Of(form.cboState);
+  c.statesRes = forms::ListChoices::Of(form.cboStateRes);
+  c.addressChange = forms::ListChoices::Of(form.cbochange);
+  c.resChange = forms::ListChoices::Of(form.cboChangeResDedTax);
+  c.updateDet = forms::ListChoices::Of(form.cboUpdateDet);
+  c.regSmt = forms::ListChoices::Of(form.cboRegSmt);
   c.stateNameCount = form.cboStateName.ListCount();
   c.ministryCount = form.cboMinistryName.ListCount();
   c.challanCols = form.sprChallan.MaxCols();

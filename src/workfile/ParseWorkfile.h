@@ -16,6 +16,7 @@
 
 #include "forms/Desktop.h"
 #include "forms/Files.h"
+#include "forms/ListChoices.h"
 #include "forms/Sheet.h"
 
 namespace kep {
@@ -25,13 +26,6 @@ class frmKep;
 namespace kep::workfile {
 
 // The entries of a list of the particulars page.
-struct Choices {
-  bool anyText = false;  // an editable list takes any text
-  std::vector<std::string> items;
-  // The entry a choice of `text` would take (letter case aside); none when
-  // the list has no such entry and takes no other text.
-  std::optional<std::string> Take(std::string_view text) const;
-};
 
 // What the checks read of the window before the open.
 struct OpenContext {
@@ -46,7 +40,7 @@ struct OpenContext {
   double importedChallans = 0;
   double importedDeductees = 0;
   double importedSalaries = 0;
-  Choices finYears, quarters, states, statesRes, addressChange, resChange, updateDet, regSmt;
+  forms::ListChoices finYears, quarters, states, statesRes, addressChange, resChange, updateDet, regSmt;
   int stateNameCount = 0;
   int ministryCount = 0;
   // The columns of the grids the files go to; -1: the form has no deductee grid.

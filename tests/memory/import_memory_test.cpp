@@ -90,7 +90,7 @@ std::string File(const std::vector<std::string>& records, const std::string& aft
 ImportContext Context() {
   ImportContext c;
   c.formNo = "26Q";
-  for (kep::import::ChoiceList* list : {&c.quarters, &c.states, &c.statesRes, &c.addressChange, &c.resChange})
+  for (forms::ListChoices* list : {&c.quarters, &c.states, &c.statesRes, &c.addressChange, &c.resChange})
     list->anyText = true;
   c.finYears.items = {"Select", "2013-2014"};
   c.stateNameCount = 40;

@@ -12,15 +12,15 @@
 namespace kep::test {
 
 
-inline import::ChoiceList ChoiceOf(std::string name, std::initializer_list<std::string> items) {
-  import::ChoiceList list;
+inline forms::ListChoices ChoiceOf(std::string name, std::initializer_list<std::string> items) {
+  forms::ListChoices list;
   list.name = std::move(name);
   list.items = items;
   return list;
 }
 
-inline import::ChoiceList StateChoices(std::string name) {
-  import::ChoiceList list = ChoiceOf(std::move(name), {"Select"});
+inline forms::ListChoices StateChoices(std::string name) {
+  forms::ListChoices list = ChoiceOf(std::move(name), {"Select"});
   for (int code = 1; code <= 99; ++code) {
     const std::string state = kep::basGlobalFunctions::funGetStateName(code < 10 ? "0" + std::to_string(code)
                                                                               : std::to_string(code));
