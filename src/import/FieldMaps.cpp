@@ -1,6 +1,5 @@
-// The field maps of the imported deductee, collectee and salary lines. The
-// deductee maps are drawn from the record's two-way tables, which the writer
-// reads too; the salary map is the import's own.
+// The field maps of the imported deductee, collectee and salary lines, drawn
+// from the records' two-way tables, which the writer reads too.
 
 #include <algorithm>
 #include <vector>
@@ -15,19 +14,16 @@ namespace kep::import {
 
 namespace {
 
-namespace s = col::salary;
-using T = Take;
-
 // The fields a form's table reads, in field order; the columns of one field
 // go in one entry, in the table's order.
-std::vector<FieldMapEntry> ReadMap(std::span<const writer::DeducteeField> table) {
-  std::vector<const writer::DeducteeField*> rows;
-  for (const writer::DeducteeField& r : table)
+std::vector<FieldMapEntry> ReadMap(std::span<const writer::RecordField> table) {
+  std::vector<const writer::RecordField*> rows;
+  for (const writer::RecordField& r : table)
     if (r.consolidated != 0) rows.push_back(&r);
   std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->consolidated < b->consolidated; });
   std::vector<FieldMapEntry> map;
   std::size_t used = 0;  // columns of the last entry
-  for (const writer::DeducteeField* r : rows) {
+  for (const writer::RecordField* r : rows) {
     FieldMapEntry* e = map.empty() ? nullptr : &map.back();
     if (!e || e->field != r->consolidated || e->take != r->take || e->last != r->last || used == e->cols.size()) {
       map.push_back({r->consolidated, r->take, {}, r->last});
@@ -38,36 +34,6 @@ std::vector<FieldMapEntry> ReadMap(std::span<const writer::DeducteeField> table)
   }
   return map;
 }
-
-constexpr FieldMapEntry kSalary[] = {
-    {4, T::AsRead, {s::SalarySerialNo}},
-    {7, T::AsRead, {s::EmployeePan}},
-    {9, T::AsRead, {s::EmployeeName}},
-    {10, T::Category, {s::EmployeeCategory}},
-    {11, T::Date, {s::EmployedFrom}},
-    {12, T::Date, {s::EmployedTo}},
-    {13, T::AsRead, {s::TotalSalary}},
-    {16, T::AsRead, {s::TotalDeduction16}},
-    {17, T::AsRead, {s::SalaryIncome}},
-    {18, T::AsRead, {s::OtherIncome}},
-    {19, T::AsRead, {s::GrossTotalIncome, s::LastGrossTotalIncome}},
-    {22, T::AsRead, {s::TotalChapterVIA}},
-    {23, T::AsRead, {s::TotalTaxableIncome}},
-    {24, T::AsRead, {s::IncomeTax}},
-    {25, T::AsRead, {s::SurchargeAmount}},
-    {26, T::AsRead, {s::CessAmount}},
-    {27, T::AsRead, {s::Relief89}},
-    {28, T::AsRead, {s::TaxPayableAfterRelief}},
-    {29, T::AsRead, {s::TotalTds}},
-    {30, T::AsRead, {s::TaxShortfall}},
-    {31, T::PanFlag, {s::PanFlag}},
-    {32, T::Counter, {s::PanCounter}},
-    {35, T::Trim, {s::SalaryCurrentEmployer}},
-    {36, T::Trim, {s::SalaryPreviousEmployers}},
-    {37, T::Trim, {s::TdsCurrentEmployer}},
-    {38, T::Trim, {s::TdsPreviousEmployers}},
-    {39, T::Trim, {s::HigherRateNoPan}, true},
-};
 
 namespace c = col::challan;
 
@@ -113,7 +79,10 @@ FieldMap DeducteeMap27EQ() {
   static const std::vector<FieldMapEntry> map = ReadMap(writer::DeducteeTable27EQ());
   return map;
 }
-FieldMap SalaryMap() { return kSalary; }
+FieldMap SalaryMap() {
+  static const std::vector<FieldMapEntry> map = ReadMap(writer::SalaryTable());
+  return map;
+}
 
 void RequireFields(const RecordLine& line, FieldMap map) {
   for (const FieldMapEntry& e : map)

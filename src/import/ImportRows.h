@@ -12,6 +12,7 @@
 #include "import/ImportFile.h"
 #include "model/Headings.h"
 #include "writer/DeducteeTable.h"
+#include "writer/SalaryTable.h"
 
 namespace kep::import {
 
@@ -43,7 +44,8 @@ FieldMap DeducteeMap24Q();
 FieldMap DeducteeMap26Q();
 FieldMap DeducteeMap27Q();
 FieldMap DeducteeMap27EQ();
-// Salary-detail lines of Form 24Q.
+// Salary-detail lines of Form 24Q, in field order: drawn from the two-way
+// table of writer/SalaryTable.h.
 FieldMap SalaryMap();
 
 // The fields a correction's deductee line (mode "U" or "A") writes, by form,

@@ -1,6 +1,5 @@
 #include "writer/DeducteeFields.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "writer/DeducteeTable.h"
@@ -8,15 +7,6 @@
 namespace kep::writer {
 
 namespace {
-
-// The columns the writer reads, in field order.
-std::vector<FieldColumn> UploadColumns(std::span<const DeducteeField> table) {
-  std::vector<FieldColumn> columns;
-  for (const DeducteeField& r : table)
-    if (r.upload != 0) columns.push_back({r.upload, r.column});
-  std::sort(columns.begin(), columns.end(), [](FieldColumn a, FieldColumn b) { return a.field < b.field; });
-  return columns;
-}
 
 //                                panUpdate depositDate minRefNo reasonB deletedRefNo c9KeepsRefNo
 constexpr DeducteeRules kRules24Q{false, true, 0, false, false, false};

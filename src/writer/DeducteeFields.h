@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "writer/FieldTable.h"
+
 namespace kep::writer {
 
 // The fields of the deductee detail record ("DD"), by number.
@@ -48,12 +50,6 @@ inline constexpr int Remittance = 36;     // Form 27Q: nature of remittance code
 inline constexpr int Ack15CA = 37;        // Form 27Q
 inline constexpr int Country = 38;        // Form 27Q: country of residence code
 }  // namespace dd_field
-
-// A field of the record and the column of the form's grid it carries.
-struct FieldColumn {
-  int field;
-  int column;
-};
 
 // How a form's deductee record differs from the others'.
 struct DeducteeRules {

@@ -12,40 +12,11 @@ namespace d = col::deductee;
 using W = Way;
 using T = Take;
 
-// A row's marker agrees with its field numbers.
-constexpr bool Fits(const DeducteeField& r) {
-  switch (r.way) {
-    case W::Same:
-    case W::UpTo2012:
-      return r.upload != 0 && r.upload == r.consolidated;
-    case W::AfterSection:
-      return r.upload >= f::Section && r.consolidated == r.upload + 1;
-    case W::Crossed:
-      return r.upload != 0 && r.consolidated != 0 && r.upload != r.consolidated;
-    case W::WrittenOnly:
-      return r.upload != 0 && r.consolidated == 0;
-    case W::ReadOnly:
-      return r.upload == 0 && r.consolidated != 0;
-  }
-  return false;
-}
-
-// Every row fits its marker, and no upload field is written twice.
-template <std::size_t N>
-constexpr bool Sound(const DeducteeField (&table)[N]) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (!Fits(table[i])) return false;
-    for (std::size_t j = i + 1; j < N; ++j)
-      if (table[i].upload != 0 && table[i].upload == table[j].upload) return false;
-  }
-  return true;
-}
-
 // The reference number as filed is written twice in Form 24Q (fields 11 and
 // 12), and the PAN, totals and reference number as filed are written from
 // the hidden copies the import fills from the current fields.
 namespace a24 = col::ann24q;
-constexpr DeducteeField k24Q[] = {
+constexpr RecordField k24Q[] = {
     {d::ChallanSerialNo, f::ChallanSerial, 4, W::Same, T::ChallanSerial},
     {d::DeducteeSerialNo, f::DeducteeSerial, 5, W::Same},
     {d::DeducteeUpdateMode, f::Mode, 0, W::WrittenOnly},
@@ -79,8 +50,8 @@ constexpr DeducteeField k24Q[] = {
     {d::ReasonCode, f::Reason, 30, W::Same, T::Reason},
     {a24::PanFlag, 0, 31, W::ReadOnly, T::PanFlag},
     {a24::PanCounter, 0, 32, W::ReadOnly, T::Counter},
-    {d::SectionCode, f::Section, 34, W::AfterSection, T::Trim},
-    {a24::Certificate197No, f::Certificate, 35, W::AfterSection, T::Trim, true},
+    {d::SectionCode, f::Section, 34, W::OneLater, T::Trim},
+    {a24::Certificate197No, f::Certificate, 35, W::OneLater, T::Trim, true},
 };
 
 // Forms 26Q, 27Q and 27EQ share their first fields; only their columns
@@ -115,10 +86,10 @@ constexpr DeducteeField k24Q[] = {
       {q::AdjustmentRemark, f::Remark, 0, W::WrittenOnly},                                 \
       {q::PanFlag, 0, 31, W::ReadOnly, T::PanFlag},                                        \
       {q::PanCounter, 0, 32, W::ReadOnly, T::Counter},                                     \
-      {d::SectionCode, f::Section, 34, W::AfterSection, T::Trim}
+      {d::SectionCode, f::Section, 34, W::OneLater, T::Trim}
 
 namespace a26 = col::ann26q;
-constexpr DeducteeField k26Q[] = {
+constexpr RecordField k26Q[] = {
     KEP_DEDUCTEE_HEAD(a26),
     {d::LastDeducteePan, 0, 10, W::ReadOnly},
     {d::DeducteePan, f::Pan, 10, W::Same},
@@ -130,11 +101,11 @@ constexpr DeducteeField k26Q[] = {
     {a26::RateOfDeduction, f::Rate, 26, W::Same},
     {a26::BookEntryOrCash, f::BookEntry, 28, W::Same, T::YesNo},
     KEP_DEDUCTEE_TAIL(a26),
-    {a26::Certificate197No, f::Certificate, 35, W::AfterSection, T::Trim},
+    {a26::Certificate197No, f::Certificate, 35, W::OneLater, T::Trim},
 };
 
 namespace a27 = col::ann27q;
-constexpr DeducteeField k27Q[] = {
+constexpr RecordField k27Q[] = {
     KEP_DEDUCTEE_HEAD(a27),
     {d::LastDeducteePan, 0, 10, W::ReadOnly},
     {d::DeducteePan, f::Pan, 10, W::Same},
@@ -147,17 +118,17 @@ constexpr DeducteeField k27Q[] = {
     {a27::GrossingUp, f::GrossingUp, 27, W::Same, T::YesNo},
     {a27::BookEntryOrCash, f::BookEntry, 28, W::UpTo2012, T::YesNo},
     KEP_DEDUCTEE_TAIL(a27),
-    {a27::Certificate197No, f::Certificate, 35, W::AfterSection, T::Trim},
-    {a27::TdsRateBasis, f::RateBasis, 36, W::AfterSection, T::Trim},
-    {a27::RemittanceNature, f::Remittance, 37, W::AfterSection, T::Remittance},
-    {a27::Form15CaAckNo, f::Ack15CA, 38, W::AfterSection, T::Trim},
-    {a27::DeducteeCountry, f::Country, 39, W::AfterSection, T::Country, true},
+    {a27::Certificate197No, f::Certificate, 35, W::OneLater, T::Trim},
+    {a27::TdsRateBasis, f::RateBasis, 36, W::OneLater, T::Trim},
+    {a27::RemittanceNature, f::Remittance, 37, W::OneLater, T::Remittance},
+    {a27::Form15CaAckNo, f::Ack15CA, 38, W::OneLater, T::Trim},
+    {a27::DeducteeCountry, f::Country, 39, W::OneLater, T::Country, true},
 };
 
 // The collectee grid keeps the PAN as filed in its shared column 13, which
 // the import fills from the current PAN.
 namespace a27e = col::ann27eq;
-constexpr DeducteeField k27EQ[] = {
+constexpr RecordField k27EQ[] = {
     KEP_DEDUCTEE_HEAD(a27e),
     {a27e::LastDeducteePan, f::LastPan, 10, W::Crossed},
     {d::DeducteePan, f::Pan, 10, W::Same},
@@ -170,20 +141,21 @@ constexpr DeducteeField k27EQ[] = {
     {a27e::RateOfDeduction, f::Rate, 26, W::Same},
     {a27e::BookEntryOrCash, f::BookEntry, 28, W::UpTo2012, T::YesNo},
     KEP_DEDUCTEE_TAIL(a27e),
-    {a27e::Certificate197No, f::Certificate, 35, W::AfterSection, T::Trim},
+    {a27e::Certificate197No, f::Certificate, 35, W::OneLater, T::Trim},
 };
 
 #undef KEP_DEDUCTEE_HEAD
 #undef KEP_DEDUCTEE_AMOUNTS
 #undef KEP_DEDUCTEE_TAIL
 
-static_assert(Sound(k24Q) && Sound(k26Q) && Sound(k27Q) && Sound(k27EQ));
+static_assert(Sound(k24Q, f::Section) && Sound(k26Q, f::Section) && Sound(k27Q, f::Section) &&
+              Sound(k27EQ, f::Section));
 
 }  // namespace
 
-std::span<const DeducteeField> DeducteeTable24Q() { return k24Q; }
-std::span<const DeducteeField> DeducteeTable26Q() { return k26Q; }
-std::span<const DeducteeField> DeducteeTable27Q() { return k27Q; }
-std::span<const DeducteeField> DeducteeTable27EQ() { return k27EQ; }
+std::span<const RecordField> DeducteeTable24Q() { return k24Q; }
+std::span<const RecordField> DeducteeTable26Q() { return k26Q; }
+std::span<const RecordField> DeducteeTable27Q() { return k27Q; }
+std::span<const RecordField> DeducteeTable27EQ() { return k27EQ; }
 
 }  // namespace kep::writer

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <exception>
 #include <array>
+#include <exception>
 
 #include "forms/RuntimeError.h"
 #include "model/Columns.h"
@@ -11,12 +11,14 @@
 #include "window/frmKep.h"
 #include "writer/Layouts.h"
 #include "writer/Records.h"
+#include "writer/SalaryTable.h"
 
 namespace kep {
 
 namespace {
 
 namespace sal = col::salary;
+namespace f = writer::sd_field;
 using writer::Cell;
 
 std::string_view CategoryLetter(std::string_view category) {
@@ -77,12 +79,13 @@ bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
 
     const std::string line = writer::Whole(s.gdblLineNo);
     const std::string batch = writer::Whole(s.gdblBatchNo);
+    // Every column the record carries; the layout decides which are written.
     writer::Values v{};
-    v[1] = {line};
-    v[3] = {batch};
-    v[4] = at(sal::SalarySerialNo);
-    v[7] = {s.gstrPAN, Cell(grid, row, sal::EmployeePan)};
+    for (const writer::FieldColumn& fc : writer::SalaryColumns()) v[std::size_t(fc.field)] = at(fc.column);
+    v[f::LineNo] = {line};
+    v[f::BatchNo] = {batch};
 
+    // Fields written otherwise than as typed.
     int year = 0;
     std::string from, to, section16, chapterVIA, higherRate, lastGross;
     if (layout == writer::kSalaryFull) {
@@ -95,41 +98,21 @@ bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
       section16 = std::to_string(s16);
       chapterVIA = std::to_string(c6a);
       higherRate = basGlobalFunctions::funBlankIfSelect(grid.Text(row, sal::HigherRateNoPan));
-      v[5] = {"A"};
-      v[9] = at(sal::EmployeeName);
-      v[10] = {CategoryLetter(cell(sal::EmployeeCategory)), Cell(grid, row, sal::EmployeeCategory)};
-      v[11] = {from};
-      v[12] = {to};
-      v[13] = at(sal::TotalSalary);
-      v[15] = {section16};
-      v[16] = at(sal::TotalDeduction16);
-      v[17] = at(sal::SalaryIncome);
-      v[18] = at(sal::OtherIncome);
-      v[19] = at(sal::GrossTotalIncome);
-      v[21] = {chapterVIA};
-      v[22] = at(sal::TotalChapterVIA);
-      v[23] = at(sal::TotalTaxableIncome);
-      v[24] = at(sal::IncomeTax);
-      v[25] = at(sal::SurchargeAmount);
-      v[26] = at(sal::CessAmount);
-      v[27] = at(sal::Relief89);
-      v[28] = at(sal::TaxPayableAfterRelief);
-      v[29] = at(sal::TotalTds);
-      v[30] = at(sal::TaxShortfall);
-      v[34] = at(sal::SalaryCurrentEmployer);
-      v[35] = at(sal::SalaryPreviousEmployers);
-      v[36] = at(sal::TdsCurrentEmployer);
-      v[37] = at(sal::TdsPreviousEmployers);
-      v[38] = {higherRate, Cell(grid, row, sal::HigherRateNoPan)};
+      v[f::Mode] = {"A"};
+      v[f::Category] = {CategoryLetter(cell(sal::EmployeeCategory)), Cell(grid, row, sal::EmployeeCategory)};
+      v[f::EmployedFrom] = {from};
+      v[f::EmployedTo] = {to};
+      v[f::Section16Count] = {section16};
+      v[f::ChapterVIACount] = {chapterVIA};
+      v[f::HigherRateNoPan] = {higherRate, Cell(grid, row, sal::HigherRateNoPan)};
     } else if (layout == writer::kSalaryDeleted) {
-      v[5] = {"D"};
-      v[19] = at(sal::GrossTotalIncome);
-      v[20] = at(sal::LastGrossTotalIncome);
+      v[f::Mode] = {"D"};
     } else {
+      v[f::Mode] = {};
       // The gross total income as filed, formatted; an empty cell stays empty.
       if (!cell(sal::LastGrossTotalIncome).empty())
         lastGross = writer::FormatPaise(writer::ReadAmount(grid, row, sal::LastGrossTotalIncome));
-      v[20] = {lastGross};
+      v[f::LastGrossTotalIncome] = {lastGross};
     }
     gobjOutFile.Write<3>(writer::RecordKind::SalaryDetail, writer::SalaryDetailLayout(), layout, year, v);
     return true;

@@ -1,10 +1,13 @@
 // A statement written by our writer, given the file header a consolidated
 // file carries, imports back with every value in the cell it came from,
-// wherever the import and the writer map a field the same way. Deductee
-// columns are compared as the record's two-way table says (writer/
-// DeducteeTable.h): a column is skipped when one of its fields is mapped one
-// way only, or to another field. The other grids' differing columns are
-// listed, each with its reason.
+// wherever the import and the writer map a field the same way. The deductee
+// and salary columns are compared as their records' two-way tables say
+// (writer/DeducteeTable.h, writer/SalaryTable.h): each deductee and salary
+// line is first given the shape the tables say a consolidated line has (one
+// more field before the fields marked one later, and the last field read
+// last), and a column is skipped when one of its fields is mapped one way
+// only, or to another field. The other grids' differing columns are listed,
+// each with its reason.
 //
 // One case per form: each writes a small statement of 2013-14 Q4 (two
 // challans, the second a NIL challan by book entry; a deductee row under
@@ -23,6 +26,7 @@
 #include "import_window.h"
 #include "writer/CreateFile.h"
 #include "writer/DeducteeTable.h"
+#include "writer/SalaryTable.h"
 #include "writer_window.h"
 #include "ReadFile.h"
 
@@ -108,7 +112,7 @@ void Fill24Q(WriterWindow& w) {
                 {sal::Deduction80CCG, "5000.00"}, {sal::DeductionOtherChapterVIA, "1000.00"},
                 {sal::IncomeTax, "4500.00"}, {sal::SurchargeAmount, "0.00"}, {sal::CessAmount, "135.00"},
                 {sal::Relief89, "0.00"}, {sal::TdsCurrentEmployer, "4000.00"}, {sal::TdsPreviousEmployers, "635.00"},
-                {sal::TotalTds, "4635.00"}, {sal::HigherRateNoPan, "Select"}});
+                {sal::TotalTds, "4635.00"}, {sal::HigherRateNoPan, "Y"}});
 }
 
 void Fill26Q(WriterWindow& w) {
@@ -190,20 +194,46 @@ const std::vector<Differs> kDeducteeDiffers = {
     {sd::TransferVoucherNo, "filled from the challan by the import"},
 };
 
-// The columns of a deductee table that do not carry their value both ways
+using kep::writer::RecordField;
+using kep::writer::Way;
+
+// The columns of a two-way table that do not carry their value both ways
 // through the same field (in a 2013-14 statement).
-std::vector<Differs> OneWay(std::span<const kep::writer::DeducteeField> table) {
+std::vector<Differs> OneWay(std::span<const RecordField> table) {
   std::vector<Differs> list;
-  for (const kep::writer::DeducteeField& r : table)
-    if (r.way != kep::writer::Way::Same) list.push_back({r.column, "mapped one way only in the table"});
+  for (const RecordField& r : table)
+    if (r.way != Way::Same && r.way != Way::OneLater) list.push_back({r.column, "mapped one way only in the table"});
   return list;
+}
+
+// An upload line of a table's record as a consolidated file carries it: one
+// more (empty) field before the first field the table marks one later and,
+// where the table reads a line's last field, nothing after that field.
+std::string Consolidated(std::string_view line, std::span<const RecordField> table) {
+  int shifted = 0, last = 0;
+  for (const RecordField& r : table) {
+    if (r.way == Way::OneLater && (shifted == 0 || r.upload < shifted)) shifted = r.upload;
+    if (r.last) last = r.consolidated;
+  }
+  std::vector<std::string> fields;
+  for (std::size_t from = 0;;) {
+    const std::size_t caret = line.find('^', from);
+    fields.emplace_back(line.substr(from, caret - from));
+    if (caret == std::string_view::npos) break;
+    from = caret + 1;
+  }
+  if (shifted != 0) fields.insert(fields.begin() + (shifted - 1), "");
+  if (last != 0) fields.resize(std::size_t(last));
+  std::string out;
+  for (std::size_t f = 0; f < fields.size(); ++f) out += (f ? "^" : "") + fields[f];
+  return out;
 }
 
 struct FormCase {
   const char* formNo;
   void (*fill)(WriterWindow&);
   const char* grid;
-  std::span<const kep::writer::DeducteeField> (*table)();
+  std::span<const RecordField> (*table)();
   std::vector<Differs> salaries;  // Form 24Q only
 };
 
@@ -213,11 +243,6 @@ const FormCase kForms[] = {
      "sprAnnexure24Q",
      kep::writer::DeducteeTable24Q,
      {
-         {sal::SalaryCurrentEmployer,
-          "fields 35 to 38 of a consolidated salary line; the upload line has them one field earlier"},
-         {sal::SalaryPreviousEmployers, "as column 8"},
-         {sal::TdsCurrentEmployer, "as column 8"},
-         {sal::TdsPreviousEmployers, "as column 8"},
          {sal::TotalDeduction16, "a sum the grid keeps"},
          {sal::SalaryIncome, "a sum the grid keeps"},
          {sal::GrossTotalIncome, "a sum the grid keeps"},
@@ -225,9 +250,6 @@ const FormCase kForms[] = {
          {sal::TotalTaxableIncome, "a sum the grid keeps"},
          {sal::TaxPayableAfterRelief, "a sum the grid keeps"},
          {sal::TaxShortfall, "a sum the grid keeps"},
-         {sal::LastGrossTotalIncome, "a copy the import keeps of field 19"},
-         {sal::PanCounter, "field 32 (the network's PAN counter); empty gives 0"},
-         {sal::HigherRateNoPan, "the import takes the last field"},
      }},
     {"26Q", Fill26Q, "sprAnnexure26Q", kep::writer::DeducteeTable26Q, {}},
     {"27Q", Fill27Q, "sprAnnexure27Q", kep::writer::DeducteeTable27Q, {}},
@@ -261,10 +283,20 @@ TEST_P(ImportRoundTrip, AWrittenStatementImportsBackIntoItsCells) {
   fh[10] = std::to_string(lines);
   std::string header;
   for (std::size_t f = 0; f < fh.fields.size(); ++f) header += (f ? "^" : "") + fh.fields[f];
-  text = header + "\r\n" + text.substr(text.find('\n') + 1);
+  std::string consolidated = header + "\r\n";
+  for (std::size_t from = text.find('\n') + 1; from < text.size();) {
+    const std::size_t end = text.find("\r\n", from);
+    const std::string_view line = std::string_view(text).substr(from, end - from);
+    const std::string_view kind = line.substr(line.find('^') + 1, 2);
+    consolidated += kind == "DD"   ? Consolidated(line, form.table())
+                    : kind == "SD" ? Consolidated(line, kep::writer::SalaryTable())
+                                   : std::string(line);
+    consolidated += "\r\n";
+    from = end + 2;
+  }
 
   ImportWindow w(form.formNo);
-  w.ImportOk(text);
+  w.ImportOk(consolidated);
   // The particulars.
   for (const char* name :
        {"txtTaxDedAccNo", "txtPAN",      "txtName",        "txtBranch",  "txtFlat",    "txtPremises", "txtRoad",
@@ -287,10 +319,11 @@ TEST_P(ImportRoundTrip, AWrittenStatementImportsBackIntoItsCells) {
 
   // The grids, cell by cell.
   const std::vector<Differs> oneWay = OneWay(form.table());
+  const std::vector<Differs> salaryOneWay = OneWay(kep::writer::SalaryTable());
   const std::pair<const char*, std::vector<const std::vector<Differs>*>> grids[] = {
       {"sprChallan", {&kChallanDiffers}},
       {form.grid, {&kDeducteeDiffers, &oneWay}},
-      {"sprSalary", {&form.salaries}},
+      {"sprSalary", {&form.salaries, &salaryOneWay}},
   };
   for (const auto& [gridName, differs] : grids) {
     auto* from = dynamic_cast<forms::Sheet*>(src.form.FindControl(gridName));

@@ -1,0 +1,95 @@
+#pragma once
+// A record kind's fields both ways: for each grid column, the field of the
+// upload record the writer fills from it and the field of a consolidated
+// file's line the import reads into it, with a marker saying how the two
+// relate. The writer's column lists and the import's field maps are both
+// drawn from one such table per record kind (DeducteeTable.h, SalaryTable.h),
+// so a field mapped one way only is said so once, in the table.
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace kep::writer {
+
+// How the import turns a consolidated field into the text of its cells.
+enum class Take {
+  AsRead,
+  Date,           // ddmmyyyy to dd/mm/yyyy; empty stays empty
+  Trim,           // blanks around it removed
+  Counter,        // the PAN counter: trimmed, empty gives "0"
+  Code,           // deductee code: "1" gives "01", "2" "02", "" stays ""; anything else ""
+  YesNo,          // "Y" gives "Yes", "N" "No", "" stays ""; anything else ""
+  Category,       // employee category letter to its name; anything else ""
+  Remittance,     // nature of remittance: trimmed code to its name
+  Country,        // country: trimmed code to its name
+  ChallanSerial,  // as read; then the row is filled from that challan
+  Reason,         // the reason code; Form 26Q widens "B" and sets the row's list first
+  PanFlag,        // as read; exactly "N" marks the PAN invalid
+};
+
+// How a column's two fields relate. Only `Same` carries a value from the
+// grid to an upload file and back into the same cell through one field.
+enum class Way {
+  Same,         // the same field both ways
+  OneLater,     // the consolidated line carries it one field later: the
+                // network's line holds one more field before it (from the
+                // deductee's section and the salary's current-employer
+                // salary on)
+  UpTo2012,     // the same field, which the writer fills only up to 2012-13
+  Crossed,      // a value as filed: written as the "last" field, read from
+                // the current one (the import keeps what the file says)
+  WrittenOnly,  // the import does not read this field into the column
+  ReadOnly,     // the network's own field, or a copy the import keeps; the
+                // writer never writes the column
+};
+
+struct RecordField {
+  int column;
+  int upload;        // field of the upload record; 0 for none
+  int consolidated;  // field of the consolidated line; 0 for none
+  Way way;
+  Take take = Take::AsRead;
+  bool last = false;  // the import takes the text after the line's last caret
+};
+
+// A field of a record and the grid column it carries.
+struct FieldColumn {
+  int field;
+  int column;
+};
+
+// The columns the writer reads, in field order.
+std::vector<FieldColumn> UploadColumns(std::span<const RecordField> table);
+
+// A row's marker agrees with its field numbers. `shifted` is the first field
+// of the upload record that the consolidated line carries one field later.
+constexpr bool Fits(const RecordField& r, int shifted) {
+  switch (r.way) {
+    case Way::Same:
+    case Way::UpTo2012:
+      return r.upload != 0 && r.upload == r.consolidated && r.upload < shifted;
+    case Way::OneLater:
+      return r.upload >= shifted && r.consolidated == r.upload + 1;
+    case Way::Crossed:
+      return r.upload != 0 && r.consolidated != 0 && r.upload != r.consolidated && r.upload < shifted;
+    case Way::WrittenOnly:
+      return r.upload != 0 && r.consolidated == 0;
+    case Way::ReadOnly:
+      return r.upload == 0 && r.consolidated != 0;
+  }
+  return false;
+}
+
+// Every row fits its marker, and no upload field is written twice.
+template <std::size_t N>
+constexpr bool Sound(const RecordField (&table)[N], int shifted) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!Fits(table[i], shifted)) return false;
+    for (std::size_t j = i + 1; j < N; ++j)
+      if (table[i].upload != 0 && table[i].upload == table[j].upload) return false;
+  }
+  return true;
+}
+
+}  // namespace kep::writer
