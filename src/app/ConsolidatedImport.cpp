@@ -75,14 +75,13 @@ void ShowCorrection(frmKep& form) {
 
 void cmdImpCons_Click(frmKep& form) {
   try {
-    KepState& s = form.state;
-    s.gstrFilePath.clear();
-    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath, gf::FileKind::Consolidated)) {
+    std::string path;
+    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, path, gf::FileKind::Consolidated)) {
       ShowMessage(form, "Path not found", MsgIcon::Information);
       return;
     }
     // The file is read once, read-only; it is not held open.
-    const std::optional<import::ImportFile> file = import::ImportFile::Load(s.gstrFilePath);
+    const std::optional<import::ImportFile> file = import::ImportFile::Load(path);
     if (!file) {
       ShowMessage(form, "Path not found", MsgIcon::Information);
       return;
@@ -97,13 +96,12 @@ void cmdImpCons_Click(frmKep& form) {
 void cmdImport_Click(frmKep& form) {
   try {
     KepState& s = form.state;
-    s.gblnReceiptNoAccepted = false;
-    s.gstrFilePath.clear();
-    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath, gf::FileKind::Consolidated)) {
+    std::string path;
+    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, path, gf::FileKind::Consolidated)) {
       ShowMessage(form, "Path not found", MsgIcon::Information);
       return;
     }
-    const std::optional<import::ImportFile> file = import::ImportFile::Load(s.gstrFilePath);
+    const std::optional<import::ImportFile> file = import::ImportFile::Load(path);
     if (!file) {
       ShowMessage(form, "Path not found", MsgIcon::Information);
       return;
@@ -122,8 +120,7 @@ void cmdImport_Click(frmKep& form) {
     ShowMessage(form, "File Imported successfully", MsgIcon::Information);
     form.tabKep.SetTab(tabs::Particulars);
     gf::prcShowFromStart(form);
-    ShowReceiptNumberDialog(form);
-    if (!s.gblnReceiptNoAccepted) return;
+    if (!ShowReceiptNumberDialog(form)) return;
     gf::prcLockDeductorFields(form);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&form.cmdSave, &form.cmdCreate, &form.cmdPrint})
       c->SetVisible(true);
@@ -149,7 +146,6 @@ void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file) {
   s.gblnUnmatchedChallan = false;
   s.gblnInvalidPAN = false;
   s.gblnOverbookedChallan = false;
-  s.gblnReceiptNoAccepted = false;
   if (!ShowConfirmationBox(form, parsed.values->asOnText.value_or(""))) return;
   if (parsed.refusal) {
     s.gblnConsImported = wasConsImported;

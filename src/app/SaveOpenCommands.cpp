@@ -32,37 +32,34 @@ constexpr int kLastRenumberedCol = 38;
 constexpr int kDateOfDeduction26Q = 25;
 constexpr double kDateOfDeductionWidth = 18.5;
 
-void cmdSave_Click(frmKep& form) {
+SaveResult Save(frmKep& form) {
   KepState& s = form.state;
   try {
-    s.gblnSaveFailed = false;
     // The name of the statement as last opened or saved is proposed.
-    s.gstrFilePath = s.gstrStatementPath;
-    if (!gf::funShowSaveDialog(form, form.CDlgfileImport, s.gstrFilePath)) {
-      s.gblnSaveFailed = true;
+    std::string path = s.gstrStatementPath;
+    if (!gf::funShowSaveDialog(form, form.CDlgfileImport, path)) {
       ShowMessage(form, "Path not found", forms::MsgIcon::Information);
-      return;
+      return SaveResult::Failed;
     }
-    if (s.gstrFilePath.empty()) {
-      s.gblnSaveCancelled = true;
-      return;
-    }
-    if (!basSave::funSaveStatement(form, s.gstrFilePath)) {
-      s.gblnSaveFailed = true;
+    if (path.empty()) return SaveResult::Cancelled;
+    if (!basSave::funSaveStatement(form, path)) {
       ShowMessage(form, "File Not saved properly", forms::MsgIcon::Critical);
-    } else {
-      s.gstrStatementPath = s.gstrFilePath;
+      return SaveResult::Failed;
     }
+    s.gstrStatementPath = path;
+    return SaveResult::Saved;
   } catch (const std::exception& e) {
-    s.gblnSaveFailed = true;
     ShowTrap(form, e);
+    return SaveResult::Failed;
   }
 }
+
+// The command answers through the state: its callers press its button.
+void cmdSave_Click(frmKep& form) { form.state.saveResult = Save(form); }
 
 // A statement with data is saved or dropped first; the user then opens on the
 // empty statement. False when the command ends here.
 bool ReadyToOpen(frmKep& form) {
-  KepState& s = form.state;
   if (gf::funIsStatementEmpty(form)) return true;
   const forms::MsgAnswer answer = form.desktop().MsgBox(
       "The information you have entered will be lost press Yes to save it and No to continue without saving",
@@ -70,9 +67,8 @@ bool ReadyToOpen(frmKep& form) {
   if (answer == forms::MsgAnswer::No) {
     gf::prcClearStatement(form);
   } else if (answer == forms::MsgAnswer::Yes) {
-    gf::prcPressSave(form);
     // Only a statement that is safely saved is cleared.
-    if (!s.gstrFilePath.empty() && !s.gblnSaveFailed) gf::prcClearStatement(form);
+    if (gf::prcPressSave(form) == SaveResult::Saved) gf::prcClearStatement(form);
   }
   return false;
 }
@@ -96,15 +92,13 @@ void ShowOpenedStatement(frmKep& form, const std::string& path) {
 }
 
 void cmdOpen_Click(frmKep& form) {
-  KepState& s = form.state;
   try {
-    s.gstrFilePath.clear();
     if (!ReadyToOpen(form)) return;
-    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, s.gstrFilePath, gf::FileKind::SavedStatement)) {
+    std::string path;
+    if (!gf::funShowOpenDialog(form, form.CDlgfileImport, path, gf::FileKind::SavedStatement)) {
       ShowMessage(form, "Path not found", forms::MsgIcon::Information);
       return;
     }
-    const std::string path = s.gstrFilePath;
     // A save of this statement that was cut short is finished first.
     std::string interrupted;
     if (!workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
@@ -127,7 +121,7 @@ void cmdOpen_Click(frmKep& form) {
       gf::prcClearStatement(form);
       return;
     }
-    ShowOpenedStatement(form, s.gstrFilePath);
+    ShowOpenedStatement(form, path);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }

@@ -107,17 +107,15 @@ void Form_Load(frmKep& form) {
 // saved first. The window stays open on Cancel, and after Yes when the save
 // was cancelled or failed.
 void Form_QueryUnload(frmKep& form, bool& cancel) {
-  KepState& s = form.state;
   try {
-    s.gblnSaveCancelled = false;
-    s.gblnSaveFailed = false;
     if (form.tabKep.TabVisible(tabs::Start)) return;
     switch (form.desktop().MsgBox("Do you wish to save data before exiting the application",
                                   forms::MsgButtons::YesNoCancel, forms::MsgIcon::None, kTitle)) {
-      case forms::MsgAnswer::Yes:
-        gf::prcPressSave(form);
-        if (s.gblnSaveCancelled || s.gblnSaveFailed) cancel = true;
+      case forms::MsgAnswer::Yes: {
+        const SaveResult saved = gf::prcPressSave(form);
+        if (saved == SaveResult::Cancelled || saved == SaveResult::Failed) cancel = true;
         break;
+      }
       case forms::MsgAnswer::No:
         break;
       default:

@@ -61,7 +61,7 @@ frmRRNo::frmRRNo(frmKep& owner) : forms::Form("frmRRNo", owner.desktop()), owner
       refuse(test, true);
       return;
     }
-    owner_.state.gblnReceiptNoAccepted = true;
+    accepted_ = true;
     store();
     owner_.cmdImport.SetVisible(false);
     Unload();
@@ -116,7 +116,7 @@ frmRRNo::frmRRNo(frmKep& owner) : forms::Form("frmRRNo", owner.desktop()), owner
   });
 
   QueryUnload.Connect([this](bool& cancel) {
-    if (owner_.state.gblnReceiptNoAccepted) return;
+    if (accepted_) return;
     if (owner_.desktop().MsgBox("The data imported will be lost click Ok to continue", MsgButtons::OkCancel,
                                 MsgIcon::None, kTitle) != forms::MsgAnswer::Ok) {
       cancel = true;
@@ -127,10 +127,11 @@ frmRRNo::frmRRNo(frmKep& owner) : forms::Form("frmRRNo", owner.desktop()), owner
   });
 }
 
-void ShowReceiptNumberDialog(frmKep& form) {
+bool ShowReceiptNumberDialog(frmKep& form) {
   frmRRNo dialog(form);
   dialog.Load.Raise();
   dialog.ShowModal();
+  return dialog.Accepted();
 }
 
 }  // namespace kep

@@ -26,11 +26,17 @@ class frmRRNo : public forms::Form {
   // Never shown.
   forms::CommandButton cmdContinueImport{"cmdContinueImport"};
 
+  // A number passed its tests and was stored: the dialog closes without
+  // asking.
+  bool Accepted() const { return accepted_; }
+
  private:
   frmKep& owner_;
+  bool accepted_ = false;
 };
 
-// Loads the dialog and shows it modally; returns once it has closed.
-void ShowReceiptNumberDialog(frmKep& form);
+// Loads the dialog and shows it modally; returns once it has closed, true
+// when a number was accepted.
+bool ShowReceiptNumberDialog(frmKep& form);
 
 }  // namespace kep

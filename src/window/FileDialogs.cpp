@@ -106,7 +106,11 @@ bool funShowSaveDialog(frmKep& form, forms::CommonDialog& dialog, std::string& f
   }
 }
 
-void prcPressSave(frmKep& form) { form.cmdSave.Press(); }
+SaveResult prcPressSave(frmKep& form) {
+  form.state.saveResult = SaveResult::NotRun;
+  form.cmdSave.Press();
+  return form.state.saveResult;
+}
 
 void prcNumbersOnly(frmKep& form, std::int16_t& keyAscii) {
   try {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/CommonDialog.h"
+#include "window/KepState.h"
 
 namespace kep {
 class frmKep;
@@ -37,8 +38,9 @@ bool funShowOpenDialog(frmKep& form, forms::CommonDialog& dialog, std::string& f
 // "", starting in the folder last used); fileName comes back as chosen, ""
 // after Cancel. True unless an error occurred.
 bool funShowSaveDialog(frmKep& form, forms::CommonDialog& dialog, std::string& fileName);
-// Runs the Save command as if its button were clicked, to its end.
-void prcPressSave(frmKep& form);
+// Runs the Save command as if its button were clicked, to its end, and
+// answers how it ended (NotRun when no command answered).
+SaveResult prcPressSave(frmKep& form);
 
 // Lets the digits 0-9 through; any other key is refused with a message and
 // replaced by 0.

@@ -10,6 +10,14 @@
 
 namespace kep {
 
+// How a run of the Save command ended.
+enum class SaveResult {
+  NotRun,     // no Save command has answered since the result was last reset
+  Saved,
+  Cancelled,  // its dialog was cancelled: nothing written, nothing shown
+  Failed,     // no path, or the save failed; the command has said so
+};
+
 struct KepState : RecordBuffers {
   // ---- statement context
   int gintStatementMode = 0;           // 0 start screen, 1 regular, 2 correction
@@ -35,9 +43,6 @@ struct KepState : RecordBuffers {
 
   // ---- opening a saved working file
   bool gblnOpenedRegular = false;      // the saved header says regular statement (field 51 "N")
-  bool gblnHeaderUnreadable = false;   // the open refused the header's layout (too few carets)
-  std::string gstrError;               // "Error" once a header check or loader refused the header
-  std::string gstrOpenResult;          // "Error" when the open routine answered "Error"
   std::string gstrRevisedFlag;         // first letter of the saved header's field 51
   std::string gstrFileKind;            // "regular" or "correction", from that letter
   // ---- the import of a consolidated (or validated) statement file
@@ -45,7 +50,6 @@ struct KepState : RecordBuffers {
   bool gblnUnmatchedChallan = false;   // an imported challan is unmatched ("U")
   bool gblnOverbookedChallan = false;  // an imported challan is overbooked ("O")
   bool gblnInvalidPAN = false;         // an imported deductee or employee has an invalid PAN
-  bool gblnReceiptNoAccepted = false;  // the receipt-number dialog accepted a number
 
   // ---- code lists of the Form 27Q grid (rebuilt when the form is chosen)
   std::string gstrRemittanceList;
@@ -64,8 +68,6 @@ struct KepState : RecordBuffers {
   // ---- challan grid
   int gintChallanUpdateCount = 0;      // "Update" picks in challan column 2 since its last Change
 
-  // ---- dialog results
-  std::string gstrFilePath;            // the path chosen in the last file dialog
   // ---- files proposed by the file dialogs while the program runs
   std::string gstrLastFolder;          // the folder of the file last chosen in a file dialog
   std::string gstrStatementPath;       // the saved statement last opened or saved ("": a new statement)
@@ -73,8 +75,9 @@ struct KepState : RecordBuffers {
   std::string gstrSelectedWexPath;     // consolidated file also as last imported
   std::string gstrSelectedConsPath;
   std::string gstrDefaultFileName;     // the name the output file's save dialog last proposed
-  bool gblnSaveCancelled = false;      // the Save command's dialog was cancelled
-  bool gblnSaveFailed = false;         // the Save command chose a path but could not save
+
+  // ---- how the last run of the Save command ended
+  SaveResult saveResult = SaveResult::NotRun;
 
   // ---- the start screen's scrolling message as the last timer tick left it
   std::string mstrFlashText;

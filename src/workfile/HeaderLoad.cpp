@@ -76,7 +76,6 @@ std::string ScreenYear(const std::string& code, int field) {
 
 void RefuseVersion(frmKep& form) {
   ShowMessage(form, std::string("Select File not compatible to Kep version ") + kVersion, forms::MsgIcon::Critical);
-  form.state.gstrError = "Error";
 }
 
 // Fields 5 to 72. Returns false after a refusal; throws on a field it cannot apply.
@@ -88,7 +87,6 @@ bool Walk(frmKep& form, const HeaderFields& f, HeaderVariant variant) {
   // 5: the form check comes before anything is restored.
   if (!f[5].empty() && f[5] != w.cboform.Text()) {
     ShowMessage(form, "Select File related to Form" + w.cboform.Text(), forms::MsgIcon::Critical);
-    s.gstrError = "Error";
     return false;
   }
   Text(w.txtFormNo, f[5]);
@@ -209,7 +207,6 @@ bool funLoadBatchHeader(frmKep& form, std::string_view line) {
     return Walk(form, HeaderFields(line), HeaderVariant::Normal);
   } catch (const std::exception& e) {
     ShowBareTrap(form, e);
-    form.state.gstrError = "Error";
     return false;
   }
 }
@@ -220,7 +217,6 @@ bool funLoadConsBatchHeader(frmKep& form, std::string_view line) {
     return Walk(form, HeaderFields(line), HeaderVariant::Cons);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
-    form.state.gstrError = "Error";
     return false;
   }
 }

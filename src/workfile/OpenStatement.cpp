@@ -49,7 +49,6 @@ workfile::OpenAnswer funCheckOpenedFileMode(frmKep& form, std::string_view line)
   KepState& s = form.state;
   try {
     s.gblnOpenedRegular = false;
-    s.gstrError.clear();
     if (RecordType(form, line) != "BH") return OpenAnswer::Accepted;
     // Field 51, from the 50th caret of the trimmed line to the next one.
     const std::string trimmed = forms::Trim(line);
@@ -76,7 +75,6 @@ workfile::OpenAnswer funCheckOpenedFileMode(frmKep& form, std::string_view line)
     }
     form.desktop().MsgBox("File you are trying to open is " + s.gstrFileKind, forms::MsgButtons::OkOnly,
                           forms::MsgIcon::None, "");
-    s.gstrError = "Error";
     return OpenAnswer::Refused;
   } catch (const std::exception& e) {
     ShowBareTrap(form, e);
@@ -97,7 +95,6 @@ workfile::OpenAnswer funCheckSavedHeader(frmKep& form, std::string_view line) {
   KepState& s = form.state;
   try {
     s.gblnOpenedRegular = false;
-    s.gstrError.clear();
     if (RecordType(form, line) != "BH") return OpenAnswer::Accepted;
     if (!funCheckFileVersion(form, line, "BH")) return OpenAnswer::Failed;
     const int carets = funCountCarets(line);
@@ -215,8 +212,6 @@ workfile::OpenAnswer funOpenStatement(frmKep& form, workfile::ParsedWorkfile sta
   KepState& s = form.state;
   const std::string& line = statement.line;
   try {
-    s.gstrOpenResult.clear();
-    s.gblnHeaderUnreadable = false;
     // The checks have passed on this line: here they leave what they keep
     // in the state, and the header's loader restores the particulars.
     if (gf::funCheckOpenedFileMode(form, line) != OpenAnswer::Accepted) return OpenAnswer::Failed;
@@ -226,8 +221,7 @@ workfile::OpenAnswer funOpenStatement(frmKep& form, workfile::ParsedWorkfile sta
     for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1}) form.tabKep.SetTabVisible(tab, true);
     if (form.cboQuarter.Text() == "Q4" && form.cboform.Text() == "24Q")
       form.tabKep.SetTabVisible(tabs::Annexure2, true);
-    if (gf::funCheckSavedHeader(form, line) != OpenAnswer::Accepted || s.gstrError == "Error")
-      return OpenAnswer::Failed;
+    if (gf::funCheckSavedHeader(form, line) != OpenAnswer::Accepted) return OpenAnswer::Failed;
 
     form.sprChallan.Adopt(std::move(statement.challans));
     form.cmdNext.Press();

@@ -505,7 +505,6 @@ TEST(SelectPath, AConsolidatedCorrectionNeedsItsFileAndARefusalHandsNothingBack)
 TEST(SelectPath, ValidateWithoutAnOutputChosenHereAsksForIt) {
   DialogWindow w;
   w.MakeCorrection(true);
-  w.form.state.gstrFilePath = "/earlier/import";  // another dialog's path is never taken
   w.desktop.ExpectFileDialog("/in/cons.tds");
   w.desktop.ExpectMessage("Please select the path of the file to be created");
   const auto paths = w.Show(

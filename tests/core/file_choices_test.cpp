@@ -46,7 +46,7 @@ TEST(FileChoices, SaveProposesTheStatementLastSavedOrOpened) {
   EXPECT_EQ(a.desktop.FileDialogs().back().fileName, path);
   a.desktop.ExpectFileDialog(std::nullopt);
   a.form.cmdSave.Press();
-  EXPECT_TRUE(a.form.state.gblnSaveCancelled);
+  EXPECT_EQ(a.form.state.saveResult, kep::SaveResult::Cancelled);
   EXPECT_TRUE(a.desktop.AllExpectationsMet());
 
   StatementWindow b("26Q");

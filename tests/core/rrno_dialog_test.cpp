@@ -45,11 +45,13 @@ struct RRNoDialog : ::testing::Test {
   kep::KepWindow form{desktop};
   RRNoDialog() { form.FormLoad(); }
 
-  // Shows the dialog; `user` plays the user while it is open.
-  void Show(std::function<void(kep::frmRRNo&)> user) {
+  // Shows the dialog; `user` plays the user while it is open, and leaving
+  // `user` closes it as it stands. True when a number was accepted.
+  bool Show(std::function<void(kep::frmRRNo&)> user) {
     desktop.ExpectDialog("frmRRNo", [user](forms::Form& f) { user(static_cast<kep::frmRRNo&>(f)); });
-    kep::ShowReceiptNumberDialog(form);
+    const bool accepted = kep::ShowReceiptNumberDialog(form);
     EXPECT_TRUE(desktop.AllExpectationsMet());
+    return accepted;
   }
 };
 
@@ -62,8 +64,6 @@ TEST_F(RRNoDialog, AFailedTestFromTheButtonGivesOneMessageAndEmptiesTheBox) {
     d.cm.Press();
     EXPECT_EQ(d.txtRRNo.Text(), "");
     EXPECT_TRUE(d.txtRRNo.HasFocus());
-    form.state.gblnReceiptNoAccepted = true;  // lets the dialog close without asking
-    d.Unload();
   });
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_EQ(desktop.Messages()[0].title, "");
@@ -75,21 +75,20 @@ TEST_F(RRNoDialog, LeavingTheBoxTestsTheNumberUnderTheTitle) {
     d.txtRRNo.SetText("12345678901234");
     desktop.ExpectMessage("RRNo should be of length 15");
     d.cmdContinueImport.SetFocus();
-    form.state.gblnReceiptNoAccepted = true;
-    d.Unload();
   });
   EXPECT_EQ(desktop.Messages()[0].title, "Kep");
 }
 
 TEST_F(RRNoDialog, AnAcceptedNumberBecomesBothReceiptNumbersOfTheFirstFile) {
   form.state.gdblImportedFiles = 1;
-  Show([&](kep::frmRRNo& d) {
+  EXPECT_TRUE(Show([&](kep::frmRRNo& d) {
     d.txtRRNo.SetText("000000000000011");
     desktop.ExpectAnyMessage();  // the reminder after the dialog has gone
     std::int16_t enter = forms::keys::Enter;
     d.txtRRNo.KeyPress.Raise(enter);
-  });
-  EXPECT_TRUE(form.state.gblnReceiptNoAccepted);
+    EXPECT_TRUE(d.Accepted());
+    EXPECT_TRUE(d.Unload());  // an accepted number closes it without asking
+  }));
   EXPECT_EQ(form.txtRcptNo.Text(), "000000000000011");
   EXPECT_EQ(form.txtPreRcptNo.Text(), "000000000000011");
   EXPECT_FALSE(form.cmdImport.Visible());
@@ -117,8 +116,6 @@ TEST_F(RRNoDialog, KeysOtherThanDigitsAreRefusedAndPastedTextEmptied) {
     desktop.ExpectMessage("Invalid Receipt Number.");
     d.txtRRNo.SetText("12a");
     EXPECT_EQ(d.txtRRNo.Text(), "");
-    form.state.gblnReceiptNoAccepted = true;
-    d.Unload();
   });
 }
 
@@ -128,8 +125,6 @@ TEST_F(RRNoDialog, ImportMoreFilesTestsTheNumberBeforeStoringIt) {
     d.txtRRNo.SetText("000000000000001");
     desktop.ExpectMessage("Invalid Receipt Number");
     d.cmdContinueImport.Press();
-    form.state.gblnReceiptNoAccepted = true;
-    d.Unload();
   });
   EXPECT_EQ(form.state.gstrOrgRRNo, "");
   EXPECT_EQ(form.txtRcptNo.Text(), "");
@@ -138,12 +133,12 @@ TEST_F(RRNoDialog, ImportMoreFilesTestsTheNumberBeforeStoringIt) {
 TEST_F(RRNoDialog, ClosingWithoutANumberAsksAndOkDiscardsTheImport) {
   form.state.gdblImportedFiles = 1;
   form.state.gdblImportedChallans = 5;
-  Show([&](kep::frmRRNo& d) {
+  EXPECT_FALSE(Show([&](kep::frmRRNo& d) {
     desktop.ExpectMessage("The data imported will be lost click Ok to continue", forms::MsgAnswer::Cancel);
     EXPECT_FALSE(d.Unload());
     desktop.ExpectMessage("The data imported will be lost click Ok to continue", forms::MsgAnswer::Ok);
     EXPECT_TRUE(d.Unload());
-  });
+  }));
   EXPECT_EQ(form.state.gdblImportedFiles, 0);
   EXPECT_EQ(form.state.gdblImportedChallans, 0);
   EXPECT_EQ(form.tabKep.Tab(), kep::tabs::Start);

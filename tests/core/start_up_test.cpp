@@ -211,14 +211,14 @@ TEST_F(Exit, TheAnswerAndTheSaveDecideWhetherTheWindowCloses) {
     EXPECT_EQ(asked.title, "Kep");
     EXPECT_EQ(d.Messages().size(), 1u);
     EXPECT_EQ(f.txtName.Text(), "ACME");
-    EXPECT_EQ(f.state.gblnSaveCancelled, c.saveDialog && !*c.saveDialog);
+    EXPECT_EQ(f.state.saveResult == SaveResult::Cancelled, c.saveDialog && !*c.saveDialog);
   }
 }
 
 TEST_F(Exit, AFailedSaveKeepsTheWindowOpen) {
   StartRegularStatement();
   // The Save command reports a save that could not be written.
-  form.cmdSave.Click.Connect([this] { form.state.gblnSaveFailed = true; });
+  form.cmdSave.Click.Connect([this] { form.state.saveResult = SaveResult::Failed; });
   desktop.ExpectMessage("Do you wish to save data before exiting the application", MsgAnswer::Yes);
   EXPECT_FALSE(form.Unload());
 }
@@ -237,12 +237,14 @@ TEST_F(Exit, YesSavesTheStatementAndCloses) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(Exit, EachCloseStartsWithTheSaveFlagsCleared) {
+TEST_F(Exit, AnEarlierCancelledSaveDoesNotKeepTheWindowOpen) {
   StartRegularStatement();
-  form.state.gblnSaveCancelled = true;
-  form.state.gblnSaveFailed = true;
-  desktop.ExpectMessage("Do you wish to save data before exiting the application", MsgAnswer::No);
+  desktop.ExpectFileDialog(std::nullopt);
+  form.cmdSave.Press();
+  ASSERT_EQ(form.state.saveResult, SaveResult::Cancelled);
+  // A Save command that completes without a dialog of its own.
+  form.cmdSave.Click.Connect([] {});
+  desktop.ExpectMessage("Do you wish to save data before exiting the application", MsgAnswer::Yes);
   EXPECT_TRUE(form.Unload());
-  EXPECT_FALSE(form.state.gblnSaveCancelled);
-  EXPECT_FALSE(form.state.gblnSaveFailed);
+  EXPECT_TRUE(desktop.AllExpectationsMet());
 }

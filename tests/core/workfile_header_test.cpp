@@ -156,7 +156,7 @@ TEST_F(Header, UnsavableTextsAreRefusedNamingTheBox) {
                             "statement cannot keep. Remove it and save again.");
     w.desktop.ExpectMessage("File Not saved properly");
     w.form.cmdSave.Press();
-    EXPECT_TRUE(w.form.state.gblnSaveFailed);
+    EXPECT_EQ(w.form.state.saveResult, kep::SaveResult::Failed);
     EXPECT_TRUE(folder.Names().empty());
   }
 }

@@ -81,7 +81,7 @@ TEST_F(SaveOpen, AFailureAtAnyStepKeepsTheEarlierSetWholeAndLoadable) {
     for (int m = 0; m < (after ? 1 : 3); ++m) w.desktop.ExpectAnyMessage();
     w.form.cmdSave.Press();
     ASSERT_TRUE(w.desktop.AllExpectationsMet());
-    EXPECT_EQ(w.form.state.gblnSaveFailed, !after);
+    EXPECT_EQ(w.form.state.saveResult, after ? kep::SaveResult::Saved : kep::SaveResult::Failed);
     if (after) {
       EXPECT_EQ(w.desktop.Messages().back().text, "File saved successfully at " + path);
       EXPECT_NE(ReadAll(path), bytes[0]);
@@ -136,7 +136,7 @@ TEST_F(SaveOpen, AFolderIsNeverSavedOver) {
       w.desktop.ExpectMessage(message);
       w.desktop.ExpectMessage("File Not saved properly");
       w.form.cmdSave.Press();
-      EXPECT_TRUE(w.form.state.gblnSaveFailed);
+      EXPECT_EQ(w.form.state.saveResult, kep::SaveResult::Failed);
       EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
       EXPECT_TRUE(std::filesystem::is_directory(folder.File(name)));
       if (!empty) EXPECT_EQ(ReadAll(folder.File(name) + "/inside"), "KEEP");
@@ -199,7 +199,7 @@ TEST_F(SaveOpen, CancelledDialogsWriteAndOpenNothing) {
   StatementWindow w("26Q");
   w.desktop.ExpectFileDialog(std::nullopt);
   w.form.cmdSave.Press();
-  EXPECT_TRUE(w.form.state.gblnSaveCancelled);
+  EXPECT_EQ(w.form.state.saveResult, kep::SaveResult::Cancelled);
   EXPECT_TRUE(folder.Names().empty());
   w.desktop.ExpectFileDialog(std::nullopt);
   w.desktop.ExpectMessage("Path not found");

@@ -162,7 +162,7 @@ struct StatementWindow {
     desktop.ExpectFileDialog(path);
     desktop.ExpectMessage("File saved successfully at " + path);
     form.cmdSave.Press();
-    EXPECT_FALSE(form.state.gblnSaveFailed);
+    EXPECT_EQ(form.state.saveResult, kep::SaveResult::Saved);
   }
 
   ScriptedDesktop desktop;

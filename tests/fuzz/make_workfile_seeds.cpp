@@ -51,7 +51,7 @@ bool SaveOne(std::uint8_t choice, const std::string& scratch, const std::string&
   an.SetText(3, 1, "1");
   an.SetText(4, 1, "2");
   form.cmdSave.Press();
-  if (form.state.gblnSaveFailed) return false;
+  if (form.state.saveResult != kep::SaveResult::Saved) return false;
   const std::string header = Read(desktop.savePath);
   kep::fuzz::Input in;
   in.choice = choice;
