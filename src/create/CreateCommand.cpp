@@ -14,6 +14,7 @@
 #include "forms/Sheet.h"
 #include "model/ColumnLayout.h"
 #include "model/Columns.h"
+#include "window/BusyPointer.h"
 #include "window/ErrorTrap.h"
 #include "create/Attach.h"
 #include "window/frmKep.h"
@@ -28,30 +29,36 @@ namespace {
 constexpr int kRemarkCol = col::ann26q::AdjustmentRemark;
 constexpr int kLastRenumberedCol = 38;
 
-// Create File is disabled and the hourglass shows while the batch file is
-// written and the tool started; both come back however that ends.
-class BusyCreate {
+// Create File stays disabled while the guard lives.
+class CreateDisabled {
  public:
-  explicit BusyCreate(frmKep& form) : form_(form) {
-    form_.cmdCreate.SetEnabled(false);
-    form_.desktop().SetMousePointer(forms::MousePointer::Hourglass);
-  }
-  ~BusyCreate() { End(); }
-  void End() {
-    if (ended_) return;
-    ended_ = true;
-    form_.cmdCreate.SetEnabled(true);
-    form_.desktop().SetMousePointer(forms::MousePointer::Default);
-  }
+  explicit CreateDisabled(forms::CommandButton& button) : button_(button) { button_.SetEnabled(false); }
+  ~CreateDisabled() { button_.SetEnabled(true); }
+  CreateDisabled(const CreateDisabled&) = delete;
+  CreateDisabled& operator=(const CreateDisabled&) = delete;
 
  private:
-  frmKep& form_;
-  bool ended_ = false;
+  forms::CommandButton& button_;
 };
+
+// Writes the batch file and starts the validation tool on the statement file
+// just written, with Create File disabled and the hourglass showing; both come
+// back however that ends. Answers the problems to report afterwards ("" for
+// none): the tool's start, then the record of its launch.
+std::vector<std::string> LaunchValidationTool(frmKep& form, const SelectedPaths& paths, const std::string& written) {
+  const CreateDisabled disabled(form.cmdCreate);
+  const BusyPointer pointer(form.desktop());
+  const KepState& s = form.state;
+  const create::ValidationTool tool = create::ToolForYear(s.gstrFinYear);
+  const std::vector<std::string> arguments = create::ToolArguments(
+      tool, paths.outputBase, paths.wexPath, s.gblnConsImported ? &paths.consPath : nullptr);
+  const std::string unrecorded = create::WriteBatchFile(form.desktop(), create::BatchLine(tool, arguments), written);
+  const std::string problem = create::StartValidationTool(form.desktop(), tool, arguments);
+  return {problem, unrecorded};
+}
 
 void cmdCreate_Click(frmKep& form) {
   KepState& s = form.state;
-  std::optional<BusyCreate> busy;
   std::string written;
   try {
     s.gdblLineNo = 0;
@@ -65,17 +72,9 @@ void cmdCreate_Click(frmKep& form) {
 
     // From here on a statement file is there, and every message names it.
     written = paths->outputBase + ".txt";
-    busy.emplace(form);
-    const create::ValidationTool tool = create::ToolForYear(s.gstrFinYear);
-    const std::vector<std::string> arguments = create::ToolArguments(
-        tool, paths->outputBase, paths->wexPath, s.gblnConsImported ? &paths->consPath : nullptr);
-    const std::string unrecorded = create::WriteBatchFile(form.desktop(), create::BatchLine(tool, arguments), written);
-    const std::string problem = create::StartValidationTool(form.desktop(), tool, arguments);
-    busy->End();
-    for (const std::string& text : {problem, unrecorded})
+    for (const std::string& text : LaunchValidationTool(form, *paths, written))
       if (!text.empty()) form.desktop().MsgBox(text, forms::MsgButtons::OkOnly, forms::MsgIcon::Exclamation, kTitle);
   } catch (const std::exception& e) {
-    if (busy) busy->End();
     if (written.empty()) {
       ShowTrap(form, e);
     } else {

@@ -196,6 +196,37 @@ TEST(CreateFile, AFailedStartIsReported) {
 // The record of the launch never stops it: where the program folder cannot
 // be written it goes to the user's data folder, and where neither can be
 // written the tool is started all the same and the user told after.
+// An unexpected error while the tool is started shows the trap with the
+// default pointer, naming the statement file, and Create File can be pressed
+// again.
+TEST(CreateFile, AnErrorDuringTheLaunchPutsThePointerAndTheButtonBack) {
+  CreateFixture w("24Q", "2013-2014", "Q1");
+  test::FaultyFiles files;
+  const std::string program = w.folders.program.string();
+  bool disabledAtFault = false;
+  std::size_t pointersAtFault = 0;
+  files.fault = [&](int, const test::FaultyFiles::Call& call) -> int {
+    if (call.path.rfind(program, 0) != 0 || pointersAtFault > 0) return 0;
+    disabledAtFault = !w.form.cmdCreate.Enabled();
+    pointersAtFault = w.desktop.PointerHistory().size();
+    throw forms::RuntimeError(5, "Invalid procedure call or argument");
+  };
+  w.desktop.SetFiles(&files);
+  const std::string base = (w.folders.output / "24QRQ1").string();
+  w.ExpectPathsChosen(base);
+  w.desktop.ExpectAnyMessage();
+  w.form.cmdCreate.Press();
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  EXPECT_NE(w.desktop.Messages().back().text.find("The statement file " + base + ".txt has been written."),
+            std::string::npos);
+  EXPECT_TRUE(disabledAtFault);
+  ASSERT_GT(pointersAtFault, 0u);
+  EXPECT_EQ(w.desktop.PointerHistory()[pointersAtFault - 1], forms::MousePointer::Hourglass);
+  EXPECT_EQ(w.desktop.PointerHistory().back(), forms::MousePointer::Default);
+  EXPECT_TRUE(w.form.cmdCreate.Enabled());
+  EXPECT_TRUE(w.desktop.StartedPrograms().empty());
+}
+
 TEST(CreateFile, TheRecordOfTheLaunchNeverStopsTheTool) {
   for (const bool dataWritable : {true, false}) {
     SCOPED_TRACE(dataWritable);
