@@ -10,6 +10,7 @@
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 #include "writer/ChallanRecord.h"
+#include "writer/ChallanTable.h"
 #include "writer/Layouts.h"
 #include "writer/Records.h"
 
@@ -102,61 +103,66 @@ namespace writer {
 void BuildChallan(const forms::Sheet& grid, int row, const forms::Sheet::RowTexts& texts, Batch batch,
                   std::string_view updationFlag, std::string_view deducteeCount, const ChallanTotals& totals,
                   ChallanLine& line) {
+  namespace f = cd_field;
   const bool c2 = batch == Batch::C2, c3 = batch == Batch::C3, c5 = batch == Batch::C5, c9 = batch == Batch::C9;
   Values& v = line.values;
   auto at = [&](int c) { return Value{texts[c], Cell(grid, row, c)}; };
   auto unlessSelect = [&](int c) { return Value{texts[c] == "Select" ? std::string_view() : texts[c], Cell(grid, row, c)}; };
 
-  v[4] = at(ch::ChallanSerialNo);
-  v[5] = {deducteeCount};
-  v[7] = {updationFlag};
+  v[f::DeducteeCount] = {deducteeCount};
+  v[f::UpdationFlag] = {updationFlag};
   // A book entry carries transfer voucher numbers, any other deposit bank
-  // challan numbers (a PAN-update batch only the one as filed).
-  const Value bookEntry = unlessSelect(ch::BookEntry);
-  const bool byBookEntry = bookEntry.text == "Yes";
-  v[byBookEntry ? 13 : 11] = at(ch::HiddenTransferVoucherNo);
-  if (!byBookEntry || !c5) v[byBookEntry ? 14 : 12] = at(ch::TransferVoucherNo);
-  v[15] = at(ch::HiddenBsrCode);
-  v[16] = at(ch::BsrCode);
-  v[17] = at(ch::HiddenDateOfDeposit);
-  v[21] = unlessSelect(ch::ChallanSectionCode);
-  v[22] = at(ch::TdsAmount);
-  v[23] = at(ch::SurchargeAmount);
-  v[24] = at(ch::CessAmount);
-  v[25] = at(ch::InterestAmount);
-  v[26] = at(ch::OtherAmount);
-  if (!c5) {
-    line.totalDeposited = FormatPaise(ReadAmount(texts[ch::TotalTaxDeposited], grid, row, ch::TotalTaxDeposited));
-    v[27] = {line.totalDeposited};
-    v[18] = {DateText(texts[ch::DateOfDeposit], line.depositDate, grid, row, ch::DateOfDeposit)};
+  // challan numbers.
+  const bool byBookEntry = unlessSelect(ch::BookEntry).text == "Yes";
+  // The fields taken from the row, in column order: the total deposited is
+  // read before the date of deposit.
+  for (const ChallanField& r : ChallanTable()) {
+    switch (r.give) {
+      case Give::None: break;
+      case Give::Cell: v[r.upload] = at(r.column); break;
+      case Give::UnlessSelect: v[r.upload] = unlessSelect(r.column); break;
+      case Give::FirstLetter: v[r.upload] = {unlessSelect(r.column).text.substr(0, 1)}; break;
+      case Give::ByBank:
+        if (!byBookEntry) v[r.upload] = at(r.column);
+        break;
+      // A PAN-update batch carries only the voucher number as filed.
+      case Give::ByBookEntry:
+        if (byBookEntry && !(c5 && r.upload == f::Voucher)) v[r.upload] = at(r.column);
+        break;
+      // A PAN-update batch reads neither the total nor the date.
+      case Give::Amount:
+        if (c5) break;
+        line.totalDeposited = FormatPaise(ReadAmount(texts[r.column], grid, row, r.column));
+        v[r.upload] = {line.totalDeposited};
+        break;
+      case Give::Date:
+        if (c5) break;
+        v[r.upload] = {DateText(texts[r.column], line.depositDate, grid, row, r.column)};
+        break;
+    }
   }
-  if (!c9) v[28] = at(ch::HiddenTotalTaxDeposited);
+  // An added challan (C9) has no total as filed.
+  if (c9) v[f::LastTotalDeposited] = {};
   line.deposited = FormatPaise(totals.deposited);
   line.tds = FormatPaise(totals.tds);
   line.surcharge = FormatPaise(totals.surcharge);
   line.cess = FormatPaise(totals.cess);
   line.deducted = FormatPaise(totals.deducted);
-  v[29] = {line.deposited};
-  v[30] = {line.tds};
-  v[31] = {line.surcharge};
-  v[32] = {line.cess};
-  v[33] = {line.deducted};
-  v[34] = at(ch::InterestToAllocate);
-  v[35] = at(ch::OthersToAllocate);
-  v[36] = at(ch::ChequeDdNo);
-  v[37] = {bookEntry.text.substr(0, 1)};
-  v[39] = at(ch::FeeAmount);
-  if ((c3 || c2) && v[39].text.empty()) v[39].text = "0.00";
-  v[40] = unlessSelect(ch::MinorHead);
+  v[f::DeducteeDeposited] = {line.deposited};
+  v[f::DeducteeTds] = {line.tds};
+  v[f::DeducteeSurcharge] = {line.surcharge};
+  v[f::DeducteeCess] = {line.cess};
+  v[f::DeducteeDeducted] = {line.deducted};
+  if ((c3 || c2) && v[f::Fee].text.empty()) v[f::Fee].text = "0.00";
 
   // NIL challan: all six amounts zero, an empty amount counting as zero (the
   // fee as written).
-  const std::string_view fee = v[39].text;
+  const std::string_view fee = v[f::Fee].text;
   bool nil = fee.empty() || fee == "0.00" || ReadAmount(texts[ch::FeeAmount], grid, row, ch::FeeAmount) == 0;
   for (int c : {ch::TdsAmount, ch::SurchargeAmount, ch::CessAmount, ch::InterestAmount, ch::OtherAmount})
     nil = nil && (texts[c].empty() || ReadAmount(texts[c], grid, row, c) == 0);
-  v[6] = {nil ? "Y" : "N"};
-  if (c9 && nil && v.Given(12)) v[12].text = {};
+  v[f::Nil] = {nil ? "Y" : "N"};
+  if (c9 && nil && v.Given(f::BankChallan)) v[f::BankChallan].text = {};
 
   if (c5)
     line.layout = kChallanC5;
@@ -210,8 +216,8 @@ bool WriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statement
     BuildChallan(grid, row, grid.Texts(row), batch, updationFlag, deducteeCount, totals, line);
     const int year = ChosenYear(form);
     char lineNo[24], batchNo[24];
-    line.values[1] = {WholeText(s.gdblLineNo, lineNo)};
-    line.values[3] = {WholeText(s.gdblBatchNo, batchNo)};
+    line.values[cd_field::LineNo] = {WholeText(s.gdblLineNo, lineNo)};
+    line.values[cd_field::BatchNo] = {WholeText(s.gdblBatchNo, batchNo)};
     gobjOutFile.Write<4>(RecordKind::ChallanDetail, challanForm.layout, line.layout, year, line.values);
     return true;
   } catch (const std::exception& e) {

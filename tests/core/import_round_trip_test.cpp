@@ -1,13 +1,13 @@
 // A statement written by our writer, given the file header a consolidated
 // file carries, imports back with every value in the cell it came from,
-// wherever the import and the writer map a field the same way. The deductee
-// and salary columns are compared as their records' two-way tables say
-// (writer/DeducteeTable.h, writer/SalaryTable.h): each deductee and salary
-// line is first given the shape the tables say a consolidated line has (one
-// more field before the fields marked one later, and the last field read
-// last), and a column is skipped when one of its fields is mapped one way
-// only, or to another field. The other grids' differing columns are listed,
-// each with its reason.
+// wherever the import and the writer map a field the same way. The challan,
+// deductee and salary columns are compared as their records' two-way tables
+// say (writer/ChallanTable.h, writer/DeducteeTable.h, writer/SalaryTable.h):
+// each of their lines is first given the shape the tables say a consolidated
+// line has (one more field before the fields marked one later, and the last
+// field read last), and a column is skipped when one of its fields is mapped
+// one way only, or to another field. The other columns that differ are
+// listed, each with its reason.
 //
 // One case per form: each writes a small statement of 2013-14 Q4 (two
 // challans, the second a NIL challan by book entry; a deductee row under
@@ -24,8 +24,10 @@
 
 #include "forms/Text.h"
 #include "import_window.h"
+#include "writer/ChallanTable.h"
 #include "writer/CreateFile.h"
 #include "writer/DeducteeTable.h"
+#include "writer/Layouts.h"
 #include "writer/SalaryTable.h"
 #include "writer_window.h"
 #include "ReadFile.h"
@@ -158,30 +160,6 @@ struct Differs {
   const char* why;
 };
 
-// The challan grid, every form.
-const std::vector<Differs> kChallanDiffers = {
-    {ch::ChallanSectionCode, "the writer leaves the challan's section out from 2013-14"},
-    {ch::FeeAmount, "field 40 of a consolidated challan line; the upload line has the fee one field earlier"},
-    {ch::TotalTaxDeposited, "the grid's sum, which includes the fee"},
-    {ch::ChequeDdNo, "read from field 36; the writer puts the cheque number only before 2013-14"},
-    {ch::LastTotalTaxDeposited, "a copy the import keeps of field 27"},
-    {ch::LastBsrCode, "a copy the import keeps of field 16"},
-    {ch::LastDateOfDeposit, "a copy the import keeps of field 18"},
-    {ch::LastTransferVoucherNo, "a copy the import keeps of field 12 or 14"},
-    {ch::HiddenTotalTaxDeposited, "a copy the import keeps"},
-    {ch::HiddenBsrCode, "a copy the import keeps"},
-    {ch::HiddenDateOfDeposit, "a copy the import keeps (ddmmyyyy)"},
-    {ch::HiddenTransferVoucherNo, "a copy the import keeps"},
-    {ch::DeducteeDepositTotal, "the writer's deductee totals, which the grid does not hold"},
-    {ch::DeducteeTdsTotal, "the writer's deductee totals"},
-    {ch::DeducteeSurchargeTotal, "the writer's deductee totals"},
-    {ch::DeducteeCessTotal, "the writer's deductee totals"},
-    {ch::NextDeducteeSerialNo, "field 8 of a consolidated file (next serial); the upload file leaves it empty"},
-    {ch::BookingStatus, "field 9 of a consolidated file (booking status); the upload file leaves it empty"},
-    {ch::PendingAmount, "field 38, the network's pending amount"},
-    {ch::MinorHead, "the import takes the last field, which the upload file leaves empty"},
-};
-
 // The deductee (collectee) columns the record's table does not hold.
 const std::vector<Differs> kDeducteeDiffers = {
     {0, "the row header the import numbers"},
@@ -199,9 +177,10 @@ using kep::writer::Way;
 
 // The columns of a two-way table that do not carry their value both ways
 // through the same field (in a 2013-14 statement).
-std::vector<Differs> OneWay(std::span<const RecordField> table) {
+template <typename Row>
+std::vector<Differs> OneWay(std::span<const Row> table) {
   std::vector<Differs> list;
-  for (const RecordField& r : table)
+  for (const Row& r : table)
     if (r.way != Way::Same && r.way != Way::OneLater) list.push_back({r.column, "mapped one way only in the table"});
   return list;
 }
@@ -209,9 +188,10 @@ std::vector<Differs> OneWay(std::span<const RecordField> table) {
 // An upload line of a table's record as a consolidated file carries it: one
 // more (empty) field before the first field the table marks one later and,
 // where the table reads a line's last field, nothing after that field.
-std::string Consolidated(std::string_view line, std::span<const RecordField> table) {
+template <typename Row>
+std::string Consolidated(std::string_view line, std::span<const Row> table) {
   int shifted = 0, last = 0;
-  for (const RecordField& r : table) {
+  for (const Row& r : table) {
     if (r.way == Way::OneLater && (shifted == 0 || r.upload < shifted)) shifted = r.upload;
     if (r.last) last = r.consolidated;
   }
@@ -227,6 +207,38 @@ std::string Consolidated(std::string_view line, std::span<const RecordField> tab
   std::string out;
   for (std::size_t f = 0; f < fields.size(); ++f) out += (f ? "^" : "") + fields[f];
   return out;
+}
+
+// The statement `src` holds, written by our writer, as a consolidated file
+// carries it: its file header in place of the upload file's, and each
+// challan, deductee and salary line in the shape its record's table says.
+std::string WriteConsolidated(WriterWindow& src, const std::string& name,
+                              std::span<const RecordField> deducteeTable) {
+  src.form.state.gdblLineNo = 0;
+  src.form.state.gdblBatchNo = 0;
+  const std::string base = (std::filesystem::path(::testing::TempDir()) / name).string();
+  EXPECT_TRUE(kep::basCreateFile::funCreateStatementFile(src.form, base));
+  const std::string text = ReadFile(base + ".txt");
+  std::filesystem::remove(base + ".txt");
+  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  Record fh = FileHeader();
+  fh[1] = "1";
+  fh[10] = std::to_string(lines);
+  std::string consolidated;
+  for (std::size_t f = 0; f < fh.fields.size(); ++f) consolidated += (f ? "^" : "") + fh.fields[f];
+  consolidated += "\r\n";
+  for (std::size_t from = text.find('\n') + 1; from < text.size();) {
+    const std::size_t end = text.find("\r\n", from);
+    const std::string_view line = std::string_view(text).substr(from, end - from);
+    const std::string_view kind = line.substr(line.find('^') + 1, 2);
+    consolidated += kind == "CD"   ? Consolidated(line, kep::writer::ChallanTable())
+                    : kind == "DD" ? Consolidated(line, deducteeTable)
+                    : kind == "SD" ? Consolidated(line, kep::writer::SalaryTable())
+                                   : std::string(line);
+    consolidated += "\r\n";
+    from = end + 2;
+  }
+  return consolidated;
 }
 
 struct FormCase {
@@ -269,31 +281,8 @@ TEST_P(ImportRoundTrip, AWrittenStatementImportsBackIntoItsCells) {
   WriterWindow src("2013-2014", "Q4", form.formNo);
   src.FillParticulars();
   form.fill(src);
-  src.form.state.gdblLineNo = 0;
-  src.form.state.gdblBatchNo = 0;
-  const std::string base =
-      (std::filesystem::path(::testing::TempDir()) / (std::string("kep_import_round_trip_") + form.formNo)).string();
-  ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(src.form, base));
-  std::string text = ReadFile(base + ".txt");
-  std::filesystem::remove(base + ".txt");
-  // The consolidated file header in place of the upload file's.
-  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-  Record fh = FileHeader();
-  fh[1] = "1";
-  fh[10] = std::to_string(lines);
-  std::string header;
-  for (std::size_t f = 0; f < fh.fields.size(); ++f) header += (f ? "^" : "") + fh.fields[f];
-  std::string consolidated = header + "\r\n";
-  for (std::size_t from = text.find('\n') + 1; from < text.size();) {
-    const std::size_t end = text.find("\r\n", from);
-    const std::string_view line = std::string_view(text).substr(from, end - from);
-    const std::string_view kind = line.substr(line.find('^') + 1, 2);
-    consolidated += kind == "DD"   ? Consolidated(line, form.table())
-                    : kind == "SD" ? Consolidated(line, kep::writer::SalaryTable())
-                                   : std::string(line);
-    consolidated += "\r\n";
-    from = end + 2;
-  }
+  const std::string consolidated =
+      WriteConsolidated(src, std::string("kep_import_round_trip_") + form.formNo, form.table());
 
   ImportWindow w(form.formNo);
   w.ImportOk(consolidated);
@@ -320,8 +309,9 @@ TEST_P(ImportRoundTrip, AWrittenStatementImportsBackIntoItsCells) {
   // The grids, cell by cell.
   const std::vector<Differs> oneWay = OneWay(form.table());
   const std::vector<Differs> salaryOneWay = OneWay(kep::writer::SalaryTable());
+  const std::vector<Differs> challanOneWay = OneWay(kep::writer::ChallanTable());
   const std::pair<const char*, std::vector<const std::vector<Differs>*>> grids[] = {
-      {"sprChallan", {&kChallanDiffers}},
+      {"sprChallan", {&challanOneWay}},
       {form.grid, {&kDeducteeDiffers, &oneWay}},
       {"sprSalary", {&form.salaries, &salaryOneWay}},
   };
@@ -334,6 +324,44 @@ TEST_P(ImportRoundTrip, AWrittenStatementImportsBackIntoItsCells) {
         if (std::any_of(differs.begin(), differs.end(), [&](const auto* list) { return Listed(*list, c); })) continue;
         EXPECT_EQ(to->Text(r, c), from->Text(r, c)) << gridName << " row " << r << " column " << c;
       }
+  }
+}
+
+// Up to 2012-13 a regular statement's challan line carries the section and
+// the cheque number too: every challan column the table maps the same way
+// in that year comes back into its cell.
+TEST(ImportRoundTrip, ChallansOf2012ComeBackWithTheirSectionAndChequeNumber) {
+  WriterWindow src("2012-2013", "Q4", "26Q");
+  src.FillParticulars();
+  Fill26Q(src);
+  src.form.sprChallan.SetText(4, ch::ChequeDdNo, "654321");
+  ImportWindow w("26Q");
+  w.ImportOk(WriteConsolidated(src, "kep_import_round_trip_2012", kep::writer::DeducteeTable26Q()));
+  const forms::Sheet& from = src.form.sprChallan;
+  const forms::Sheet& to = w.form.sprChallan;
+  ASSERT_EQ(to.DataRowCount(), from.DataRowCount());
+  int compared = 0;
+  for (const kep::writer::ChallanField& f : kep::writer::ChallanTable()) {
+    if (f.way != Way::Same && f.way != Way::UpTo2012) continue;
+    ++compared;
+    for (int r = forms::Sheet::kFirstDataRow; r <= from.MaxRows(); ++r)
+      EXPECT_EQ(to.Text(r, f.column), from.Text(r, f.column)) << "row " << r << " column " << f.column;
+  }
+  EXPECT_GT(compared, 0);
+}
+
+// The table's year marks agree with the layout of a regular statement's
+// line: a field marked up to 2012-13 is written up to that year and never
+// after; every other field the writer fills from a column that comes back
+// (the same field, or crossed to the "last" one) is written in every year.
+TEST(ChallanTable, YearMarksAgreeWithTheRegularLayout) {
+  for (const kep::writer::ChallanField& f : kep::writer::ChallanTable()) {
+    if (f.way != Way::Same && f.way != Way::UpTo2012 && f.way != Way::Crossed) continue;
+    for (int year = 2007; year <= 2025; ++year) {
+      const bool written = kep::writer::OpenFields(kep::writer::ChallanDetailLayout(), kep::writer::kChallanFull, year)
+                               .Has(static_cast<std::size_t>(f.upload));
+      EXPECT_EQ(written, f.way != Way::UpTo2012 || year <= 2012) << "field " << f.upload << " in " << year;
+    }
   }
 }
 
