@@ -6,14 +6,12 @@
 //
 // The fields read here are fewer than the consolidated import reads, and a
 // few go elsewhere: the last-value columns take the line's own last-value
-// fields (last PAN from field 11, last total deducted from 18, last total
-// deposited from 20), the hidden copies take the new values, and nothing
-// after the reason (field 30) is read. The tables hold that map once per
-// form; where a field means something else in a form's record, the form's
-// meaning decides (the reference number is field 7 in Form 24Q and field 12
-// in the others; the deductee code shows as "01"/"02" outside Form 24Q).
+// fields, and nothing after the reason (field 30) is read. The deductee
+// tables (writer/DeducteeTable.h) say so for each column, by form; where a
+// field means something else in a form's record, the form's meaning decides
+// (the reference number is field 7 in Form 24Q and field 12 in the others;
+// the deductee code shows as "01"/"02" outside Form 24Q).
 
-#include <array>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -33,98 +31,6 @@ namespace {
 
 using model::FormKind;
 using T = Take;
-namespace d = col::deductee;
-namespace q24 = col::ann24q;
-namespace q26 = col::ann26q;
-namespace q27 = col::ann27q;
-namespace eq = col::ann27eq;
-
-constexpr FieldMapEntry k24Q[] = {
-    {4, T::ChallanSerial, {d::ChallanSerialNo}},
-    {5, T::AsRead, {d::DeducteeSerialNo}},
-    {7, T::AsRead, {q24::DeducteeRefNo}},
-    {8, T::AsRead, {q24::DeducteeCode}},
-    {10, T::AsRead, {d::DeducteePan, q24::HiddenDeducteePan}},
-    {11, T::AsRead, {d::LastDeducteePan}},
-    {13, T::AsRead, {d::DeducteeName}},
-    {14, T::AsRead, {d::TdsAmount, q24::HiddenTds}},
-    {15, T::AsRead, {d::SurchargeAmount, q24::HiddenSurcharge}},
-    {16, T::AsRead, {d::CessAmount, q24::HiddenEducationCess}},
-    {17, T::AsRead, {d::TotalTaxDeducted, q24::HiddenTotalTaxDeducted}},
-    {18, T::AsRead, {d::LastTotalTaxDeducted}},
-    {19, T::AsRead, {d::TotalTaxDeposited, q24::HiddenTotalTaxDeposited}},
-    {20, T::AsRead, {d::LastTotalTaxDeposited}},
-    {21, T::AsRead, {q24::PurchaseValue}},
-    {22, T::AsRead, {d::AmountPaid, q24::PurchaseAmountPaid}},
-    {23, T::Date, {d::DateOfPayment}},
-    {24, T::Date, {d::DateOfDeduction}},
-    {26, T::AsRead, {q24::RateOfDeduction}},
-    {30, T::Reason, {d::ReasonCode}},
-};
-
-// Forms 26Q, 27Q and 27EQ read the same fields into the same kinds of
-// columns; only the column numbers of their grids differ (and only Form 27EQ
-// has a purchase value column: 0 elsewhere, which writes nothing).
-struct OwnColumns {
-  int code, hiddenPan, refNo, hiddenRefNo, hiddenTds, hiddenSurcharge, hiddenCess, hiddenTotalDeducted,
-      hiddenTotalDeposited, purchaseValue, rate;
-};
-
-constexpr std::array<FieldMapEntry, 20> OwnFormMap(const OwnColumns& c) {
-  return {{
-      {4, T::ChallanSerial, {d::ChallanSerialNo}},
-      {5, T::AsRead, {d::DeducteeSerialNo}},
-      {8, T::Code, {c.code}},
-      {10, T::AsRead, {d::DeducteePan, c.hiddenPan}},
-      {11, T::AsRead, {d::LastDeducteePan}},
-      {12, T::AsRead, {c.refNo, c.hiddenRefNo}},
-      {13, T::AsRead, {d::DeducteeName}},
-      {14, T::AsRead, {d::TdsAmount, c.hiddenTds}},
-      {15, T::AsRead, {d::SurchargeAmount, c.hiddenSurcharge}},
-      {16, T::AsRead, {d::CessAmount, c.hiddenCess}},
-      {17, T::AsRead, {d::TotalTaxDeducted, c.hiddenTotalDeducted}},
-      {18, T::AsRead, {d::LastTotalTaxDeducted}},
-      {19, T::AsRead, {d::TotalTaxDeposited, c.hiddenTotalDeposited}},
-      {20, T::AsRead, {d::LastTotalTaxDeposited}},
-      {21, T::AsRead, {c.purchaseValue}},
-      {22, T::AsRead, {d::AmountPaid}},
-      {23, T::Date, {d::DateOfPayment}},
-      {24, T::Date, {d::DateOfDeduction}},
-      {26, T::AsRead, {c.rate}},
-      {30, T::Reason, {d::ReasonCode}},
-  }};
-}
-
-constexpr auto k26Q = OwnFormMap({q26::DeducteeCode, q26::HiddenDeducteePan, q26::DeducteeRefNo,
-                                  q26::HiddenDeducteeRefNo, q26::HiddenTds, q26::HiddenSurcharge,
-                                  q26::HiddenEducationCess, q26::HiddenTotalTaxDeducted,
-                                  q26::HiddenTotalTaxDeposited, 0, q26::RateOfDeduction});
-constexpr auto k27Q = OwnFormMap({q27::DeducteeCode, q27::HiddenDeducteePan, q27::DeducteeRefNo,
-                                  q27::HiddenDeducteeRefNo, q27::HiddenTds, q27::HiddenSurcharge,
-                                  q27::HiddenEducationCess, q27::HiddenTotalTaxDeducted,
-                                  q27::HiddenTotalTaxDeposited, 0, q27::RateOfDeduction});
-constexpr auto k27EQ = OwnFormMap({eq::DeducteeCode, eq::HiddenDeducteePan, eq::DeducteeRefNo,
-                                   eq::HiddenDeducteeRefNo, eq::HiddenTds, eq::HiddenSurcharge,
-                                   eq::HiddenEducationCess, eq::HiddenTotalTaxDeducted,
-                                   eq::HiddenTotalTaxDeposited, eq::PurchaseValue, eq::RateOfDeduction});
-
-}  // namespace
-
-FieldMap DeducteeUpdateMap(FormKind kind) {
-  switch (kind) {
-    case FormKind::F24Q:
-      return k24Q;
-    case FormKind::F26Q:
-      return k26Q;
-    case FormKind::F27Q:
-      return k27Q;
-    case FormKind::F27EQ:
-      break;
-  }
-  return k27EQ;
-}
-
-namespace {
 
 // The grid a batch's deductee lines change, and the map they go through.
 struct Target {

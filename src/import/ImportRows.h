@@ -49,7 +49,8 @@ FieldMap DeducteeMap27EQ();
 FieldMap SalaryMap();
 
 // The fields a correction's deductee line (mode "U" or "A") writes, by form,
-// and a correction's added salary line.
+// and a correction's added salary line, in field order: drawn from the same
+// tables (their update markers).
 FieldMap DeducteeUpdateMap(model::FormKind kind);
 FieldMap SalaryUpdateMap();
 

@@ -3,8 +3,9 @@
 // amount into that row.
 //
 // The salary-detail fields go where the consolidated import puts them, up to
-// field 30 (nothing after it is read), the category named as that import
-// names it, from the list of the statement's year. A section line is written into the last salary row
+// field 30 (nothing after it is read: the salary table, writer/SalaryTable.h,
+// says so), the category named as that import names it, from the list of the
+// statement's year. A section line is written into the last salary row
 // whose serial (column 1) is the line's salary record number, so into the row
 // its salary-detail line appended; its section is any name the statement
 // writer gives a section line.
@@ -29,11 +30,7 @@ namespace {
 
 namespace s = col::salary;
 
-// The last field a salary-detail line gives the new row.
-constexpr int kLastSalaryField = 30;
-
 constexpr std::string_view kModeList = "PAN Update\tDelete";
-
 
 std::string_view Field(const RecordLine& line, int n) {
   const std::optional<std::string_view> field = line.Closed(n);
@@ -88,14 +85,6 @@ void WriteSection(frmKep& form, const RecordLine& line) {
 }
 
 }  // namespace
-
-// The consolidated import's salary map, as far as field 30.
-FieldMap SalaryUpdateMap() {
-  const FieldMap all = SalaryMap();
-  std::size_t n = 0;
-  while (n < all.size() && all[n].field <= kLastSalaryField) ++n;
-  return all.first(n);
-}
 
 }  // namespace kep::import
 

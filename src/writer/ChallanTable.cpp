@@ -30,6 +30,8 @@ constexpr bool Fits(const ChallanField& r) {
       return r.upload != 0 && r.consolidated == 0 && r.correction == 0;
     case W::ReadOnly:
       return r.upload == 0 && (r.consolidated != 0 || r.correction != 0);
+    case W::UpdateOnly:  // a field the correction alone reads is marked ReadOnly here
+      return false;
   }
   return false;
 }

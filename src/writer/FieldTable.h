@@ -2,9 +2,11 @@
 // A record kind's fields both ways: for each grid column, the field of the
 // upload record the writer fills from it and the field of a consolidated
 // file's line the import reads into it, with a marker saying how the two
-// relate. The writer's column lists and the import's field maps are both
-// drawn from one such table per record kind (DeducteeTable.h, SalaryTable.h),
-// so a field mapped one way only is said so once, in the table.
+// relate; and whether the correction batches' updaters, which read lines of
+// the upload record's layout, give the column. The writer's column lists, the
+// import's field maps and the updaters' maps are all drawn from one such
+// table per record kind (DeducteeTable.h, SalaryTable.h), so a field mapped
+// one way only is said so once, in the table.
 
 #include <cstddef>
 #include <span>
@@ -42,16 +44,48 @@ enum class Way {
   WrittenOnly,  // the import does not read this field into the column
   ReadOnly,     // the network's own field, or a copy the import keeps; the
                 // writer never writes the column
+  UpdateOnly,   // neither the writer nor the import: only a correction's
+                // updaters read the field
 };
+
+// Whether a correction's added or updated line (a C3 or C9 deductee line, a
+// C4 salary line) gives the column.
+enum class Update {
+  None,      // the updaters leave the column as it is
+  Imported,  // they read the field of the number the import reads into it,
+             // and take it as the import does
+  Own,       // they read `updateField`, a field the import does not read
+             // into this column
+};
+
+// A row that names no grid column: a field a correction's line must reach,
+// though nothing of it is kept.
+inline constexpr int kNoColumn = 0;
 
 struct RecordField {
   int column;
   int upload;        // field of the upload record; 0 for none
   int consolidated;  // field of the consolidated line; 0 for none
   Way way;
-  Take take = Take::AsRead;
-  bool last = false;  // the import takes the text after the line's last caret
+  Update update = Update::None;
+  Take take = Take::AsRead;  // for the import and the updaters alike
+  bool last = false;         // the import takes the text after the line's last caret
+  int updateField = 0;       // for `Update::Own`
 };
+
+// The field of a correction's line the updaters read into the row's column;
+// 0 for none.
+constexpr int UpdateField(const RecordField& r) {
+  switch (r.update) {
+    case Update::None:
+      return 0;
+    case Update::Imported:
+      return r.consolidated;
+    case Update::Own:
+      return r.updateField;
+  }
+  return 0;
+}
 
 // A field of a record and the grid column it carries.
 struct FieldColumn {
@@ -62,9 +96,21 @@ struct FieldColumn {
 // The columns the writer reads, in field order.
 std::vector<FieldColumn> UploadColumns(std::span<const RecordField> table);
 
-// A row's marker agrees with its field numbers. `shifted` is the first field
+// A row's markers agree with its field numbers. `shifted` is the first field
 // of the upload record that the consolidated line carries one field later.
 constexpr bool Fits(const RecordField& r, int shifted) {
+  if (r.column == kNoColumn && r.way != Way::UpdateOnly) return false;
+  switch (r.update) {
+    case Update::None:
+      if (r.updateField != 0) return false;
+      break;
+    case Update::Imported:
+      if (r.updateField != 0 || r.consolidated == 0) return false;
+      break;
+    case Update::Own:
+      if (r.updateField == 0 || r.updateField == r.consolidated) return false;
+      break;
+  }
   switch (r.way) {
     case Way::Same:
     case Way::UpTo2012:
@@ -77,6 +123,8 @@ constexpr bool Fits(const RecordField& r, int shifted) {
       return r.upload != 0 && r.consolidated == 0;
     case Way::ReadOnly:
       return r.upload == 0 && r.consolidated != 0;
+    case Way::UpdateOnly:
+      return r.upload == 0 && r.consolidated == 0 && r.update == Update::Own;
   }
   return false;
 }

@@ -4,7 +4,9 @@
 // challan, a PAN, a deleted and an updated deductee, an added challan with its
 // deductee; for Form 24Q a salary PAN and a deleted salary), written as a
 // correction file, and imported onto a fresh import of the same statement. The fields that the writer and the import map
-// differently are listed in one table, each with the cell it leaves.
+// differently are listed in one table, each with the cell it leaves; the
+// columns an added deductee or salary line leaves alone are those the
+// records' tables (writer/DeducteeTable.h, writer/SalaryTable.h) mark so.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@
 #include "correction_window.h"
 #include "model/Columns.h"
 #include "writer/CreateFile.h"
+#include "writer/DeducteeTable.h"
+#include "writer/SalaryTable.h"
 #include "writer_26q_window.h"
 
 namespace {
@@ -107,11 +111,9 @@ std::vector<Difference> ChallanDifferences(const std::string& formNo) {
   return table;
 }
 
-// The same for an added challan (C9) and an added deductee (C3 or C9).
-std::vector<Difference> AddedRowDifferences() {
+// The same for an added challan (C9).
+std::vector<Difference> AddedChallanDifferences() {
   return {
-      {"DD 34", dc::SectionCode, "",
-       "the deductee updaters do not read the section, and the challan fill copies it only before 2013-14"},
       {"CD 21", cc::ChallanSectionCode, "", "the writer leaves the section out of an added challan's record"},
       {"CD 36", cc::ChequeDdNo, "", "the writer leaves the cheque number out of an added challan's record"},
   };
@@ -121,6 +123,27 @@ std::vector<Difference> AddedRowDifferences() {
 // corrected PAN goes into the hidden copy of the PAN as filed (DD 10 in C5);
 // a deleted deductee (DD 6 "D" in C3) and a deleted salary (SD 5 "D" in C4)
 // come back as the one-Tab mode list, not as the "Delete" the user chose.
+
+using kep::writer::RecordField;
+
+// Whether a correction's added line gives the column, as its record's table
+// says; a column the table does not hold is given.
+bool Given(std::span<const RecordField> table, int col) {
+  bool held = false;
+  for (const RecordField& r : table) {
+    if (r.column != col) continue;
+    if (r.update != kep::writer::Update::None) return true;
+    held = true;
+  }
+  return !held;
+}
+
+std::span<const RecordField> DeducteeTableOf(const std::string& formNo) {
+  if (formNo == "24Q") return kep::writer::DeducteeTable24Q();
+  if (formNo == "26Q") return kep::writer::DeducteeTable26Q();
+  if (formNo == "27Q") return kep::writer::DeducteeTable27Q();
+  return kep::writer::DeducteeTable27EQ();
+}
 
 // The challan columns the import writes.
 const std::vector<int> kChallanColumns = {
@@ -238,21 +261,24 @@ TEST(CorrectionRoundTrip, UpdatedAndAddedRowsComeBack) {
     ASSERT_EQ(after.MaxRows(), addedDeductee);
     for (const int col : {dc::ChallanSerialNo, dc::DeducteeSerialNo, dc::DeducteeName, dc::AmountPaid, dc::TdsAmount})
       EXPECT_EQ(after.Text(updated, col), d.Text(updated, col)) << "updated row, column " << col;
-    auto expected = [](const char* record, int col, const std::string& typed) {
-      for (const Difference& d : AddedRowDifferences())
-        if (d.col == col && d.field[0] == record[0]) return d.imported;
+    auto expected = [](int col, const std::string& typed) {
+      for (const Difference& d : AddedChallanDifferences())
+        if (d.col == col) return d.imported;
       return typed;
     };
+    // A column the updaters leave stays empty (in 2013-14 the challan fill
+    // leaves the section too).
     for (const auto& [col, text] : deductee) {
       if (col == dc::DeducteeUpdateMode) continue;
-      EXPECT_EQ(after.Text(addedDeductee, col), expected("D", col, text)) << "added row, column " << col;
+      EXPECT_EQ(after.Text(addedDeductee, col), Given(DeducteeTableOf(formNo), col) ? text : "")
+          << "added row, column " << col;
     }
     const forms::Sheet& challans = w.form.sprChallan;
     ASSERT_EQ(challans.MaxRows(), added);
     for (const auto& [col, text] : challan) {
       // The mode is offered, not chosen; the minor head is not read.
       if (col == cc::ChallanUpdateMode || col == cc::MinorHead) continue;
-      EXPECT_EQ(challans.Text(added, col), expected("C", col, text)) << "added challan, column " << col;
+      EXPECT_EQ(challans.Text(added, col), expected(col, text)) << "added challan, column " << col;
     }
   }
 }
@@ -290,15 +316,13 @@ TEST(CorrectionRoundTrip, AnAddedSalaryComesBack) {
   w.CorrectionOk(AsImported(written));
   const forms::Sheet& after = w.form.sprSalary;
   ASSERT_EQ(after.MaxRows(), added);
-  // SD 35 to 39: the salary-detail updater does not read the taxable
-  // amounts and tax of the current and previous employers nor the higher
-  // rate for want of PAN; their cells stay empty.
-  const std::vector<int> notRead = {sc::SalaryCurrentEmployer, sc::SalaryPreviousEmployers, sc::TdsCurrentEmployer,
-                                    sc::TdsPreviousEmployers, sc::HigherRateNoPan};
+  // The columns the salary-detail updater leaves (the taxable amounts and
+  // tax of the current and previous employers and the higher rate for want
+  // of PAN) stay empty; the section amounts come through their own lines.
   for (const auto& [col, text] : salary) {
     if (col == sc::SalaryUpdateMode) continue;
-    const bool read = std::find(notRead.begin(), notRead.end(), col) == notRead.end();
-    EXPECT_EQ(after.Text(added, col), read ? text : "") << "added salary, column " << col;
+    EXPECT_EQ(after.Text(added, col), Given(kep::writer::SalaryTable(), col) ? text : "")
+        << "added salary, column " << col;
   }
 }
 
