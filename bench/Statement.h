@@ -1,11 +1,13 @@
 #pragma once
 // Steps that every statement benchmark takes as a user would: open the main
-// window on a form and a financial year (and a quarter where given), and
-// answer the Add Rows dialog.
+// window on a form and a financial year (and a quarter where given), type the
+// particulars, and answer the Add Rows dialog.
 
+#include <stdexcept>
 #include <string>
 
 #include "QuietDesktop.h"
+#include "SampleStatement.h"
 #include "window/frmDialog.h"
 #include "window/frmKep.h"
 
@@ -19,26 +21,14 @@ inline void OpenStatement(kep::frmKep& form, const char* formNo, const char* yea
   if (quarter) form.cboQuarter.SetText(quarter);
 }
 
-// Every Add Rows dialog shown from now on asks for `count` rows.
-// The particulars every benchmark statement carries (deductor, address,
-// responsible person), whatever its form.
+// The sample statement's particulars (tests/support/SampleStatement.h), of a
+// regular statement.
 inline void FillParticulars(kep::frmKep& form) {
-  form.cboDedType.SetText("Company");
-  form.txtTaxDedAccNo.SetText("DELA12345B");
-  form.txtPAN.SetText("AAACA1234A");
-  form.txtName.SetText("ACME TRADERS");
-  form.txtFlat.SetText("12");
-  form.cboState.SetText("Delhi");
-  form.txtPin.SetText("110005");
-  form.cbochange.SetText("N");
-  form.txtNameRes.SetText("R KUMAR");
-  form.txtDedTypeRes.SetText("MANAGER");
-  form.txtFlatRes.SetText("3");
-  form.txtPinRes.SetText("110024");
-  form.cboStateRes.SetText("Delhi");
-  form.cboChangeResDedTax.SetText("N");
+  const std::string refused = kep::sample::FillParticulars(form);
+  if (!refused.empty()) throw std::runtime_error(refused + " took none of the sample's texts");
 }
 
+// Every Add Rows dialog shown from now on asks for `count` rows.
 inline void AnswerAddRows(QuietDesktop& desktop, std::string count) {
   desktop.OnDialog([count = std::move(count)](forms::Form& f) {
     auto& dialog = dynamic_cast<kep::frmDialog&>(f);

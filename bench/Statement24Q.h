@@ -7,6 +7,7 @@
 #include <string>
 
 #include "QuietDesktop.h"
+#include "SampleStatement.h"
 #include "Statement.h"
 #include "model/Columns.h"
 #include "app/KepWindow.h"
@@ -24,7 +25,6 @@ struct Statement24Q {
 };
 
 inline std::unique_ptr<Statement24Q> Make24QStatement() {
-  namespace cc = kep::col::challan;
   namespace a = kep::col::ann24q;
   namespace s = kep::col::salary;
   auto st = std::make_unique<Statement24Q>();
@@ -37,16 +37,7 @@ inline std::unique_ptr<Statement24Q> Make24QStatement() {
   c.SetMaxRows(2 + kChallans);
   for (int i = 0; i < kChallans; ++i) {
     const int r = 3 + i;
-    c.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
-    for (int col : {cc::TdsAmount, cc::SurchargeAmount, cc::CessAmount, cc::InterestAmount, cc::FeeAmount,
-                    cc::OtherAmount, cc::InterestToAllocate, cc::OthersToAllocate})
-      c.SetText(r, col, col == cc::TdsAmount ? "2500.00" : "0.00");
-    c.SetText(r, cc::TotalTaxDeposited, "2500.00");
-    c.SetText(r, cc::BsrCode, "0510032");
-    c.SetText(r, cc::DateOfDeposit, "07/06/2013");
-    c.SetText(r, cc::TransferVoucherNo, "00012");
-    c.SetText(r, cc::BookEntry, "No");
-    c.SetText(r, cc::MinorHead, "200");
+    kep::sample::FillDepositedChallan(c, r, i + 1, "2500.00");
   }
   forms::Sheet& d = form.sprAnnexure24Q;
   d.SetRedraw(false);

@@ -74,8 +74,7 @@ std::unique_ptr<Window> Statement26Q(int deductees) {
   namespace d = kep::col::ann26q;
   auto w = std::make_unique<Window>();
   bench::OpenStatement(w->form, "26Q", "2013-2014", "Q4");
-  w->form.txtTaxDedAccNo.SetText("DELA12345B");
-  w->form.txtName.SetText("ACME TRADERS");
+  bench::FillParticulars(w->form);
   FillChallans(w->form, kChallans);
   forms::Sheet& g = w->form.sprAnnexure26Q;
   g.SetRedraw(false);
@@ -105,7 +104,7 @@ std::unique_ptr<Window> Statement24Q() {
   namespace s = kep::col::salary;
   auto w = std::make_unique<Window>();
   bench::OpenStatement(w->form, "24Q", "2013-2014", "Q4");
-  w->form.txtTaxDedAccNo.SetText("DELA12345B");
+  bench::FillParticulars(w->form);
   FillChallans(w->form, 100);
   forms::Sheet& g = w->form.sprSalary;
   g.SetRedraw(false);

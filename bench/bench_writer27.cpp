@@ -17,6 +17,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "SampleStatement.h"
 #include "Statement.h"
 #include "TempFolder.h"
 #include "model/Columns.h"
@@ -64,17 +65,8 @@ std::unique_ptr<Statement> MakeStatement(const FormColumns& fc, bool correction)
   c.SetMaxRows(2 + kChallans);
   for (int i = 0; i < kChallans; ++i) {
     const int r = 3 + i;
-    c.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
+    kep::sample::FillDepositedChallan(c, r, i + 1, "2500.00");
     c.SetText(r, cc::ChallanSectionCode, fc.section);
-    for (int col : {cc::TdsAmount, cc::SurchargeAmount, cc::CessAmount, cc::InterestAmount, cc::FeeAmount,
-                    cc::OtherAmount, cc::InterestToAllocate, cc::OthersToAllocate})
-      c.SetText(r, col, col == cc::TdsAmount ? "2500.00" : "0.00");
-    c.SetText(r, cc::TotalTaxDeposited, "2500.00");
-    c.SetText(r, cc::BsrCode, "0510032");
-    c.SetText(r, cc::DateOfDeposit, "07/06/2013");
-    c.SetText(r, cc::TransferVoucherNo, "00012");
-    c.SetText(r, cc::BookEntry, "No");
-    c.SetText(r, cc::MinorHead, "200");
     if (!correction) continue;
     if (i % 4 == 3) {
       c.SetText(r, cc::ChallanUpdateMode, "Add");

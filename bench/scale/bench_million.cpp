@@ -30,6 +30,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "SampleStatement.h"
 #include "Statement.h"
 #include "Statement24Q.h"
 #include "TempFolder.h"
@@ -82,7 +83,6 @@ struct Window {
 // ---- the regular statement, typed in --------------------------------------------
 
 std::unique_ptr<Window> Regular26Q() {
-  namespace cc = kep::col::challan;
   namespace a = kep::col::ann26q;
   auto w = std::make_unique<Window>();
   kep::frmKep& form = w->form;
@@ -94,17 +94,7 @@ std::unique_ptr<Window> Regular26Q() {
   c.SetMaxRows(forms::Sheet::kNumberRow + kChallans);
   for (int i = 0; i < kChallans; ++i) {
     const int r = forms::Sheet::kFirstDataRow + i;
-    c.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
-    for (int col : {cc::SurchargeAmount, cc::CessAmount, cc::InterestAmount, cc::FeeAmount, cc::OtherAmount,
-                    cc::InterestToAllocate, cc::OthersToAllocate})
-      c.SetText(r, col, "0.00");
-    c.SetText(r, cc::TdsAmount, "25000.00");
-    c.SetText(r, cc::TotalTaxDeposited, "25000.00");
-    c.SetText(r, cc::BsrCode, "0510032");
-    c.SetText(r, cc::DateOfDeposit, "07/06/2013");
-    c.SetText(r, cc::TransferVoucherNo, "00012");
-    c.SetText(r, cc::BookEntry, "No");
-    c.SetText(r, cc::MinorHead, "200");
+    kep::sample::FillDepositedChallan(c, r, i + 1, "25000.00");
   }
   c.SetRedraw(true);
 

@@ -31,9 +31,8 @@ struct Header : ::testing::Test {
   std::string path = folder.File("stmt");
 };
 
-// Fields 1-61 of the particulars of FillParticulars in a 26Q statement of
-// 2013-14 Q4 (a company: no ministry is chosen, so field 57 is empty),
-// fields 8 to 11, 14, 51 and 52-61 as given.
+// Fields 1-61 of the sample statement's particulars in a 26Q statement of
+// 2013-14 Q4, fields 8 to 11, 14, 51 and 52-61 as given.
 std::string Fields1To61(const std::string& first, const std::string& receipts, const std::string& counts,
                         const std::string& salaries, const std::string& revised, const std::string& tail) {
   return first + "^BH^1^0^26Q^S^1^" + receipts + "^" + counts + "^^DELA12345B^" + salaries +
@@ -42,6 +41,11 @@ std::string Fields1To61(const std::string& first, const std::string& receipts, c
          "29876543^Y^^^^^" +
          revised + "^" + tail;
 }
+
+// Fields 52-61 of the sample statement: no update answer, no last deductor
+// type, the fifth state of the list (05), the PAO and DDO codes, the ministry
+// "Others" (99) with its name, and the three registration numbers.
+const std::string kGovernmentFields = "^^05^PAO1^DDO1^99^MIN OF X^TANREG1^PAOREG1^DDOREG1";
 
 }  // namespace
 
@@ -94,8 +98,8 @@ TEST_F(Header, NormalVariantByteForByte) {
   w.form.txtName.SetText("  ACME  TRADERS ");
   w.Save(path);
   const std::string expected =
-      Fields1To61("0", "^", "0^0", "0", "N", "^^^^^^^TANREG1^^") +
-      "^^022^22334455^alt@b.in^033^33445566^ralt@b.in^^3.8^^^";
+      Fields1To61("0", "^", "0^0", "0", "N", kGovernmentFields) +
+      "^^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^3.8^123456789012345^Y^";
   EXPECT_EQ(ReadAll(path), Sealed(expected));
   EXPECT_EQ(w.form.state.gstrName, "ACME  TRADERS");  // the buffers keep what was saved
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"stmt", "stmt1.ss3", "stmt2.ss3"}));
@@ -119,8 +123,8 @@ TEST_F(Header, ConsVariantByteForByte) {
   w.form.txtRevisedRet.SetText("Yes");
   w.Save(path);
   const std::string expected =
-      Fields1To61("12345670", "111111111111111^222222222222222", "3^12", "0", "Y", "^^^^^^^TANREG1^^") +
-      "^CONS^O^^022^22334455^alt@b.in^033^33445566^ralt@b.in^^3.8^^";
+      Fields1To61("12345670", "111111111111111^222222222222222", "3^12", "0", "Y", kGovernmentFields) +
+      "^CONS^O^^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^3.8^^";
   EXPECT_EQ(ReadAll(path), Sealed(expected));
 }
 

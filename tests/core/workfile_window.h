@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "SampleStatement.h"
 #include "ScriptedDesktop.h"
 #include "model/Columns.h"
 #include "window/frmDialog.h"
@@ -61,7 +62,7 @@ inline const std::chrono::year_month_day kWorkfileToday{std::chrono::year{2015},
 struct StatementWindow {
   enum class Kind { Regular, Correction };
 
-  explicit StatementWindow(const std::string& formNo, Kind kind = Kind::Regular) {
+  explicit StatementWindow(const std::string& formNo, Kind kind = Kind::Regular) : kind(kind) {
     desktop.SetToday(kWorkfileToday);
     form.FormLoad();
     EXPECT_TRUE(form.cboform.SetText(formNo));
@@ -78,46 +79,11 @@ struct StatementWindow {
     ASSERT_TRUE(form.cboFinYr.SetText(year));
   }
 
-  // The particulars, with outer blanks the save trims away.
+  // The sample statement's particulars, of a regular statement or a correction.
   void FillParticulars() {
-    ASSERT_TRUE(form.cboDedType.SetText("Company"));
-    form.txtTaxDedAccNo.SetText("DELA12345B");
-    form.txtPAN.SetText("AAACA1234A");
-    form.txtName.SetText("ACME  TRADERS");
-    form.txtBranch.SetText("HEAD OFFICE");
-    form.txtFlat.SetText("12");
-    form.txtPremises.SetText("PLAZA");
-    form.txtRoad.SetText("MG ROAD");
-    form.txtArea.SetText("KAROL BAGH");
-    form.txtTown.SetText("NEW DELHI");
-    ASSERT_TRUE(form.cboState.SetText("Delhi"));
-    form.txtPin.SetText("110005");
-    form.txtEmail.SetText("a@b.in");
-    form.txtSTD.SetText("011");
-    form.txtPhone.SetText("23456789");
-    ASSERT_TRUE(form.cbochange.SetText("N"));
-    form.txtNameRes.SetText("R KUMAR");
-    form.txtDedTypeRes.SetText("MANAGER");
-    form.txtFlatRes.SetText("3");
-    form.txtPremisesRes.SetText("TOWER");
-    form.txtRoadRes.SetText("RING ROAD");
-    form.txtAreaRes.SetText("LAJPAT");
-    form.txtTownRes.SetText("DELHI");
-    ASSERT_TRUE(form.cboStateRes.SetText("Others"));
-    form.txtPinRes.SetText("110024");
-    form.txtEmailRes.SetText("r@b.in");
-    form.txtMobile.SetText("9876543210");
-    form.txtSTDRes.SetText("011");
-    form.txtPhoneRes.SetText("29876543");
-    ASSERT_TRUE(form.cboChangeResDedTax.SetText("Y"));
-    form.txtTANReg.SetText("TANREG1");
-    form.txtSTDAlternate.SetText("022");
-    form.txtPhoneAlternate.SetText("22334455");
-    form.txtEmailAlternate.SetText("alt@b.in");
-    form.txtSTDResAlternate.SetText("033");
-    form.txtPhoneResAlternate.SetText("33445566");
-    form.txtEmailResAlternate.SetText("ralt@b.in");
-    form.txtYr.SetText(form.cboQuarter.Text() == "Q4" ? "2014" : "2013");
+    ASSERT_EQ(sample::FillParticulars(form, kind == Kind::Regular ? sample::Kind::Regular : sample::Kind::Correction),
+              "")
+        << "took no text";
   }
 
   // "Insert Row" of a tab with `count` typed into the Add Rows dialog.
@@ -165,6 +131,7 @@ struct StatementWindow {
     EXPECT_EQ(form.state.saveResult, kep::SaveResult::Saved);
   }
 
+  Kind kind;
   ScriptedDesktop desktop;
   KepWindow form{desktop};
 };

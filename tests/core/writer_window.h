@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleStatement.h"
 #include "year_window.h"
 #include "model/Columns.h"
 #include "writer/Records.h"
@@ -37,55 +38,12 @@ struct WriterWindow : YearWindow {
     ChooseQuarter(quarter);
   }
 
-  // The particulars every batch header of these tests carries.
+  // The particulars every batch header of these tests carries: the sample
+  // statement's, the deductor's name typed with stray blanks around it, which
+  // every writer trims.
   void FillParticulars() {
-    ASSERT_TRUE(form.cboDedType.SetText("Company"));
-    form.txtTaxDedAccNo.SetText("DELA12345B");
-    form.txtPAN.SetText("AAACA1234A");
-    form.txtEarlierReceiptNo.SetText("123456789012345");
+    ASSERT_EQ(sample::FillParticulars(form), "") << "took no text";
     form.txtName.SetText("  ACME  TRADERS ");
-    form.txtBranch.SetText("HEAD OFFICE");
-    form.txtFlat.SetText("12");
-    form.txtPremises.SetText("PLAZA");
-    form.txtRoad.SetText("MG ROAD");
-    form.txtArea.SetText("KAROL BAGH");
-    form.txtTown.SetText("NEW DELHI");
-    ASSERT_TRUE(form.cboState.SetText("Delhi"));
-    form.txtPin.SetText("110005");
-    form.txtEmail.SetText("a@b.in");
-    form.txtSTD.SetText("011");
-    form.txtPhone.SetText("23456789");
-    ASSERT_TRUE(form.cbochange.SetText("N"));
-    form.txtNameRes.SetText("R KUMAR");
-    form.txtDedTypeRes.SetText("MANAGER");
-    form.txtFlatRes.SetText("3");
-    form.txtPremisesRes.SetText("TOWER");
-    form.txtRoadRes.SetText("RING ROAD");
-    form.txtAreaRes.SetText("LAJPAT");
-    form.txtTownRes.SetText("DELHI");
-    ASSERT_TRUE(form.cboStateRes.SetText("Others"));
-    form.txtPinRes.SetText("110024");
-    form.txtEmailRes.SetText("r@b.in");
-    form.txtMobile.SetText("9876543210");
-    form.txtSTDRes.SetText("011");
-    form.txtPhoneRes.SetText("29876543");
-    ASSERT_TRUE(form.cboChangeResDedTax.SetText("Y"));
-    ASSERT_TRUE(form.cboRegSmt.SetText("Y"));
-    form.cboStateName.SetListIndex(5);
-    form.txtPAOCode.SetText("PAO1");
-    form.txtDDOCode.SetText("DDO1");
-    form.cboMinistryName.SetListIndex(58);
-    form.txtMinOther.SetText("MIN OF X");
-    form.txtTANReg.SetText("TANREG1");
-    form.txtPAOReg.SetText("PAOREG1");
-    form.txtDDOReg.SetText("DDOREG1");
-    form.txtSTDAlternate.SetText("022");
-    form.txtPhoneAlternate.SetText("22334455");
-    form.txtEmailAlternate.SetText("alt@b.in");
-    form.txtSTDResAlternate.SetText("033");
-    form.txtPhoneResAlternate.SetText("33445566");
-    form.txtEmailResAlternate.SetText("ralt@b.in");
-    form.txtAIN.SetText("AIN1234");
   }
 
   // Sets a row of a grid from (column, text) pairs, growing the grid as needed.

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "SampleStatement.h"
 #include "workfile/LineChecksum.h"
 #include "workfile_fuzz_support.h"
 #include "app/KepWindow.h"
@@ -22,7 +23,8 @@ std::string Read(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Fills a begun statement with a few rows and particulars and saves it.
+// Fills a begun statement with the sample statement's particulars and a few
+// rows, and saves it.
 bool SaveOne(std::uint8_t choice, const std::string& scratch, const std::string& out) {
   kep::fuzz::QuietDesktop desktop;
   desktop.savePath = scratch + "/s";
@@ -30,10 +32,12 @@ bool SaveOne(std::uint8_t choice, const std::string& scratch, const std::string&
   kep::fuzz::BeginStatement(form, choice);
   form.cboFinYr.SetText("2013-2014");
   form.cboQuarter.SetText("Q4");
-  form.txtTaxDedAccNo.SetText("DELA12345B");
-  form.txtName.SetText("ACME TRADERS");
-  form.cboState.SetText("Delhi");
-  form.cboDedType.SetText("Company");
+  const std::string refused =
+      kep::sample::FillParticulars(form, (choice & 4) ? kep::sample::Kind::Correction : kep::sample::Kind::Regular);
+  if (!refused.empty()) {
+    std::fprintf(stderr, "%s took none of the sample's texts\n", refused.c_str());
+    return false;
+  }
   if (choice & 4) {
     form.state.gblnConsImported = true;
     form.state.gstrConsFileRef = "123";
