@@ -24,6 +24,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "ReadFile.h"
 #include "Statement.h"
 #include "TempFolder.h"
 #include "model/Columns.h"
@@ -219,10 +220,7 @@ void Parse(benchmark::State& state, MakeStatement make, const char* formNo) {
 void RawWrite(benchmark::State& state, MakeStatement make) {
   const bench::TempFolder folder;
   std::vector<std::pair<std::string, std::string>> files;
-  for (const std::string& f : SetFiles(SavedSet(folder, make))) {
-    std::ifstream in(f, std::ios::binary);
-    files.emplace_back(f + "_copy", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-  }
+  for (const std::string& f : SetFiles(SavedSet(folder, make))) files.emplace_back(f + "_copy", kep::test::ReadFile(f));
   if (files.empty()) {
     state.SkipWithError("not saved");
     return;

@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "ReadFile.h"
 #include "Statement24Q.h"
 #include "TempFolder.h"
 #include "model/Columns.h"
@@ -98,10 +98,7 @@ void OneBufferedWrite(benchmark::State& state, kep::frmKep& form) {
     state.SkipWithError("not written");
     return;
   }
-  std::ifstream in(base + ".txt", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string text = bytes.str();
+  const std::string text = kep::test::ReadFile(base + ".txt");
   const std::string copy = folder / "copy.txt";
   for (auto _ : state) {
     {

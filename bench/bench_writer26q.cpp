@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "ReadFile.h"
 #include "SampleStatement.h"
 #include "Statement.h"
 #include "TempFolder.h"
@@ -130,10 +130,7 @@ void RawWrite(benchmark::State& state, bool correction) {
     state.SkipWithError("not written");
     return;
   }
-  std::ifstream in(base + ".txt", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string text = bytes.str();
+  const std::string text = kep::test::ReadFile(base + ".txt");
   const std::string copy = folder / "26q_copy.txt";
   for (auto _ : state) {
     {

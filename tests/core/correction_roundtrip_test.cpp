@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ReadFile.h"
 #include "correction_window.h"
 #include "model/Columns.h"
 #include "writer/CreateFile.h"
@@ -162,7 +163,7 @@ TEST(CorrectionRoundTrip, EachChangedValueComesBackIntoItsCell) {
     Change(changed);
     const std::string out = (std::filesystem::temp_directory_path() / ("kep_roundtrip_" + formNo)).string();
     ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(changed.form, out));
-    const std::string written = ReadWholeFile(out + ".txt");
+    const std::string written = ReadFile(out + ".txt");
     std::filesystem::remove(out + ".txt");
 
     CorrectionWindow w(formNo);
@@ -208,7 +209,7 @@ TEST(CorrectionRoundTrip, ParticularsAloneComeBackThroughTheirOwnBatch) {
     changed.form.txtPhoneRes.SetText("7654321");
     const std::string out = (std::filesystem::temp_directory_path() / ("kep_roundtrip_c1_" + formNo)).string();
     ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(changed.form, out));
-    const std::string written = ReadWholeFile(out + ".txt");
+    const std::string written = ReadFile(out + ".txt");
     std::filesystem::remove(out + ".txt");
     ASSERT_NE(written.find("^C1^"), std::string::npos);
 
@@ -252,7 +253,7 @@ TEST(CorrectionRoundTrip, UpdatedAndAddedRowsComeBack) {
 
     const std::string out = (std::filesystem::temp_directory_path() / ("kep_roundtrip_rows_" + formNo)).string();
     ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(changed.form, out));
-    const std::string written = ReadWholeFile(out + ".txt");
+    const std::string written = ReadFile(out + ".txt");
     std::filesystem::remove(out + ".txt");
 
     CorrectionWindow w(formNo);
@@ -309,7 +310,7 @@ TEST(CorrectionRoundTrip, AnAddedSalaryComesBack) {
   for (const auto& [col, text] : salary) s.SetText(added, col, text);
   const std::string out = (std::filesystem::temp_directory_path() / "kep_roundtrip_salary").string();
   ASSERT_TRUE(kep::basCreateFile::funCreateStatementFile(changed.form, out));
-  const std::string written = ReadWholeFile(out + ".txt");
+  const std::string written = ReadFile(out + ".txt");
   std::filesystem::remove(out + ".txt");
 
   CorrectionWindow w("24Q");

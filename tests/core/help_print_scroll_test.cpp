@@ -9,18 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ReadFile.h"
 #include "ScriptedDesktop.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
 
 using namespace kep;
+using kep::test::ReadFile;
 using forms::Orientation;
 using forms::PrintJob;
 using forms::PrintRequest;
@@ -126,9 +126,8 @@ TEST(HelpPages, ShipWithTheProgramAndAreSelfContained) {
   // tests/data -> the source tree's resources folder.
   const std::filesystem::path resources = std::filesystem::path(KEP_TEST_DATA).parent_path().parent_path() / "resources";
   for (const char* page : {"CommonHelp.html", "24Qhelp.html", "26Qhelp.html", "27Qhelp.html", "27EQhelp.html"}) {
-    std::ifstream in(resources / page);
-    ASSERT_TRUE(in) << page;
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(std::filesystem::is_regular_file(resources / page)) << page;
+    const std::string raw = ReadFile(resources / page);
     std::string html = raw;
     for (char& ch : html) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     EXPECT_NE(html.find("<html"), std::string::npos) << page;

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ImportContexts.h"
+#include "ReadFile.h"
 #include "correction_window.h"
 #include "import/ImportFile.h"
 #include "import/ParsedStatement.h"
@@ -34,12 +33,9 @@ TEST(ImportParse, EverySeedOfTheFuzzTargetIsAccepted) {
     if (name.rfind("parse-", 0) != 0) continue;
     SCOPED_TRACE(name);
     ++seeds;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     const std::string formNo = name.substr(6, name.find('-', 6) - 6);
     const bool correction = name.find("-c") != std::string::npos;
-    const ParseResult r = Parse(bytes.str(), formNo, correction);
+    const ParseResult r = Parse(ReadFile(entry.path()), formNo, correction);
     ASSERT_FALSE(r.refusal) << (r.refusal->messages.empty() ? "" : r.refusal->messages[0].text);
     if (correction) {
       EXPECT_EQ(r.statement->corrections.size(), 1u);

@@ -95,7 +95,7 @@ TEST_F(SafeWrite, ALinkIsWrittenThroughAndThePermissionsKept) {
     fs::create_symlink("elsewhere/real", path);
     ASSERT_TRUE(p.write(forms::RealFileSystem(), path, false));
     EXPECT_TRUE(fs::is_symlink(path));
-    EXPECT_NE(ReadAll(real.string()), "EARLIER\r\n");
+    EXPECT_NE(ReadFile(real.string()), "EARLIER\r\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms(0640));
     for (const auto& e : fs::recursive_directory_iterator(folder.path))
       EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
@@ -113,7 +113,7 @@ TEST_F(SafeWrite, TheDataIsSyncedBeforeTheRenameAndTheFolderAfter) {
     WriteAll(path + ".out", "MINE");
     FaultyFiles files;
     ASSERT_TRUE(p.write(files, path, false));
-    EXPECT_EQ(ReadAll(path + ".out"), "MINE");
+    EXPECT_EQ(ReadFile(path + ".out"), "MINE");
     // The last rename onto the target: its source was synced before it, and
     // the target's folder after it.
     const auto& calls = files.Calls();
@@ -144,7 +144,7 @@ TEST_F(SafeWrite, AFailedSyncKeepsTheEarlierFileAndLeavesNoTemporary) {
     FaultyFiles files;
     files.fault = [](int, const FaultyFiles::Call& call) { return call.op == FaultyFiles::Op::SyncFile ? EIO : 0; };
     EXPECT_FALSE(p.write(files, path, true));
-    EXPECT_EQ(ReadAll(path), "EARLIER\r\n");
+    EXPECT_EQ(ReadFile(path), "EARLIER\r\n");
     EXPECT_EQ(folder.Names(), before);
     fs::remove_all(folder.path);
     fs::create_directories(folder.path);

@@ -85,7 +85,7 @@ TEST_F(Header, SealingRewritesEachLineAndLeavesNoTemporary) {
   // A stale temporary of the old naming scheme stands in the way of nothing.
   WriteAll(folder.File("h.out"), "stale");
   ASSERT_TRUE(basGlobalFunctions::funAddLineChecksums(form, file));
-  EXPECT_EQ(ReadAll(file), "abc00000000000000000590\r\n00000000000000000000\r\nab00000000000000000293\r\n");
+  EXPECT_EQ(ReadFile(file), "abc00000000000000000590\r\n00000000000000000000\r\nab00000000000000000293\r\n");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"h.out", "h.txt"}));
   EXPECT_TRUE(desktop.Messages().empty());
 }
@@ -100,7 +100,7 @@ TEST_F(Header, NormalVariantByteForByte) {
   const std::string expected =
       Fields1To61("0", "^", "0^0", "0", "N", kGovernmentFields) +
       "^^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^3.8^123456789012345^Y^";
-  EXPECT_EQ(ReadAll(path), Sealed(expected));
+  EXPECT_EQ(ReadFile(path), Sealed(expected));
   EXPECT_EQ(w.form.state.gstrName, "ACME  TRADERS");  // the buffers keep what was saved
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"stmt", "stmt1.ss3", "stmt2.ss3"}));
 }
@@ -125,7 +125,7 @@ TEST_F(Header, ConsVariantByteForByte) {
   const std::string expected =
       Fields1To61("12345670", "111111111111111^222222222222222", "3^12", "0", "Y", kGovernmentFields) +
       "^CONS^O^^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^3.8^^";
-  EXPECT_EQ(ReadAll(path), Sealed(expected));
+  EXPECT_EQ(ReadFile(path), Sealed(expected));
 }
 
 TEST_F(Header, AnOlderLayoutStatementIsSavedInTheNormalVariant) {
@@ -135,7 +135,7 @@ TEST_F(Header, AnOlderLayoutStatementIsSavedInTheNormalVariant) {
   w.FillParticulars();
   w.form.state.gblnOldFormat = true;
   w.Save(path);
-  const std::string line = ReadAll(path);
+  const std::string line = ReadFile(path);
   EXPECT_EQ(std::count(line.begin(), line.end(), '^'), 72);
 }
 

@@ -43,7 +43,7 @@ struct SavedSets {
 
 // The header line without its seal and line end.
 std::string Unsealed(const std::string& path) {
-  const std::string text = ReadAll(path);
+  const std::string text = ReadFile(path);
   return text.substr(0, text.size() - workfile::kChecksumDigits - 2);
 }
 
@@ -83,7 +83,7 @@ std::vector<Malformed> Cases() {
       {"truncated header",
        [](const SavedSets& s, const std::string& p) {
          CopySet(s, s.path, p);
-         WriteAll(p, ReadAll(s.path).substr(0, 200));
+         WriteAll(p, ReadFile(s.path).substr(0, 200));
        },
        {kNotProper}, ""},
       {"empty header",
@@ -95,7 +95,7 @@ std::vector<Malformed> Cases() {
       {"bad checksum",
        [](const SavedSets& s, const std::string& p) {
          CopySet(s, s.path, p);
-         std::string text = ReadAll(s.path);
+         std::string text = ReadFile(s.path);
          text[30] = text[30] == 'A' ? 'B' : 'A';
          WriteAll(p, text);
        },
@@ -153,7 +153,7 @@ std::vector<Malformed> Cases() {
       {"damaged challan grid file",
        [](const SavedSets& s, const std::string& p) {
          CopySet(s, s.path, p);
-         std::string bytes = ReadAll(p + "1.ss3");
+         std::string bytes = ReadFile(p + "1.ss3");
          bytes[bytes.size() / 2] ^= 0x5A;
          WriteAll(p + "1.ss3", bytes);
        },

@@ -27,8 +27,8 @@ struct SavedBytes {
     w.FillParticulars();
     w.FillGrids(3, 2);
     w.Save(path);
-    header = ReadAll(path);
-    for (int n : {1, 2}) grids[n] = ReadAll(workfile::GridFile(path, n));
+    header = ReadFile(path);
+    for (int n : {1, 2}) grids[n] = ReadFile(workfile::GridFile(path, n));
   }
   // The bytes as a source; `change` edits them first.
   workfile::WorkfileSource Source() const {

@@ -45,7 +45,7 @@ TEST_F(RoundTrip, RegularStatementOfEveryForm) {
     // What was opened saves to the same header and opens to the same window.
     const std::string again = folder.File("again");
     b.Save(again);
-    EXPECT_EQ(ReadAll(again), ReadAll(path));
+    EXPECT_EQ(ReadFile(again), ReadFile(path));
     StatementWindow c(formNo);
     OpenRegular(c, again);
     ExpectSameWindow(b.form, c.form);
@@ -169,7 +169,7 @@ TEST_F(RoundTrip, CorrectionAndConsolidatedCorrectionOfEveryForm) {
 
       const std::string again = folder.File("again");
       SaveCorrection(b, again);
-      EXPECT_EQ(ReadAll(again), ReadAll(path));
+      EXPECT_EQ(ReadFile(again), ReadFile(path));
       StatementWindow c(formNo, StatementWindow::Kind::Correction);
       OpenCorrection(c, again);
       ExpectSameWindow(b.form, c.form);

@@ -43,7 +43,7 @@ TEST_F(SaveOpen, AFailureAtAnyStepKeepsTheEarlierSetWholeAndLoadable) {
   earlier.Save(path);
   const std::vector<std::string> names = folder.Names();
   std::vector<std::string> bytes;
-  for (const std::string& n : names) bytes.push_back(ReadAll(folder.File(n)));
+  for (const std::string& n : names) bytes.push_back(ReadFile(folder.File(n)));
 
   // The calls a whole save over an earlier set makes, and the one after
   // which the new set is whole: the rename of the save record.
@@ -84,7 +84,7 @@ TEST_F(SaveOpen, AFailureAtAnyStepKeepsTheEarlierSetWholeAndLoadable) {
     EXPECT_EQ(w.form.state.saveResult, after ? kep::SaveResult::Saved : kep::SaveResult::Failed);
     if (after) {
       EXPECT_EQ(w.desktop.Messages().back().text, "File saved successfully at " + path);
-      EXPECT_NE(ReadAll(path), bytes[0]);
+      EXPECT_NE(ReadFile(path), bytes[0]);
       // What could not be removed the next save removes.
       StatementWindow next("24Q");
       Fill24Q(next);
@@ -100,7 +100,7 @@ TEST_F(SaveOpen, AFailureAtAnyStepKeepsTheEarlierSetWholeAndLoadable) {
       saysKept |= m.text == "The statement saved earlier at " + path + " is kept as it was.";
     EXPECT_TRUE(saysKept);
     EXPECT_EQ(folder.Names(), names);  // no temporary left behind
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(ReadAll(folder.File(names[i])), bytes[i]) << names[i];
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(ReadFile(folder.File(names[i])), bytes[i]) << names[i];
   }
 
   // The earlier set still opens.
@@ -139,7 +139,7 @@ TEST_F(SaveOpen, AFolderIsNeverSavedOver) {
       EXPECT_EQ(w.form.state.saveResult, kep::SaveResult::Failed);
       EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
       EXPECT_TRUE(std::filesystem::is_directory(folder.File(name)));
-      if (!empty) EXPECT_EQ(ReadAll(folder.File(name) + "/inside"), "KEEP");
+      if (!empty) EXPECT_EQ(ReadFile(folder.File(name) + "/inside"), "KEEP");
       std::filesystem::remove_all(folder.File(name));
     }
   }
@@ -192,7 +192,7 @@ TEST_F(SaveOpen, StaleTemporariesAndUnrelatedGridFilesDoNotBlockASave) {
   StatementWindow w("26Q");
   w.ChooseYear("2013-2014");
   w.Save(path);
-  EXPECT_NE(ReadAll(path + "1.ss3"), "unrelated");
+  EXPECT_NE(ReadFile(path + "1.ss3"), "unrelated");
 }
 
 TEST_F(SaveOpen, CancelledDialogsWriteAndOpenNothing) {
@@ -297,7 +297,7 @@ TEST_F(SaveOpen, ACrashAtAnyStepLeavesTheEarlierOrTheNewStatement) {
   const std::vector<std::string> names = folder.Names();
   auto contents = [&] {
     std::vector<std::string> bytes;
-    for (const std::string& n : names) bytes.push_back(ReadAll(folder.File(n)));
+    for (const std::string& n : names) bytes.push_back(ReadFile(folder.File(n)));
     return bytes;
   };
   const std::vector<std::string> before = contents();

@@ -10,10 +10,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "ReadFile.h"
 #include "SampleStatement.h"
 #include "ScriptedDesktop.h"
 #include "model/Columns.h"
@@ -45,11 +45,6 @@ struct ScratchFolder {
   }
   std::filesystem::path path;
 };
-
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 inline void WriteAll(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

@@ -5,21 +5,12 @@
 // tests are written by hand from the record tables.
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "writer/CreateFile.h"
 #include "writer_window.h"
 
 namespace kep::test {
-
-inline std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Statement26Q : WriterWindow {
   Statement26Q(const std::string& year, const std::string& quarter) : WriterWindow(year, quarter, "26Q") {

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ReadFile.h"
 #include "writer/CreateFile.h"
 #include "writer_26q_window.h"
 
 using namespace kep;
-using kep::test::ReadWholeFile;
+using kep::test::ReadFile;
 using kep::test::Statement26Q;
 namespace ch = kep::col::challan;
 namespace dd = kep::col::ann26q;
@@ -112,20 +113,20 @@ TEST_F(Correction26Q, EveryBatchKindInItsOrder) {
       "206.00^0.00^0.00^^N^^^200^\r\n"
       "14^DD^4^3^1^O^^2^^CCCPC3333C^^R010^NEW PARTY^200.00^0.00^6.00^206.00^^206.00^^^10000.00^15082013^15082013^^"
       "2.00^^N^^^^^194H^^^^^^\r\n";
-  EXPECT_EQ(ReadWholeFile(target), expected);
+  EXPECT_EQ(ReadFile(target), expected);
   EXPECT_FALSE(std::filesystem::exists(target + ".out"));
   // The rows the checks pass over as empty (one under the added challan
   // among them) change nothing.
   AddRowsTheChecksSkip();
   ASSERT_TRUE(Create());
-  EXPECT_EQ(ReadWholeFile(target), expected);
+  EXPECT_EQ(ReadFile(target), expected);
 }
 
 // Only the deductor's particulars changed: one full C1 batch header.
 TEST_F(Correction26Q, DeductorParticularsAlone) {
   ASSERT_TRUE(form.cboUpdateDet.SetText("Other Deductor Details"));
   ASSERT_TRUE(Create());
-  EXPECT_EQ(ReadWholeFile(target),
+  EXPECT_EQ(ReadFile(target),
             "1^FH^NS1^C^07052015^1^D^DELA12345B^1^DovnKep3.8^^^^^^^^CONSREF1\r\n"
             "2^BH^1^^26Q^C1^^111111111111111^222222222222222^^^DELA12345B^DELA12345B^^AAACA1234A^201415^201314^Q4^"
             "ACME  TRADERS^HEAD OFFICE^12^PLAZA^MG ROAD^KAROL BAGH^NEW DELHI^09^110005^a@b.in^011^23456789^N^K^"
@@ -140,7 +141,7 @@ TEST_F(Correction26Q, DeductorParticularsWithAChallan) {
   ASSERT_TRUE(form.cboUpdateDet.SetText("Other Deductor Details"));
   form.sprChallan.SetText(4, ch::ChallanUpdateMode, "Update");
   ASSERT_TRUE(Create());
-  const std::string file = ReadWholeFile(target);
+  const std::string file = ReadFile(target);
   EXPECT_EQ(file.substr(0, file.find("\r\n")), "1^FH^NS1^C^07052015^1^D^DELA12345B^1^DovnKep3.8^^^^^^^^CONSREF1");
   EXPECT_NE(file.find("\r\n2^BH^1^1^26Q^C2^1^111111111111111^222222222222222^^^DELA12345B^DELA12345B^^AAACA1234A^"),
             std::string::npos)
@@ -170,7 +171,7 @@ TEST_F(Correction26Q, ChallanOrder) {
                 {dd::SurchargeAmount, "0.00"}, {dd::CessAmount, "0.00"}, {dd::TotalTaxDeducted, "0.00"},
                 {dd::TotalTaxDeposited, "0.00"}});
   ASSERT_TRUE(Create());
-  std::istringstream lines(ReadWholeFile(target));
+  std::istringstream lines(ReadFile(target));
   std::vector<std::string> keys;
   for (std::string line; std::getline(lines, line);) {
     std::vector<std::string> f;
@@ -190,7 +191,7 @@ TEST_F(Correction26Q, NothingChangedWritesNoFile) {
     desktop.ExpectMessage("Please make the required changes in the regular file for creating correction statement.");
     EXPECT_FALSE(Create());
     EXPECT_EQ(Message(0).icon, forms::MsgIcon::Information);
-    EXPECT_EQ(ReadWholeFile(target), "EARLIER FILE\r\n");
+    EXPECT_EQ(ReadFile(target), "EARLIER FILE\r\n");
   }
 }
 
@@ -211,7 +212,7 @@ TEST_F(Correction26Q, OverDepositStopsTheFile) {
   EXPECT_EQ(Message(0).icon, forms::MsgIcon::None);
   EXPECT_EQ(Message(0).title, "Kep");
   EXPECT_EQ(form.state.gstrExceedChallans, "");
-  EXPECT_EQ(ReadWholeFile(target), "EARLIER FILE\r\n");
+  EXPECT_EQ(ReadFile(target), "EARLIER FILE\r\n");
   EXPECT_FALSE(std::filesystem::exists(target + ".out"));
   // One paisa less is not beyond it.
   form.sprAnnexure26Q.SetText(5, dd::TotalTaxDeposited, "515.00");
@@ -227,7 +228,7 @@ TEST_F(Correction26Q, MarkedRowOfNoChallanIsRefused) {
       "Deductee record 3 refers to Challan Serial No. 8, which is not among the challans of the statement. Please "
       "select the challan it belongs to.");
   EXPECT_FALSE(Create());
-  EXPECT_EQ(ReadWholeFile(target), "EARLIER FILE\r\n");
+  EXPECT_EQ(ReadFile(target), "EARLIER FILE\r\n");
 }
 
 }  // namespace

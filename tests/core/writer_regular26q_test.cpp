@@ -6,12 +6,13 @@
 
 #include <algorithm>
 
+#include "ReadFile.h"
 #include "writer/CreateFile.h"
 #include "writer/CreateFile26Q.h"
 #include "writer_26q_window.h"
 
 using namespace kep;
-using kep::test::ReadWholeFile;
+using kep::test::ReadFile;
 using kep::test::Statement26Q;
 namespace ch = kep::col::challan;
 namespace dd = kep::col::ann26q;
@@ -45,7 +46,7 @@ TEST(RegularForm26Q, WholeFilePerYearBand) {
       Statement26Q st(band.year, band.quarter);
       if (emptyRows) st.AddRowsTheChecksSkip();
       ASSERT_TRUE(st.Create()) << band.year << " " << emptyRows;
-      const std::string file = ReadWholeFile(st.target);
+      const std::string file = ReadFile(st.target);
       EXPECT_EQ(file, test::GoldenFile(band.golden)) << band.year << " " << emptyRows;
       EXPECT_FALSE(std::filesystem::exists(st.target + ".out"));
       EXPECT_EQ(st.desktop.Messages().size(), st.shown);
@@ -100,7 +101,7 @@ TEST_F(Regular26Q, EmptyChallanRowsAndRowsOfNoChallan) {
   form.sprAnnexure26Q.SetText(4, dd::ChallanSerialNo, "1");
   form.sprAnnexure26Q.SetText(4, dd::DeducteeSerialNo, "3");
   ASSERT_TRUE(Create());
-  const std::string file = ReadWholeFile(target);
+  const std::string file = ReadFile(target);
   EXPECT_NE(file.find("^CD^1^2^0^Y^^^^^^^^00013^^0510032^^15072013^^^^0.00^0.00^0.00^0.00^0.00^0.00^^0.00^0.00^"
                       "0.00^0.00^0.00^0.00^0.00^^Y^^0.00^^\r\n"),
             std::string::npos)
@@ -114,7 +115,7 @@ TEST_F(Regular26Q, EmptyChallanRowsAndRowsOfNoChallan) {
                           ", which is not among the challans of the statement. Please select the challan it "
                           "belongs to.");
     EXPECT_FALSE(Create()) << serial;
-    EXPECT_EQ(ReadWholeFile(target), "EARLIER FILE\r\n");
+    EXPECT_EQ(ReadFile(target), "EARLIER FILE\r\n");
   }
 }
 
@@ -133,7 +134,7 @@ TEST_F(Regular26Q, FailuresLeaveTheEarlierFileWhole) {
       "\"^\", which separates the fields, which an upload file cannot carry");
   desktop.ExpectMessage("Error in writing Deductee Detail");
   EXPECT_FALSE(Create());
-  EXPECT_EQ(ReadWholeFile(target), "EARLIER FILE\r\n");
+  EXPECT_EQ(ReadFile(target), "EARLIER FILE\r\n");
   EXPECT_FALSE(std::filesystem::exists(target + ".out"));
 }
 

@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ReadFile.h"
 #include "SampleStatement.h"
 #include "year_window.h"
 #include "model/Columns.h"
@@ -22,11 +23,9 @@ namespace kep::test {
 // An expected upload file of tests/data/golden/ (see the README there), as
 // bytes.
 inline std::string GoldenFile(const std::string& name) {
-  std::ifstream in(std::string(KEP_TEST_DATA) + "/golden/" + name, std::ios::binary);
-  EXPECT_TRUE(in.good()) << "no golden file " << name;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  const std::filesystem::path path = std::filesystem::path(KEP_TEST_DATA) / "golden" / name;
+  EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "no golden file " << name;
+  return ReadFile(path);
 }
 
 struct WriterWindow : YearWindow {

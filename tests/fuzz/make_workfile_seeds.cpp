@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "ReadFile.h"
 #include "SampleStatement.h"
 #include "workfile/LineChecksum.h"
 #include "workfile_fuzz_support.h"
@@ -18,10 +18,7 @@
 
 namespace {
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using kep::test::ReadFile;
 
 // Fills a begun statement with the sample statement's particulars and a few
 // rows, and saves it.
@@ -56,12 +53,12 @@ bool SaveOne(std::uint8_t choice, const std::string& scratch, const std::string&
   an.SetText(4, 1, "2");
   form.cmdSave.Press();
   if (form.state.saveResult != kep::SaveResult::Saved) return false;
-  const std::string header = Read(desktop.savePath);
+  const std::string header = ReadFile(desktop.savePath);
   kep::fuzz::Input in;
   in.choice = choice;
   in.header = header.substr(0, header.size() - kep::workfile::kChecksumDigits - 2);
-  in.challans = Read(desktop.savePath + "1.ss3");
-  in.deductees = Read(desktop.savePath + "2.ss3");
+  in.challans = ReadFile(desktop.savePath + "1.ss3");
+  in.deductees = ReadFile(desktop.savePath + "2.ss3");
   std::ofstream(out, std::ios::binary | std::ios::trunc) << kep::fuzz::Frame(in);
   return true;
 }
