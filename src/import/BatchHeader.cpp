@@ -9,6 +9,7 @@
 
 #include "entry/DeductorFields.h"
 #include "import/BatchHeaderFields.h"
+#include "import/ChallanMap.h"
 #include "import/Import.h"
 #include "import/ImportRows.h"
 #include "model/Columns.h"
@@ -247,71 +248,35 @@ void SetBookEntry(forms::Sheet& grid, int row, std::string_view value) {
 
 void ImportChallan(frmKep& form, const RecordLine& line, int row) {
   namespace c = col::challan;
+  using T = import::ChallanTake;
   KepState& s = form.state;
   forms::Sheet& grid = form.sprChallan;
-  const bool cons = s.gblnConsImported;
   grid.SetComboList(row, c::ChallanUpdateMode, "Update");
   grid.SetComboList(row, c::BookEntry, "Select\tYes\tNo");
 
   // The fields in file order; reading stops at the first the line lacks.
-  auto at = [&line](int n) { return line.Closed(n); };
-  auto put = [&grid, row](std::initializer_list<int> cols, std::string_view text) {
-    for (int col : cols) grid.SetText(row, col, text);
+  const import::ChallanMap map = import::ChallanImportMap(s.gblnConsImported);
+  auto special = [&](const import::ChallanEntry& e, std::string_view text) {
+    const int col = e.cols[0];
+    switch (e.take) {
+      case T::PlusOne:
+        grid.SetText(row, col, std::to_string(Number(line, e.field, text, 999'999'999) + 1));
+        break;
+      case T::Status:
+        grid.SetText(row, col, text);
+        if (text == "U") {
+          grid.SetBackColor(row, c::ChallanSerialNo, forms::colours::LightRed);
+          s.gblnUnmatchedChallan = true;
+        } else if (text == "O") {
+          grid.SetBackColor(row, c::ChallanSerialNo, forms::colours::DeepSkyBlue);
+          s.gblnOverbookedChallan = true;
+        }
+        break;
+      case T::BookEntry: SetBookEntry(grid, row, text); break;
+      default: grid.SetText(row, col, text); break;  // the serial
+    }
   };
-  if (const auto v = at(4)) put({c::ChallanSerialNo}, *v); else return;
-  if (!cons) {
-    if (const auto v = at(5)) {
-      const long long next = Number(line, 5, *v, 999'999'999) + 1;
-      put({c::NextDeducteeSerialNo}, std::to_string(next));
-    } else {
-      return;
-    }
-  }
-  if (cons) {
-    if (const auto v = at(8)) put({c::NextDeducteeSerialNo}, *v); else return;
-    if (const auto v = at(9)) {
-      put({c::BookingStatus}, *v);
-      if (*v == "U") {
-        grid.SetBackColor(row, c::ChallanSerialNo, forms::colours::LightRed);
-        s.gblnUnmatchedChallan = true;
-      } else if (*v == "O") {
-        grid.SetBackColor(row, c::ChallanSerialNo, forms::colours::DeepSkyBlue);
-        s.gblnOverbookedChallan = true;
-      }
-    } else {
-      return;
-    }
-  }
-  const auto bankChallan = at(12);
-  if (!bankChallan) return;
-  const auto voucher = at(14);
-  if (!voucher) return;
-  if (const auto v = at(16)) put({c::LastBsrCode, c::BsrCode, c::HiddenBsrCode}, *v); else return;
-  if (const auto v = at(18)) {
-    put({c::LastDateOfDeposit, c::DateOfDeposit}, import::GridDate(*v));
-    put({c::HiddenDateOfDeposit}, *v);
-  } else {
-    return;
-  }
-  for (const auto& [field, column] : import::ChallanAmountColumns()) {
-    if (const auto v = at(field)) put({column}, *v); else return;
-  }
-  if (const auto v = at(27)) put({c::LastTotalTaxDeposited, c::TotalTaxDeposited, c::HiddenTotalTaxDeposited}, *v);
-  else return;
-  for (const auto& [field, column] : import::ChallanTotalColumns()) {
-    if (const auto v = at(field)) put({column}, *v); else return;
-  }
-  if (const auto v = at(37)) {
-    SetBookEntry(grid, row, *v);
-    const std::string_view number = !bankChallan->empty() ? *bankChallan : *voucher;
-    put({c::LastTransferVoucherNo, c::TransferVoucherNo, c::HiddenTransferVoucherNo}, number);
-  } else {
-    return;
-  }
-  if (const auto v = at(38)) put({c::PendingAmount}, *v); else return;
-  if (!cons) return;
-  if (const auto v = at(40)) put({c::FeeAmount}, *v); else return;
-  if (line.FieldCount() >= 41) put({c::MinorHead}, line.LastField());
+  import::WalkChallan(line, map, grid, row, /*required=*/false, special);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "import/BatchHeaderFields.h"
+#include "import/ChallanMap.h"
 #include "import/CorrectionUpdaters.h"
 #include "import/ImportRows.h"
 #include "model/Columns.h"
@@ -48,28 +49,12 @@ std::string_view Closed(const RecordLine& line, int n) {
 }
 
 // Writes the challan line into `row` (column 1, the serial, excepted), field
-// by field.
+// by field; a book entry other than "Y" is "No".
 void WriteChallan(forms::Sheet& grid, int row, const RecordLine& line) {
-  auto put = [&grid, row](std::initializer_list<int> cols, std::string_view text) {
-    for (int col : cols) grid.SetText(row, col, text);
+  auto bookEntry = [&](const import::ChallanEntry& e, std::string_view text) {
+    if (e.take == import::ChallanTake::BookEntry) grid.SetText(row, e.cols[0], text == "Y" ? "Yes" : "No");
   };
-  // The voucher numbers are held until the book-entry flag is reached.
-  const std::string_view bankChallan = Closed(line, 12);
-  const std::string_view lastVoucher = Closed(line, 13);
-  const std::string_view voucher = Closed(line, 14);
-  put({c::LastBsrCode}, Closed(line, 15));
-  put({c::BsrCode, c::HiddenBsrCode}, Closed(line, 16));
-  put({c::LastDateOfDeposit}, import::GridDate(Closed(line, 17)));
-  const std::string_view deposited = Closed(line, 18);
-  put({c::DateOfDeposit}, import::GridDate(deposited));
-  put({c::HiddenDateOfDeposit}, deposited);
-  for (const auto& [field, col] : import::ChallanAmountColumns()) put({col}, Closed(line, field));
-  put({c::TotalTaxDeposited, c::HiddenTotalTaxDeposited}, Closed(line, 27));
-  put({c::LastTotalTaxDeposited}, Closed(line, 28));
-  for (const auto& [field, col] : import::ChallanTotalColumns()) put({col}, Closed(line, field));
-  put({c::BookEntry}, Closed(line, 37) == "Y" ? "Yes" : "No");
-  put({c::LastTransferVoucherNo}, lastVoucher.empty() ? voucher : lastVoucher);
-  put({c::TransferVoucherNo, c::HiddenTransferVoucherNo}, bankChallan.empty() ? voucher : bankChallan);
+  import::WalkChallan(line, import::ChallanCorrectionMap(), grid, row, /*required=*/true, bookEntry);
 }
 
 }  // namespace

@@ -53,21 +53,7 @@ std::vector<FieldMapEntry> UpdateMap(std::span<const writer::RecordField> table)
                [](const writer::RecordField& r) { return r.update == writer::Update::Imported && r.last; });
 }
 
-namespace c = col::challan;
-
-constexpr FieldColumn kChallanAmounts[] = {{21, c::ChallanSectionCode}, {22, c::TdsAmount},
-                                           {23, c::SurchargeAmount},    {24, c::CessAmount},
-                                           {25, c::InterestAmount},     {26, c::OtherAmount}};
-
-constexpr FieldColumn kChallanTotals[] = {{29, c::DeducteeDepositTotal}, {30, c::DeducteeCessTotal},
-                                          {31, c::DeducteeSurchargeTotal}, {32, c::DeducteeTdsTotal},
-                                          {34, c::InterestToAllocate},     {35, c::OthersToAllocate},
-                                          {36, c::ChequeDdNo}};
-
 }  // namespace
-
-std::span<const FieldColumn> ChallanAmountColumns() { return kChallanAmounts; }
-std::span<const FieldColumn> ChallanTotalColumns() { return kChallanTotals; }
 
 std::string_view KindOf(std::string_view rawLine) {
   const std::size_t first = rawLine.find('^');

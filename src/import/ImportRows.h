@@ -54,18 +54,6 @@ FieldMap SalaryMap();
 FieldMap DeducteeUpdateMap(model::FormKind kind);
 FieldMap SalaryUpdateMap();
 
-// Challan-line fields that the challan import and the correction's challan
-// updaters both write, as read, into one column each: fields 21 to 26 (the
-// section and the amounts deposited), and fields 29 to 32 and 34 to 36 (the
-// deductee totals, in the reverse column order, the interest and others to
-// allocate and the cheque number).
-struct FieldColumn {
-  int field;
-  int col;
-};
-std::span<const FieldColumn> ChallanAmountColumns();
-std::span<const FieldColumn> ChallanTotalColumns();
-
 // What a field's text becomes in its cells.
 std::string Taken(Take take, std::string_view text);
 // Whether a field of `take` goes to its cells as it reads.

@@ -27,6 +27,7 @@
 #include "forms/RuntimeError.h"
 #include "forms/Sheet.h"
 #include "forms/Text.h"
+#include "import/ChallanMap.h"
 #include "import/ImportRows.h"
 #include "import/ParsedStatement.h"
 #include "model/MinistryCodes.h"
@@ -213,7 +214,8 @@ bool Amount(std::string_view text) {
 // reaches, empty cells for the others.
 ChallanFacts FactsOf(const RecordLine& line) {
   bool fillable = true;
-  for (int field : {22, 23, 24}) {
+  namespace cd = writer::cd_field;
+  for (int field : {cd::Tds, cd::Surcharge, cd::Cess}) {
     const std::optional<std::string_view> f = line.FieldCount() > field ? line.Field(field) : std::nullopt;
     if (f && !Amount(*f)) fillable = false;
   }
@@ -290,17 +292,16 @@ void CheckRegularHeader(const ImportContext& c, Statement& st, const RecordLine&
   }
 }
 
-// A challan line of the regular statement: the fields in file order, as far
-// as the line goes; a field the line ends inside is refused.
+// A challan line of the regular statement: the fields of the challan
+// import's map, in file order, as far as the line goes; a field the line ends
+// inside is refused, and so is a deductee count (a validated file's) that is
+// not a number.
 void CheckRegularChallan(const ImportContext& c, Statement& st, const RecordLine& line) {
-  static constexpr int kConsolidated[] = {4,  8,  9,  12, 14, 16, 18, 21, 22, 23, 24, 25, 26,
-                                          27, 29, 30, 31, 32, 34, 35, 36, 37, 38, 40};
-  static constexpr int kValidated[] = {4,  5,  12, 14, 16, 18, 21, 22, 23, 24, 25, 26,
-                                       27, 29, 30, 31, 32, 34, 35, 36, 37, 38};
-  for (int n : c.consolidated ? std::span<const int>(kConsolidated) : std::span<const int>(kValidated)) {
-    const std::optional<std::string_view> f = line.Closed(n);
+  for (const ChallanEntry& e : ChallanImportMap(c.consolidated)) {
+    if (e.last) break;
+    const std::optional<std::string_view> f = line.Closed(e.field);
     if (!f) break;
-    if (n == 5) Number(line, 5, *f, 999'999'999);
+    if (e.take == ChallanTake::PlusOne) Number(line, e.field, *f, 999'999'999);
   }
   // Every challan line is a new row; the serial is its field 4 when the line
   // reaches it.
@@ -504,10 +505,9 @@ class Batches {
     return *field;
   }
 
-  // The fields a challan line writes over a challan row.
+  // The fields a challan line writes over a challan row: its updaters' map.
   static void ChallanFields(const RecordLine& line) {
-    for (int n : {12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37})
-      Closed(line, n);
+    for (const ChallanEntry& e : ChallanCorrectionMap()) Closed(line, e.field);
   }
 
   // A challan line over the last challan row of its serial.

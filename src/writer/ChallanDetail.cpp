@@ -107,7 +107,9 @@ void BuildChallan(const forms::Sheet& grid, int row, const forms::Sheet::RowText
   const bool c2 = batch == Batch::C2, c3 = batch == Batch::C3, c5 = batch == Batch::C5, c9 = batch == Batch::C9;
   Values& v = line.values;
   auto at = [&](int c) { return Value{texts[c], Cell(grid, row, c)}; };
-  auto unlessSelect = [&](int c) { return Value{texts[c] == "Select" ? std::string_view() : texts[c], Cell(grid, row, c)}; };
+  auto unlessSelect = [&](int c) {
+    return Value{texts[c] == "Select" ? std::string_view() : texts[c], Cell(grid, row, c)};
+  };
 
   v[f::DeducteeCount] = {deducteeCount};
   v[f::UpdationFlag] = {updationFlag};

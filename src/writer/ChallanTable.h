@@ -5,10 +5,11 @@
 // and the field of a correction batch's line the challan updaters read into
 // it. The record is the same for every form; the financial year decides only
 // which fields a line carries (writer/Layouts.cpp). The writer's field
-// assignments and the import's field lists are both drawn from this table, so
-// a field mapped one way only, or to another field, is said so here, once,
-// with the markers of FieldTable.h. Only `Way::Same` carries a value from
-// the grid to an upload file and back into the same cell in every year.
+// assignments (ChallanRecord.h) and the readers' field maps (import/
+// ChallanMap.h) are both drawn from this table, so a field mapped one way
+// only, or to another field, is said so here, once, with the markers of
+// FieldTable.h. Only `Way::Same` carries a value from the grid to an upload
+// file and back into the same cell in every year.
 
 #include <span>
 

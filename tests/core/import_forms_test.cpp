@@ -165,6 +165,23 @@ TEST(ImportChallans, TheVoucherIsTakenWhenTheBankChallanNumberIsEmptyAndBookEntr
   }
 }
 
+TEST(ImportChallans, ALineCutShortFillsTheFieldsItReachesAndALongerOneGivesItsLastFieldAsMinorHead) {
+  ImportWindow w("26Q");
+  Record longer = Challan("2");
+  longer[43] = "400";
+  w.ImportOk(FileText({FileHeader(), BatchHeader("26Q"), Challan("1").Fields(33), longer}));
+  const forms::Sheet& g = w.form.sprChallan;
+  // The short line reaches the deductee totals; the vouchers wait for the
+  // book entry, which it does not reach.
+  ExpectCells(g, kRow,
+              {{cc::ChallanSerialNo, "1"}, {cc::BsrCode, "0510308"}, {cc::HiddenDateOfDeposit, "05062013"},
+               {cc::TotalTaxDeposited, "1047.00"}, {cc::DeducteeTdsTotal, "1000.00"}, {cc::InterestToAllocate, ""},
+               {cc::LastTransferVoucherNo, ""}, {cc::TransferVoucherNo, ""}, {cc::HiddenTransferVoucherNo, ""},
+               {cc::BookEntry, ""}, {cc::PendingAmount, ""}, {cc::FeeAmount, ""}, {cc::MinorHead, ""}});
+  ExpectCells(g, kRow + 1,
+              {{cc::TransferVoucherNo, "002"}, {cc::BookEntry, "No"}, {cc::FeeAmount, "0.00"}, {cc::MinorHead, "400"}});
+}
+
 TEST(ImportChallans, UnmatchedAndOverbookedChallansAreColouredAndReported) {
   ImportWindow w("26Q");
   Record dd = Deductee("26Q", "2");
