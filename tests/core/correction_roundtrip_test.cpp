@@ -5,8 +5,9 @@
 // deductee; for Form 24Q a salary PAN and a deleted salary), written as a
 // correction file, and imported onto a fresh import of the same statement. The fields that the writer and the import map
 // differently are listed in one table, each with the cell it leaves; the
-// columns an added deductee or salary line leaves alone are those the
-// records' tables (writer/DeducteeTable.h, writer/SalaryTable.h) mark so.
+// challan columns a correction's challan line writes, and the columns an
+// added deductee or salary line leaves alone, are those the records' tables
+// (writer/ChallanTable.h, writer/DeducteeTable.h, writer/SalaryTable.h) say.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "ReadFile.h"
 #include "correction_window.h"
 #include "model/Columns.h"
+#include "writer/ChallanTable.h"
 #include "writer/CreateFile.h"
 #include "writer/DeducteeTable.h"
 #include "writer/SalaryTable.h"
@@ -146,15 +148,14 @@ std::span<const RecordField> DeducteeTableOf(const std::string& formNo) {
   return kep::writer::DeducteeTable27EQ();
 }
 
-// The challan columns the import writes.
-const std::vector<int> kChallanColumns = {
-    cc::ChallanSerialNo,   cc::ChallanSectionCode, cc::TdsAmount,         cc::SurchargeAmount,
-    cc::CessAmount,        cc::InterestAmount,     cc::OtherAmount,       cc::LastTotalTaxDeposited,
-    cc::TotalTaxDeposited, cc::ChequeDdNo,         cc::LastBsrCode,       cc::BsrCode,
-    cc::LastDateOfDeposit, cc::DateOfDeposit,      cc::LastTransferVoucherNo, cc::TransferVoucherNo,
-    cc::BookEntry,         cc::InterestToAllocate, cc::OthersToAllocate,  cc::DeducteeDepositTotal,
-    cc::DeducteeTdsTotal,  cc::DeducteeSurchargeTotal, cc::DeducteeCessTotal, cc::HiddenTotalTaxDeposited,
-    cc::HiddenBsrCode,     cc::HiddenDateOfDeposit, cc::HiddenTransferVoucherNo};
+// The challan columns a correction batch's challan line writes, as the
+// challan record's table says (writer/ChallanTable.h).
+std::vector<int> ChallanColumnsUpdated() {
+  std::vector<int> cols;
+  for (const kep::writer::ChallanField& r : kep::writer::ChallanTable())
+    if (r.correction != 0 && std::find(cols.begin(), cols.end(), r.column) == cols.end()) cols.push_back(r.column);
+  return cols;
+}
 
 TEST(CorrectionRoundTrip, EachChangedValueComesBackIntoItsCell) {
   for (const std::string formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
@@ -173,7 +174,7 @@ TEST(CorrectionRoundTrip, EachChangedValueComesBackIntoItsCell) {
     const forms::Sheet& before = changed.form.sprChallan;
     const forms::Sheet& after = w.form.sprChallan;
     const std::vector<Difference> differences = ChallanDifferences(formNo);
-    for (const int col : kChallanColumns) {
+    for (const int col : ChallanColumnsUpdated()) {
       const auto differs = std::find_if(differences.begin(), differences.end(),
                                         [col](const Difference& d) { return d.col == col; });
       if (differs != differences.end())
@@ -276,9 +277,15 @@ TEST(CorrectionRoundTrip, UpdatedAndAddedRowsComeBack) {
     }
     const forms::Sheet& challans = w.form.sprChallan;
     ASSERT_EQ(challans.MaxRows(), added);
+    const std::vector<int> read = ChallanColumnsUpdated();
     for (const auto& [col, text] : challan) {
-      // The mode is offered, not chosen; the minor head is not read.
-      if (col == cc::ChallanUpdateMode || col == cc::MinorHead) continue;
+      // The mode is offered, not chosen; a column the updaters do not read
+      // (the minor head) stays empty.
+      if (col == cc::ChallanUpdateMode) continue;
+      if (std::find(read.begin(), read.end(), col) == read.end()) {
+        EXPECT_EQ(challans.Text(added, col), "") << "added challan, column " << col;
+        continue;
+      }
       EXPECT_EQ(challans.Text(added, col), expected(col, text)) << "added challan, column " << col;
     }
   }
