@@ -82,12 +82,13 @@ workfile::OpenAnswer funCheckOpenedFileMode(frmKep& form, std::string_view line)
   }
 }
 
-std::string funSavedFileKind(frmKep& form, std::string_view line) {
+workfile::SavedFileKind funSavedFileKind(frmKep& form, std::string_view line) {
   try {
-    return funCountCarets(line) > workfile::kNormalCarets ? "Cons" : "";
+    return funCountCarets(line) > workfile::kNormalCarets ? workfile::SavedFileKind::Cons
+                                                           : workfile::SavedFileKind::Normal;
   } catch (const std::exception& e) {
     ShowTrap(form, e);
-    return "";
+    return workfile::SavedFileKind::Normal;
   }
 }
 
@@ -98,7 +99,7 @@ workfile::OpenAnswer funCheckSavedHeader(frmKep& form, std::string_view line) {
     if (RecordType(form, line) != "BH") return OpenAnswer::Accepted;
     if (!funCheckFileVersion(form, line, "BH")) return OpenAnswer::Failed;
     const int carets = funCountCarets(line);
-    if (funSavedFileKind(form, line) == "Cons") {
+    if (funSavedFileKind(form, line) == workfile::SavedFileKind::Cons) {
       // Only the layout this version writes: 73 carets and the marker.
       if (carets != workfile::kConsCarets || HeaderFields(line)[hdr::ConsMarker] != workfile::kConsMarker)
         return OpenAnswer::Failed;

@@ -24,6 +24,10 @@ inline std::string GridFile(const std::string& path, int number) { return path +
 
 namespace kep::workfile {
 
+// The layouts of a saved header line: the normal one, and the one of a
+// correction prepared from a consolidated file, with its markers.
+enum class SavedFileKind { Normal, Cons };
+
 // The answer of the open and of its header checks.
 enum class OpenAnswer {
   Accepted,  // the check passed, or the statement is open
@@ -41,8 +45,9 @@ namespace kep::basGlobalFunctions {
 // after a run-time error (a header without field 2, or whose 50th caret ends
 // it).
 workfile::OpenAnswer funCheckOpenedFileMode(frmKep& form, std::string_view line);
-// "Cons" for a line of more than 72 carets, "" otherwise.
-std::string funSavedFileKind(frmKep& form, std::string_view line);
+// The layout of a saved header line: Cons for a line of more than 72 carets,
+// Normal otherwise.
+workfile::SavedFileKind funSavedFileKind(frmKep& form, std::string_view line);
 // Restores the particulars from a "BH" header by the loader of its variant:
 // exactly 72 carets the normal one, exactly 73
 // with field 62 "CONS" the consolidated one. Failed for any other header;

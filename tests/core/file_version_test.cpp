@@ -8,6 +8,7 @@
 #include "model/FileVersion.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
+#include "workfile/OpenStatement.h"
 
 using namespace kep;
 
@@ -56,4 +57,13 @@ TEST_F(FileVersion, FileHeaderNeedsSixteenCaretsAndRefusesSilently) {
 TEST_F(FileVersion, BlanksAroundTheLineDoNotCountButCaretsInsideDo) {
   EXPECT_EQ(basGlobalFunctions::funCountCarets("   a^b^^c   "), 3);
   EXPECT_EQ(basGlobalFunctions::funCountCarets(""), 0);
+}
+
+TEST_F(FileVersion, ASavedHeaderOfMoreThanSeventyTwoCaretsIsTheConsolidatedLayout) {
+  using workfile::SavedFileKind;
+  for (const auto& [carets, kind] : {std::pair{71, SavedFileKind::Normal}, std::pair{72, SavedFileKind::Normal},
+                                     std::pair{73, SavedFileKind::Cons}, std::pair{80, SavedFileKind::Cons}}) {
+    SCOPED_TRACE(carets);
+    EXPECT_EQ(basGlobalFunctions::funSavedFileKind(form, "  " + Carets(carets) + "  "), kind);
+  }
 }
