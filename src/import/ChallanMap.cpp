@@ -8,7 +8,7 @@ namespace kep::import {
 namespace {
 
 using writer::ChallanField;
-using writer::Files;
+using writer::ChallanFiles;
 
 // The fields a reader reads (`field` of a table row, 0 for none), in field
 // order; the columns of one field and take go in one entry, in the table's
@@ -33,16 +33,16 @@ std::vector<ChallanEntry> ReadMap(FieldOf fieldOf) {
   return map;
 }
 
-std::vector<ChallanEntry> ImportMap(Files kind) {
+std::vector<ChallanEntry> ImportMap(ChallanFiles kind) {
   return ReadMap(
-      [kind](const ChallanField& r) { return r.files == Files::Both || r.files == kind ? r.consolidated : 0; });
+      [kind](const ChallanField& r) { return r.files == ChallanFiles::Both || r.files == kind ? r.consolidated : 0; });
 }
 
 }  // namespace
 
 ChallanMap ChallanImportMap(bool consolidatedFile) {
-  static const std::vector<ChallanEntry> consolidated = ImportMap(Files::Consolidated);
-  static const std::vector<ChallanEntry> validated = ImportMap(Files::Validated);
+  static const std::vector<ChallanEntry> consolidated = ImportMap(ChallanFiles::Consolidated);
+  static const std::vector<ChallanEntry> validated = ImportMap(ChallanFiles::Validated);
   return consolidatedFile ? consolidated : validated;
 }
 

@@ -120,24 +120,24 @@ void BuildChallan(const forms::Sheet& grid, int row, const forms::Sheet::RowText
   // read before the date of deposit.
   for (const ChallanField& r : ChallanTable()) {
     switch (r.give) {
-      case Give::None: break;
-      case Give::Cell: v[r.upload] = at(r.column); break;
-      case Give::UnlessSelect: v[r.upload] = unlessSelect(r.column); break;
-      case Give::FirstLetter: v[r.upload] = {unlessSelect(r.column).text.substr(0, 1)}; break;
-      case Give::ByBank:
+      case ChallanGive::None: break;
+      case ChallanGive::Cell: v[r.upload] = at(r.column); break;
+      case ChallanGive::UnlessSelect: v[r.upload] = unlessSelect(r.column); break;
+      case ChallanGive::FirstLetter: v[r.upload] = {unlessSelect(r.column).text.substr(0, 1)}; break;
+      case ChallanGive::ByBank:
         if (!byBookEntry) v[r.upload] = at(r.column);
         break;
       // A PAN-update batch carries only the voucher number as filed.
-      case Give::ByBookEntry:
+      case ChallanGive::ByBookEntry:
         if (byBookEntry && !(c5 && r.upload == f::Voucher)) v[r.upload] = at(r.column);
         break;
       // A PAN-update batch reads neither the total nor the date.
-      case Give::Amount:
+      case ChallanGive::Amount:
         if (c5) break;
         line.totalDeposited = FormatPaise(ReadAmount(texts[r.column], grid, row, r.column));
         v[r.upload] = {line.totalDeposited};
         break;
-      case Give::Date:
+      case ChallanGive::Date:
         if (c5) break;
         v[r.upload] = {DateText(texts[r.column], line.depositDate, grid, row, r.column)};
         break;

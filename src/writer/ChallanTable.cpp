@@ -9,7 +9,7 @@ namespace {
 namespace f = cd_field;
 namespace c = col::challan;
 using W = Way;
-using G = Give;
+using G = ChallanGive;
 using T = ChallanTake;
 
 // A row's marker agrees with its field numbers; from the fee on, a
@@ -22,7 +22,7 @@ constexpr bool Fits(const ChallanField& r) {
       return r.upload != 0 && r.upload < f::Fee && r.upload == r.consolidated && r.upload == r.correction;
     case W::OneLater:
       return r.upload >= f::Fee && r.consolidated == r.upload + 1 && r.correction == 0 &&
-             r.files == Files::Consolidated;
+             r.files == ChallanFiles::Consolidated;
     case W::Crossed:
       return r.upload != 0 && r.upload < f::Fee && r.consolidated != 0 && r.upload != r.consolidated &&
              r.correction == r.consolidated;
@@ -62,7 +62,7 @@ constexpr ChallanField kChallan[] = {
     {c::SurchargeAmount, f::Surcharge, 23, 23, W::Same, G::Cell},
     {c::CessAmount, f::Cess, 24, 24, W::Same, G::Cell},
     {c::InterestAmount, f::Interest, 25, 25, W::Same, G::Cell},
-    {c::FeeAmount, f::Fee, 40, 0, W::OneLater, G::Cell, T::AsRead, Files::Consolidated},
+    {c::FeeAmount, f::Fee, 40, 0, W::OneLater, G::Cell, T::AsRead, ChallanFiles::Consolidated},
     {c::OtherAmount, f::Others, 26, 26, W::Same, G::Cell},
     {c::LastTotalTaxDeposited, 0, 27, 28, W::ReadOnly, G::None},
     {c::TotalTaxDeposited, f::TotalDeposited, 27, 27, W::Same, G::Amount},
@@ -78,7 +78,7 @@ constexpr ChallanField kChallan[] = {
     {c::BookEntry, f::BookEntry, 37, 37, W::Same, G::FirstLetter, T::BookEntry},
     {c::InterestToAllocate, f::InterestToAllocate, 34, 34, W::Same, G::Cell},
     {c::OthersToAllocate, f::OthersToAllocate, 35, 35, W::Same, G::Cell},
-    {c::MinorHead, f::MinorHead, 41, 0, W::OneLater, G::UnlessSelect, T::AsRead, Files::Consolidated, true},
+    {c::MinorHead, f::MinorHead, 41, 0, W::OneLater, G::UnlessSelect, T::AsRead, ChallanFiles::Consolidated, true},
     {c::DeducteeDepositTotal, 0, 29, 29, W::ReadOnly, G::None},
     {c::DeducteeTdsTotal, 0, 32, 32, W::ReadOnly, G::None},
     {c::DeducteeSurchargeTotal, 0, 31, 31, W::ReadOnly, G::None},
@@ -88,9 +88,9 @@ constexpr ChallanField kChallan[] = {
     {c::HiddenDateOfDeposit, f::LastDepositDate, 18, 18, W::Crossed, G::Cell},
     {c::HiddenTransferVoucherNo, f::LastBankChallan, 12, 12, W::Crossed, G::ByBank, T::First},
     {c::HiddenTransferVoucherNo, f::LastVoucher, 14, 14, W::Crossed, G::ByBookEntry, T::Otherwise},
-    {c::NextDeducteeSerialNo, 0, 8, 0, W::ReadOnly, G::None, T::AsRead, Files::Consolidated},
-    {c::NextDeducteeSerialNo, 0, 5, 0, W::ReadOnly, G::None, T::PlusOne, Files::Validated},
-    {c::BookingStatus, 0, 9, 0, W::ReadOnly, G::None, T::Status, Files::Consolidated},
+    {c::NextDeducteeSerialNo, 0, 8, 0, W::ReadOnly, G::None, T::AsRead, ChallanFiles::Consolidated},
+    {c::NextDeducteeSerialNo, 0, 5, 0, W::ReadOnly, G::None, T::PlusOne, ChallanFiles::Validated},
+    {c::BookingStatus, 0, 9, 0, W::ReadOnly, G::None, T::Status, ChallanFiles::Consolidated},
     {c::PendingAmount, 0, 38, 0, W::ReadOnly, G::None},
 };
 

@@ -22,7 +22,7 @@ namespace cd_field {
 inline constexpr int LineNo = 1;
 inline constexpr int BatchNo = 3;
 inline constexpr int ChallanSerial = 4;
-inline constexpr int DeducteeCount = 5;       // a validated file: the import's next serial less 1
+inline constexpr int DeducteeCount = 5;       // the import reads a validated file's
 inline constexpr int Nil = 6;
 inline constexpr int UpdationFlag = 7;
 inline constexpr int NextDeducteeSerial = 8;  // a consolidated file only
@@ -58,7 +58,7 @@ inline constexpr int MinorHead = 40;
 }  // namespace cd_field
 
 // How the writer turns the cell into the field's text.
-enum class Give {
+enum class ChallanGive {
   None,          // the writer does not write the column
   Cell,          // the cell's text
   UnlessSelect,  // the cell's text; "Select" gives ""
@@ -84,7 +84,7 @@ enum class ChallanTake {
 };
 
 // Which files the challan import reads the field from.
-enum class Files { Both, Consolidated, Validated };
+enum class ChallanFiles { Both, Consolidated, Validated };
 
 struct ChallanField {
   int column;
@@ -93,9 +93,9 @@ struct ChallanField {
   int correction;    // field a correction batch's updaters read; 0 for none
   Way way;           // as the other records' tables; a consolidated line
                      // carries the fee and the minor head one field later
-  Give give;
+  ChallanGive give;
   ChallanTake take = ChallanTake::AsRead;
-  Files files = Files::Both;
+  ChallanFiles files = ChallanFiles::Both;
   bool last = false;  // the import takes the text after the line's last caret
 };
 
