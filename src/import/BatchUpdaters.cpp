@@ -64,8 +64,7 @@ bool funImportBatchHeader(frmKep& form, const RecordLine& line) {
     if (line.Kind() != "BH") return true;
     KepState& s = form.state;
     import::LoadFormAndTan(form, line);
-    s.gstrAssessYear = YearText(line.Required(16));
-    form.txtAssessYr.SetText(s.gstrAssessYear);
+    form.txtAssessYr.SetText(YearText(line.Required(16)));
     // The year rules that choosing the year runs write the assessment year
     // that follows it.
     const std::string_view year = line.Required(17);

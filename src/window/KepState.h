@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "window/RecordBuffers.h"
+#include "window/WriterState.h"
 
 namespace kep {
 
@@ -18,7 +18,7 @@ enum class SaveResult {
   Failed,     // no path, or the save failed; the command has said so
 };
 
-struct KepState : RecordBuffers {
+struct KepState : WriterState {
   // ---- statement context
   int gintStatementMode = 0;           // 0 start screen, 1 regular, 2 correction
   bool gblnCorrectionChosen = false;   // the start screen shows the correction buttons

@@ -99,9 +99,7 @@ bool Walk(frmKep& form, const HeaderFields& f, HeaderVariant variant) {
   if (!f[14].empty()) s.gdblImportedSalaries = WholeNumber(f[14], 14, kMaxCountDigits);
   Text(w.txtPAN, f[15]);
   if (!f[16].empty()) {
-    const std::string year = ScreenYear(f[16], 16);
-    w.txtAssessYr.SetText(year);
-    s.gstrAssessYear = year;
+    w.txtAssessYr.SetText(ScreenYear(f[16], 16));
   }
   if (f[17].empty()) {
     Index(w.cboFinYr, 0, 17);

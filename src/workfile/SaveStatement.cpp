@@ -90,8 +90,7 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
                   forms::MsgIcon::Critical);
       return false;
     }
-    workfile::FillHeaderBuffers(form);
-    const std::string line = workfile::BuildHeaderLine(form);
+    const std::string line = workfile::BuildHeaderLine(form, workfile::FillHeaderBuffers(form));
 
     struct Grid {
       const forms::Sheet* grid;

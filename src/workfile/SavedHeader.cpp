@@ -14,7 +14,8 @@ namespace kep::workfile {
 
 namespace {
 
-using Buffer = std::string KepState::*;
+using Buffer = std::string writer::Particulars::*;
+using P = writer::Particulars;
 
 struct BoxField {
   forms::TextBox frmKep::*box;
@@ -24,51 +25,51 @@ struct BoxField {
 
 // Every box whose trimmed text goes into the header.
 constexpr BoxField kBoxes[] = {
-    {&frmKep::txtFormNo, &KepState::gstrFormNo, "Form No."},
+    {&frmKep::txtFormNo, &P::formNo, "Form No."},
     {&frmKep::txtRcptNo, nullptr, "Receipt No. of Original Return"},
     {&frmKep::txtPreRcptNo, nullptr, "Receipt No. of Previous Return"},
-    {&frmKep::txtLastTaxDedAcc, &KepState::gstrLastTAN, "Last Tax Deduction and Collection Account No."},
-    {&frmKep::txtTaxDedAccNo, &KepState::gstrTAN, "Tax Deduction and Collection Account No.(TAN)"},
-    {&frmKep::txtPAN, &KepState::gstrPAN, "Permanent Account Number"},
-    {&frmKep::txtName, &KepState::gstrName, "Name of the deductor"},
-    {&frmKep::txtBranch, &KepState::gstrBranch, "Branch / Division"},
-    {&frmKep::txtFlat, &KepState::gstrFlat, "Flat No. of the deductor"},
-    {&frmKep::txtPremises, &KepState::gstrPremises, "Name of Premises / Building of the deductor"},
-    {&frmKep::txtRoad, &KepState::gstrRoad, "Road / Street / Lane of the deductor"},
-    {&frmKep::txtArea, &KepState::gstrArea, "Area / Location of the deductor"},
-    {&frmKep::txtTown, &KepState::gstrTown, "Town / City / District of the deductor"},
-    {&frmKep::txtPin, &KepState::gstrPin, "Pin code of the deductor"},
-    {&frmKep::txtEmail, &KepState::gstrEmail, "E-mail of the deductor"},
-    {&frmKep::txtSTD, &KepState::gstrSTD, "STD code of the deductor"},
-    {&frmKep::txtPhone, &KepState::gstrPhone, "Telephone No. of the deductor"},
-    {&frmKep::txtNameRes, &KepState::gstrNameRes, "Name of the person responsible"},
-    {&frmKep::txtDedTypeRes, &KepState::gstrDesignationRes, "Designation of the person responsible"},
-    {&frmKep::txtFlatRes, &KepState::gstrFlatRes, "Flat No. of the person responsible"},
-    {&frmKep::txtPremisesRes, &KepState::gstrPremisesRes, "Name of Premises / Building of the person responsible"},
-    {&frmKep::txtRoadRes, &KepState::gstrRoadRes, "Road / Street / Lane of the person responsible"},
-    {&frmKep::txtAreaRes, &KepState::gstrAreaRes, "Area / Location of the person responsible"},
-    {&frmKep::txtTownRes, &KepState::gstrTownRes, "Town / City / District of the person responsible"},
-    {&frmKep::txtPinRes, &KepState::gstrPinRes, "Pin code of the person responsible"},
-    {&frmKep::txtEmailRes, &KepState::gstrEmailRes, "E-mail of the person responsible"},
-    {&frmKep::txtMobile, &KepState::gstrMobile, "Mobile No."},
-    {&frmKep::txtSTDRes, &KepState::gstrSTDRes, "STD code of the person responsible"},
-    {&frmKep::txtPhoneRes, &KepState::gstrPhoneRes, "Telephone No. of the person responsible"},
-    {&frmKep::txtPAOCode, &KepState::gstrPAOCode, "PAO Code"},
-    {&frmKep::txtDDOCode, &KepState::gstrDDOCode, "DDO Code"},
-    {&frmKep::txtTANReg, &KepState::gstrTANRegNo, "TAN Registration Number"},
-    {&frmKep::txtPAOReg, &KepState::gstrPAORegNo, "PAO Registration Number"},
-    {&frmKep::txtDDOReg, &KepState::gstrDDORegNo, "DDO Registration Number"},
-    {&frmKep::txtSTDAlternate, &KepState::gstrSTDAlternate, "STD code (Alternate) of the deductor"},
-    {&frmKep::txtPhoneAlternate, &KepState::gstrPhoneAlternate, "Telephone No. (Alternate) of the deductor"},
-    {&frmKep::txtEmailAlternate, &KepState::gstrEmailAlternate, "E-mail (Alternate) of the deductor"},
-    {&frmKep::txtSTDResAlternate, &KepState::gstrSTDResAlternate,
+    {&frmKep::txtLastTaxDedAcc, &P::lastTan, "Last Tax Deduction and Collection Account No."},
+    {&frmKep::txtTaxDedAccNo, &P::tan, "Tax Deduction and Collection Account No.(TAN)"},
+    {&frmKep::txtPAN, &P::pan, "Permanent Account Number"},
+    {&frmKep::txtName, &P::name, "Name of the deductor"},
+    {&frmKep::txtBranch, &P::branch, "Branch / Division"},
+    {&frmKep::txtFlat, &P::flat, "Flat No. of the deductor"},
+    {&frmKep::txtPremises, &P::premises, "Name of Premises / Building of the deductor"},
+    {&frmKep::txtRoad, &P::road, "Road / Street / Lane of the deductor"},
+    {&frmKep::txtArea, &P::area, "Area / Location of the deductor"},
+    {&frmKep::txtTown, &P::town, "Town / City / District of the deductor"},
+    {&frmKep::txtPin, &P::pin, "Pin code of the deductor"},
+    {&frmKep::txtEmail, &P::email, "E-mail of the deductor"},
+    {&frmKep::txtSTD, &P::std, "STD code of the deductor"},
+    {&frmKep::txtPhone, &P::phone, "Telephone No. of the deductor"},
+    {&frmKep::txtNameRes, &P::nameRes, "Name of the person responsible"},
+    {&frmKep::txtDedTypeRes, &P::designationRes, "Designation of the person responsible"},
+    {&frmKep::txtFlatRes, &P::flatRes, "Flat No. of the person responsible"},
+    {&frmKep::txtPremisesRes, &P::premisesRes, "Name of Premises / Building of the person responsible"},
+    {&frmKep::txtRoadRes, &P::roadRes, "Road / Street / Lane of the person responsible"},
+    {&frmKep::txtAreaRes, &P::areaRes, "Area / Location of the person responsible"},
+    {&frmKep::txtTownRes, &P::townRes, "Town / City / District of the person responsible"},
+    {&frmKep::txtPinRes, &P::pinRes, "Pin code of the person responsible"},
+    {&frmKep::txtEmailRes, &P::emailRes, "E-mail of the person responsible"},
+    {&frmKep::txtMobile, &P::mobile, "Mobile No."},
+    {&frmKep::txtSTDRes, &P::stdRes, "STD code of the person responsible"},
+    {&frmKep::txtPhoneRes, &P::phoneRes, "Telephone No. of the person responsible"},
+    {&frmKep::txtPAOCode, &P::paoCode, "PAO Code"},
+    {&frmKep::txtDDOCode, &P::ddoCode, "DDO Code"},
+    {&frmKep::txtTANReg, &P::tanRegNo, "TAN Registration Number"},
+    {&frmKep::txtPAOReg, &P::paoRegNo, "PAO Registration Number"},
+    {&frmKep::txtDDOReg, &P::ddoRegNo, "DDO Registration Number"},
+    {&frmKep::txtSTDAlternate, &P::stdAlternate, "STD code (Alternate) of the deductor"},
+    {&frmKep::txtPhoneAlternate, &P::phoneAlternate, "Telephone No. (Alternate) of the deductor"},
+    {&frmKep::txtEmailAlternate, &P::emailAlternate, "E-mail (Alternate) of the deductor"},
+    {&frmKep::txtSTDResAlternate, &P::stdResAlternate,
      "STD code (Alternate) of the person responsible"},
-    {&frmKep::txtPhoneResAlternate, &KepState::gstrPhoneResAlternate,
+    {&frmKep::txtPhoneResAlternate, &P::phoneResAlternate,
      "Telephone No. (Alternate) of the person responsible"},
-    {&frmKep::txtEmailResAlternate, &KepState::gstrEmailResAlternate,
+    {&frmKep::txtEmailResAlternate, &P::emailResAlternate,
      "E-mail (Alternate) of the person responsible"},
-    {&frmKep::txtAIN, &KepState::gstrAIN, "Account Office Identification Number (AIN)"},
-    {&frmKep::txtEarlierReceiptNo, &KepState::gstrEarlierReceiptNo, "Receipt No. of the earlier regular statement"},
+    {&frmKep::txtAIN, &P::ain, "Account Office Identification Number (AIN)"},
+    {&frmKep::txtEarlierReceiptNo, &P::earlierReceiptNo, "Receipt No. of the earlier regular statement"},
     {&frmKep::txtAssessYr, nullptr, "Assessment Year"},
     {&frmKep::txtRevisedRet, nullptr, "Is This a Revised Return"},
     {&frmKep::txtLastDedType, nullptr, "Last Deductor Type"},
@@ -114,29 +115,35 @@ std::optional<std::string> UnsavableField(const frmKep& form) {
   return std::nullopt;
 }
 
-void FillHeaderBuffers(frmKep& form) {
-  KepState& s = form.state;
+writer::Particulars FillHeaderBuffers(frmKep& form) {
+  KepState& state = form.state;
+  writer::Particulars p;
   for (const BoxField& b : kBoxes)
-    if (b.buffer) s.*b.buffer = Trimmed(form.*b.box);
+    if (b.buffer) p.*b.buffer = Trimmed(form.*b.box);
   const std::string assess = Trimmed(form.txtAssessYr);
-  s.gstrAssessYear = assess.empty() ? std::string() : YearCode(assess);
-  s.gstrFinYear = form.cboFinYr.ListIndex() < 1 ? std::string() : YearCode(forms::Trim(form.cboFinYr.Text()));
-  s.gstrQuarter = forms::Trim(form.cboQuarter.Text());
-  s.gstrStateCode = StateCode(form.cboState);
-  s.gstrStateCodeRes = StateCode(form.cboStateRes);
-  s.gstrChangeAddr = ChosenText(form.cbochange);
-  s.gstrChangeAddrRes = ChosenText(form.cboChangeResDedTax);
+  p.assessYear = assess.empty() ? std::string() : YearCode(assess);
+  p.finYear = form.cboFinYr.ListIndex() < 1 ? std::string() : YearCode(forms::Trim(form.cboFinYr.Text()));
+  p.quarter = forms::Trim(form.cboQuarter.Text());
+  p.stateCode = StateCode(form.cboState);
+  p.stateCodeRes = StateCode(form.cboStateRes);
+  p.changeAddr = ChosenText(form.cbochange);
+  p.changeAddrRes = ChosenText(form.cboChangeResDedTax);
   const int category = form.cboDedType.ListIndex();
-  s.gstrDedType = category < 1 ? std::string() : std::string(1, static_cast<char>(form.cboDedType.ItemData(category)));
-  s.gstrLastDedType = basGlobalFunctions::funGetDeductorCategoryCode(Trimmed(form.txtLastDedType));
+  p.dedType = category < 1 ? std::string() : std::string(1, static_cast<char>(form.cboDedType.ItemData(category)));
+  p.lastDedType = basGlobalFunctions::funGetDeductorCategoryCode(Trimmed(form.txtLastDedType));
   const int stateName = form.cboStateName.ListIndex();
-  s.gstrStateNameCode = stateName < 1 ? std::string() : fmt::format("{:02}", stateName);
-  s.gstrMinistryCode = MinistryCode(form.cboMinistryName);
-  s.gstrMinistryOther = s.gstrMinistryCode == "99" ? Trimmed(form.txtMinOther) : std::string();
-  s.gstrRegSmt = form.cboRegSmt.ListIndex() != 0 ? forms::Trim(form.cboRegSmt.Text()) : std::string();
+  p.stateNameCode = stateName < 1 ? std::string() : fmt::format("{:02}", stateName);
+  p.ministryCode = MinistryCode(form.cboMinistryName);
+  p.ministryOther = p.ministryCode == "99" ? Trimmed(form.txtMinOther) : std::string();
+  p.regSmt = form.cboRegSmt.ListIndex() != 0 ? forms::Trim(form.cboRegSmt.Text()) : std::string();
+  // What the rest of the program reads of the particulars saved.
+  state.gstrFormNo = p.formNo;
+  state.gstrFinYear = p.finYear;
+  state.gstrLastDedType = p.lastDedType;
+  return p;
 }
 
-std::string BuildHeaderLine(const frmKep& form) {
+std::string BuildHeaderLine(const frmKep& form, const writer::Particulars& p) {
   const KepState& s = form.state;
   const bool cons = s.gblnConsImported;
   const std::string revised = Trimmed(form.txtRevisedRet);
@@ -147,67 +154,67 @@ std::string BuildHeaderLine(const frmKep& form) {
       "BH",
       "1",
       "0",
-      s.gstrFormNo,
+      p.formNo,
       "S",
       "1",
       Trimmed(form.txtRcptNo),
       Trimmed(form.txtPreRcptNo),
       writer::Whole(s.gdblImportedChallans),
       writer::Whole(s.gdblImportedDeductees),
-      s.gstrLastTAN,
-      s.gstrTAN,
+      p.lastTan,
+      p.tan,
       writer::Whole(s.gdblImportedSalaries),
-      s.gstrPAN,
-      s.gstrAssessYear,
-      s.gstrFinYear,
-      s.gstrQuarter,
-      s.gstrName,
-      s.gstrBranch,
-      s.gstrFlat,
-      s.gstrPremises,
-      s.gstrRoad,
-      s.gstrArea,
-      s.gstrTown,
-      s.gstrStateCode,
-      s.gstrPin,
-      s.gstrEmail,
-      s.gstrSTD,
-      s.gstrPhone,
-      s.gstrChangeAddr,
-      s.gstrDedType,
-      s.gstrNameRes,
-      s.gstrDesignationRes,
-      s.gstrFlatRes,
-      s.gstrPremisesRes,
-      s.gstrRoadRes,
-      s.gstrAreaRes,
-      s.gstrTownRes,
-      s.gstrStateCodeRes,
-      s.gstrPinRes,
-      s.gstrEmailRes,
-      s.gstrMobile,
-      s.gstrSTDRes,
-      s.gstrPhoneRes,
-      s.gstrChangeAddrRes,
+      p.pan,
+      p.assessYear,
+      p.finYear,
+      p.quarter,
+      p.name,
+      p.branch,
+      p.flat,
+      p.premises,
+      p.road,
+      p.area,
+      p.town,
+      p.stateCode,
+      p.pin,
+      p.email,
+      p.std,
+      p.phone,
+      p.changeAddr,
+      p.dedType,
+      p.nameRes,
+      p.designationRes,
+      p.flatRes,
+      p.premisesRes,
+      p.roadRes,
+      p.areaRes,
+      p.townRes,
+      p.stateCodeRes,
+      p.pinRes,
+      p.emailRes,
+      p.mobile,
+      p.stdRes,
+      p.phoneRes,
+      p.changeAddrRes,
       "",
       "",
       "",
       "",
       revised.substr(0, 1),
       update,
-      s.gstrLastDedType,
-      s.gstrStateNameCode,
-      s.gstrPAOCode,
-      s.gstrDDOCode,
-      s.gstrMinistryCode,
-      s.gstrMinistryOther,
-      s.gstrTANRegNo,
-      s.gstrPAORegNo,
-      s.gstrDDORegNo,
+      p.lastDedType,
+      p.stateNameCode,
+      p.paoCode,
+      p.ddoCode,
+      p.ministryCode,
+      p.ministryOther,
+      p.tanRegNo,
+      p.paoRegNo,
+      p.ddoRegNo,
   };
-  const std::vector<std::string> alternates = {s.gstrSTDAlternate,    s.gstrPhoneAlternate,    s.gstrEmailAlternate,
-                                               s.gstrSTDResAlternate, s.gstrPhoneResAlternate, s.gstrEmailResAlternate,
-                                               s.gstrAIN};
+  const std::vector<std::string> alternates = {p.stdAlternate,    p.phoneAlternate,    p.emailAlternate,
+                                               p.stdResAlternate, p.phoneResAlternate, p.emailResAlternate,
+                                               p.ain};
   if (cons) {
     f.insert(f.end(), {kConsMarker, s.gstrConsDedType, ""});
     f.insert(f.end(), alternates.begin(), alternates.end());
@@ -215,7 +222,7 @@ std::string BuildHeaderLine(const frmKep& form) {
   } else {
     f.push_back("");
     f.insert(f.end(), alternates.begin(), alternates.end());
-    f.insert(f.end(), {kVersion, s.gstrEarlierReceiptNo, s.gstrRegSmt});
+    f.insert(f.end(), {kVersion, p.earlierReceiptNo, p.regSmt});
   }
   std::string line;
   for (const std::string& field : f) {

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "writer/BatchHeaderRecord.h"
+
 namespace kep {
 class frmKep;
 }
@@ -41,13 +43,14 @@ inline constexpr int ConsDedType = 63;
 // when every text can be saved.
 std::optional<std::string> UnsavableField(const frmKep& form);
 
-// Fills the batch-header buffers from the page by the header's rules (the
-// caller has emptied them first).
-void FillHeaderBuffers(frmKep& form);
+// The particulars the header carries, read from the page by the header's
+// rules; leaves the form number, the financial year and the last deductor
+// type read in the window's state (the caller has emptied them first).
+writer::Particulars FillHeaderBuffers(frmKep& form);
 
-// The header line, unsealed, from the buffers and the page: the CONS variant
-// while gblnConsImported holds, the normal variant otherwise.
-std::string BuildHeaderLine(const frmKep& form);
+// The header line, unsealed, from those particulars and the page: the CONS
+// variant while gblnConsImported holds, the normal variant otherwise.
+std::string BuildHeaderLine(const frmKep& form, const writer::Particulars& particulars);
 
 // A header line cut into fields as the readers take it: outer blanks removed,
 // field n the text between caret n-1 and caret n.

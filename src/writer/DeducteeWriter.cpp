@@ -13,12 +13,6 @@
 
 namespace kep {
 
-namespace basGlobalFunctions {
-
-void prcClearDeducteeFields(frmKep& form) { form.state.gstrName.clear(); }
-
-}  // namespace basGlobalFunctions
-
 namespace writer {
 
 bool WriteDeductee(frmKep& form, RecordWriter& out, const DeducteeForm& table,
@@ -26,12 +20,9 @@ bool WriteDeductee(frmKep& form, RecordWriter& out, const DeducteeForm& table,
                    const StatementIndex* index) {
   KepState& s = form.state;
   try {
-    basGlobalFunctions::prcClearDeducteeFields(form);
     s.gdblLineNo += 1;
     grid.SetPosition(row, col::deductee::ChallanSerialNo);
     const forms::Sheet::RowTexts texts = grid.Texts(row);
-    s.gstrPAN = texts[col::deductee::DeducteePan];
-    s.gstrName = texts[col::deductee::DeducteeName];
     const Batch batch = BatchOf(batchText);
     const int year = batch == Batch::C5 ? 0 : ChosenYear(form);
     ChallanOfRow challan;

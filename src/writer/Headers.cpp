@@ -1,4 +1,5 @@
-// The file header and the batch header, with the batch-header buffers.
+// The file header and the batch header: the particulars read from the page,
+// and the writers that number and write the built lines.
 
 #include <fmt/format.h>
 
@@ -21,142 +22,56 @@ namespace {
 using writer::Box;
 using writer::Value;
 
-// The boxes whose trimmed text is their buffer's value.
-struct BoxBuffer {
+// The boxes whose trimmed text is their value in the particulars.
+struct BoxValue {
   forms::TextBox frmKep::*box;
-  const char* boxName;
-  std::string KepState::*buffer;
+  std::string writer::Particulars::*value;
 };
 
-constexpr BoxBuffer kTrimmedBoxes[] = {
-    {&frmKep::txtFormNo, "txtFormNo", &KepState::gstrFormNo},
-    {&frmKep::txtRcptNo, "txtRcptNo", &KepState::gstrOrgRRNo},
-    {&frmKep::txtPreRcptNo, "txtPreRcptNo", &KepState::gstrPrevRRNo},
-    {&frmKep::txtLastTaxDedAcc, "txtLastTaxDedAcc", &KepState::gstrLastTAN},
-    {&frmKep::txtPAN, "txtPAN", &KepState::gstrPAN},
-    {&frmKep::txtName, "txtName", &KepState::gstrName},
-    {&frmKep::txtBranch, "txtBranch", &KepState::gstrBranch},
-    {&frmKep::txtFlat, "txtFlat", &KepState::gstrFlat},
-    {&frmKep::txtPremises, "txtPremises", &KepState::gstrPremises},
-    {&frmKep::txtRoad, "txtRoad", &KepState::gstrRoad},
-    {&frmKep::txtArea, "txtArea", &KepState::gstrArea},
-    {&frmKep::txtTown, "txtTown", &KepState::gstrTown},
-    {&frmKep::txtPin, "txtPin", &KepState::gstrPin},
-    {&frmKep::txtEmail, "txtEmail", &KepState::gstrEmail},
-    {&frmKep::txtSTD, "txtSTD", &KepState::gstrSTD},
-    {&frmKep::txtPhone, "txtPhone", &KepState::gstrPhone},
-    {&frmKep::txtNameRes, "txtNameRes", &KepState::gstrNameRes},
-    {&frmKep::txtDedTypeRes, "txtDedTypeRes", &KepState::gstrDesignationRes},
-    {&frmKep::txtFlatRes, "txtFlatRes", &KepState::gstrFlatRes},
-    {&frmKep::txtPremisesRes, "txtPremisesRes", &KepState::gstrPremisesRes},
-    {&frmKep::txtRoadRes, "txtRoadRes", &KepState::gstrRoadRes},
-    {&frmKep::txtAreaRes, "txtAreaRes", &KepState::gstrAreaRes},
-    {&frmKep::txtTownRes, "txtTownRes", &KepState::gstrTownRes},
-    {&frmKep::txtPinRes, "txtPinRes", &KepState::gstrPinRes},
-    {&frmKep::txtEmailRes, "txtEmailRes", &KepState::gstrEmailRes},
-    {&frmKep::txtMobile, "txtMobile", &KepState::gstrMobile},
-    {&frmKep::txtSTDRes, "txtSTDRes", &KepState::gstrSTDRes},
-    {&frmKep::txtPhoneRes, "txtPhoneRes", &KepState::gstrPhoneRes},
-    {&frmKep::txtEarlierReceiptNo, "txtEarlierReceiptNo", &KepState::gstrEarlierReceiptNo},
-    {&frmKep::txtPAOCode, "txtPAOCode", &KepState::gstrPAOCode},
-    {&frmKep::txtDDOCode, "txtDDOCode", &KepState::gstrDDOCode},
-    {&frmKep::txtTANReg, "txtTANReg", &KepState::gstrTANRegNo},
-    {&frmKep::txtPAOReg, "txtPAOReg", &KepState::gstrPAORegNo},
-    {&frmKep::txtDDOReg, "txtDDOReg", &KepState::gstrDDORegNo},
-    {&frmKep::txtSTDAlternate, "txtSTDAlternate", &KepState::gstrSTDAlternate},
-    {&frmKep::txtPhoneAlternate, "txtPhoneAlternate", &KepState::gstrPhoneAlternate},
-    {&frmKep::txtEmailAlternate, "txtEmailAlternate", &KepState::gstrEmailAlternate},
-    {&frmKep::txtSTDResAlternate, "txtSTDResAlternate", &KepState::gstrSTDResAlternate},
-    {&frmKep::txtPhoneResAlternate, "txtPhoneResAlternate", &KepState::gstrPhoneResAlternate},
-    {&frmKep::txtEmailResAlternate, "txtEmailResAlternate", &KepState::gstrEmailResAlternate},
-    {&frmKep::txtAIN, "txtAIN", &KepState::gstrAIN},
-};
-
-// Every batch-header buffer but the last deductor type, in field order.
-constexpr std::string KepState::*kBatchBuffers[] = {
-    &KepState::gstrFormNo,          &KepState::gstrOrgRRNo,           &KepState::gstrPrevRRNo,
-    &KepState::gstrLastTAN,         &KepState::gstrTAN,               &KepState::gstrPAN,
-    &KepState::gstrAssessYear,      &KepState::gstrFinYear,           &KepState::gstrQuarter,
-    &KepState::gstrName,            &KepState::gstrBranch,            &KepState::gstrFlat,
-    &KepState::gstrPremises,        &KepState::gstrRoad,              &KepState::gstrArea,
-    &KepState::gstrTown,            &KepState::gstrStateCode,         &KepState::gstrPin,
-    &KepState::gstrEmail,           &KepState::gstrSTD,               &KepState::gstrPhone,
-    &KepState::gstrChangeAddr,      &KepState::gstrDedType,           &KepState::gstrNameRes,
-    &KepState::gstrDesignationRes,  &KepState::gstrFlatRes,           &KepState::gstrPremisesRes,
-    &KepState::gstrRoadRes,         &KepState::gstrAreaRes,           &KepState::gstrTownRes,
-    &KepState::gstrStateCodeRes,    &KepState::gstrPinRes,            &KepState::gstrEmailRes,
-    &KepState::gstrMobile,          &KepState::gstrSTDRes,            &KepState::gstrPhoneRes,
-    &KepState::gstrChangeAddrRes,   &KepState::gstrRegSmt,            &KepState::gstrEarlierReceiptNo,
-    &KepState::gstrStateNameCode,   &KepState::gstrPAOCode,           &KepState::gstrDDOCode,
-    &KepState::gstrMinistryCode,    &KepState::gstrMinistryOther,     &KepState::gstrTANRegNo,
-    &KepState::gstrPAORegNo,        &KepState::gstrDDORegNo,          &KepState::gstrSTDAlternate,
-    &KepState::gstrPhoneAlternate,  &KepState::gstrEmailAlternate,    &KepState::gstrSTDResAlternate,
-    &KepState::gstrPhoneResAlternate, &KepState::gstrEmailResAlternate, &KepState::gstrAIN,
-};
-
-// The fields of the batch header that come straight from a buffer, with the
-// box each is loaded from (for messages).
-struct FieldBuffer {
-  int field;
-  std::string KepState::*buffer;
-  const char* box;
-};
-
-constexpr FieldBuffer kBatchFieldBuffers[] = {
-    {5, &KepState::gstrFormNo, "txtFormNo"},
-    {8, &KepState::gstrOrgRRNo, "txtRcptNo"},
-    {9, &KepState::gstrPrevRRNo, "txtPreRcptNo"},
-    {12, &KepState::gstrLastTAN, "txtLastTaxDedAcc"},
-    {13, &KepState::gstrTAN, "txtTaxDedAccNo"},
-    {15, &KepState::gstrPAN, "txtPAN"},
-    {16, &KepState::gstrAssessYear, "txtAssessYr"},
-    {17, &KepState::gstrFinYear, "cboFinYr"},
-    {18, &KepState::gstrQuarter, "cboQuarter"},
-    {19, &KepState::gstrName, "txtName"},
-    {20, &KepState::gstrBranch, "txtBranch"},
-    {21, &KepState::gstrFlat, "txtFlat"},
-    {22, &KepState::gstrPremises, "txtPremises"},
-    {23, &KepState::gstrRoad, "txtRoad"},
-    {24, &KepState::gstrArea, "txtArea"},
-    {25, &KepState::gstrTown, "txtTown"},
-    {26, &KepState::gstrStateCode, "cboState"},
-    {27, &KepState::gstrPin, "txtPin"},
-    {28, &KepState::gstrEmail, "txtEmail"},
-    {29, &KepState::gstrSTD, "txtSTD"},
-    {30, &KepState::gstrPhone, "txtPhone"},
-    {31, &KepState::gstrChangeAddr, "cbochange"},
-    {32, &KepState::gstrDedType, "cboDedType"},
-    {33, &KepState::gstrNameRes, "txtNameRes"},
-    {34, &KepState::gstrDesignationRes, "txtDedTypeRes"},
-    {35, &KepState::gstrFlatRes, "txtFlatRes"},
-    {36, &KepState::gstrPremisesRes, "txtPremisesRes"},
-    {37, &KepState::gstrRoadRes, "txtRoadRes"},
-    {38, &KepState::gstrAreaRes, "txtAreaRes"},
-    {39, &KepState::gstrTownRes, "txtTownRes"},
-    {40, &KepState::gstrStateCodeRes, "cboStateRes"},
-    {41, &KepState::gstrPinRes, "txtPinRes"},
-    {42, &KepState::gstrEmailRes, "txtEmailRes"},
-    {43, &KepState::gstrMobile, "txtMobile"},
-    {44, &KepState::gstrSTDRes, "txtSTDRes"},
-    {45, &KepState::gstrPhoneRes, "txtPhoneRes"},
-    {46, &KepState::gstrChangeAddrRes, "cboChangeResDedTax"},
-    {52, &KepState::gstrRegSmt, "cboRegSmt"},
-    {53, &KepState::gstrLastDedType, "txtLastDedType"},
-    {54, &KepState::gstrStateNameCode, "cboStateName"},
-    {55, &KepState::gstrPAOCode, "txtPAOCode"},
-    {56, &KepState::gstrDDOCode, "txtDDOCode"},
-    {57, &KepState::gstrMinistryCode, "cboMinistryName"},
-    {58, &KepState::gstrMinistryOther, "txtMinOther"},
-    {59, &KepState::gstrTANRegNo, "txtTANReg"},
-    {60, &KepState::gstrPAORegNo, "txtPAOReg"},
-    {61, &KepState::gstrDDORegNo, "txtDDOReg"},
-    {62, &KepState::gstrSTDAlternate, "txtSTDAlternate"},
-    {63, &KepState::gstrPhoneAlternate, "txtPhoneAlternate"},
-    {64, &KepState::gstrEmailAlternate, "txtEmailAlternate"},
-    {65, &KepState::gstrSTDResAlternate, "txtSTDResAlternate"},
-    {66, &KepState::gstrPhoneResAlternate, "txtPhoneResAlternate"},
-    {67, &KepState::gstrEmailResAlternate, "txtEmailResAlternate"},
-    {68, &KepState::gstrAIN, "txtAIN"},
+using P = writer::Particulars;
+constexpr BoxValue kTrimmedBoxes[] = {
+    {&frmKep::txtFormNo, &P::formNo},
+    {&frmKep::txtRcptNo, &P::orgRRNo},
+    {&frmKep::txtPreRcptNo, &P::prevRRNo},
+    {&frmKep::txtLastTaxDedAcc, &P::lastTan},
+    {&frmKep::txtTaxDedAccNo, &P::tan},
+    {&frmKep::txtPAN, &P::pan},
+    {&frmKep::txtName, &P::name},
+    {&frmKep::txtBranch, &P::branch},
+    {&frmKep::txtFlat, &P::flat},
+    {&frmKep::txtPremises, &P::premises},
+    {&frmKep::txtRoad, &P::road},
+    {&frmKep::txtArea, &P::area},
+    {&frmKep::txtTown, &P::town},
+    {&frmKep::txtPin, &P::pin},
+    {&frmKep::txtEmail, &P::email},
+    {&frmKep::txtSTD, &P::std},
+    {&frmKep::txtPhone, &P::phone},
+    {&frmKep::txtNameRes, &P::nameRes},
+    {&frmKep::txtDedTypeRes, &P::designationRes},
+    {&frmKep::txtFlatRes, &P::flatRes},
+    {&frmKep::txtPremisesRes, &P::premisesRes},
+    {&frmKep::txtRoadRes, &P::roadRes},
+    {&frmKep::txtAreaRes, &P::areaRes},
+    {&frmKep::txtTownRes, &P::townRes},
+    {&frmKep::txtPinRes, &P::pinRes},
+    {&frmKep::txtEmailRes, &P::emailRes},
+    {&frmKep::txtMobile, &P::mobile},
+    {&frmKep::txtSTDRes, &P::stdRes},
+    {&frmKep::txtPhoneRes, &P::phoneRes},
+    {&frmKep::txtEarlierReceiptNo, &P::earlierReceiptNo},
+    {&frmKep::txtPAOCode, &P::paoCode},
+    {&frmKep::txtDDOCode, &P::ddoCode},
+    {&frmKep::txtTANReg, &P::tanRegNo},
+    {&frmKep::txtPAOReg, &P::paoRegNo},
+    {&frmKep::txtDDOReg, &P::ddoRegNo},
+    {&frmKep::txtSTDAlternate, &P::stdAlternate},
+    {&frmKep::txtPhoneAlternate, &P::phoneAlternate},
+    {&frmKep::txtEmailAlternate, &P::emailAlternate},
+    {&frmKep::txtSTDResAlternate, &P::stdResAlternate},
+    {&frmKep::txtPhoneResAlternate, &P::phoneResAlternate},
+    {&frmKep::txtEmailResAlternate, &P::emailResAlternate},
+    {&frmKep::txtAIN, &P::ain},
 };
 
 std::string FileType(const std::string& formNo) {
@@ -168,17 +83,6 @@ std::string FileType(const std::string& formNo) {
 
 std::string Ddmmyyyy(std::chrono::year_month_day day) {
   return fmt::format("{:02}{:02}{:04}", unsigned(day.day()), unsigned(day.month()), int(day.year()));
-}
-
-// The buffers a reduced batch header leaves empty.
-constexpr std::string KepState::*kReducedBlanks[] = {
-    &KepState::gstrLastDedType,  &KepState::gstrStateNameCode, &KepState::gstrPAOCode,
-    &KepState::gstrDDOCode,      &KepState::gstrMinistryCode,  &KepState::gstrMinistryOther,
-    &KepState::gstrPAORegNo,     &KepState::gstrDDORegNo,      &KepState::gstrTANRegNo,
-};
-
-bool IsCorrectionBatch(const std::string& type) {
-  return type == "C2" || type == "C3" || type == "C4" || type == "C5" || type == "C9";
 }
 
 }  // namespace
@@ -193,34 +97,48 @@ std::string funGetDeductorCategoryCode(const std::string& description) {
 
 void prcClearBatchHeaderFields(frmKep& form) {
   KepState& s = form.state;
-  for (auto buffer : kBatchBuffers) (s.*buffer).clear();
+  s.gstrFormNo.clear();
+  s.gstrFinYear.clear();
+  s.gstrOrgRRNo.clear();
+  s.gstrPrevRRNo.clear();
   s.gdblChallanBlankRows = 0;
   if (form.OptionRegular.Value()) s.gstrLastDedType.clear();
 }
 
-void prcGetBatchHeaderFields(frmKep& form) {
+writer::Particulars prcGetBatchHeaderFields(frmKep& form) {
   KepState& s = form.state;
-  for (const BoxBuffer& b : kTrimmedBoxes) s.*b.buffer = forms::Trim((form.*b.box).Text());
-  s.gstrAssessYear = writer::YearCode(form.txtAssessYr.Text());
-  if (form.cboFinYr.ListIndex() != 0) s.gstrFinYear = writer::YearCode(form.cboFinYr.Text());
-  s.gstrQuarter = forms::Trim(form.cboQuarter.Text());
+  writer::Particulars p;
+  for (const BoxValue& b : kTrimmedBoxes) p.*b.value = forms::Trim((form.*b.box).Text());
+  p.assessYear = writer::YearCode(form.txtAssessYr.Text());
+  if (form.cboFinYr.ListIndex() != 0) p.finYear = writer::YearCode(form.cboFinYr.Text());
+  p.quarter = forms::Trim(form.cboQuarter.Text());
   if (form.cboState.ListIndex() != 0)
-    s.gstrStateCode = basGlobalFunctions::funGetStateCode(forms::Trim(form.cboState.Text()));
+    p.stateCode = basGlobalFunctions::funGetStateCode(forms::Trim(form.cboState.Text()));
   if (form.cboStateRes.ListIndex() != 0)
-    s.gstrStateCodeRes = basGlobalFunctions::funGetStateCode(forms::Trim(form.cboStateRes.Text()));
-  if (form.cbochange.ListIndex() != 0) s.gstrChangeAddr = forms::Trim(form.cbochange.Text());
-  if (form.cboChangeResDedTax.ListIndex() != 0) s.gstrChangeAddrRes = forms::Trim(form.cboChangeResDedTax.Text());
+    p.stateCodeRes = basGlobalFunctions::funGetStateCode(forms::Trim(form.cboStateRes.Text()));
+  if (form.cbochange.ListIndex() != 0) p.changeAddr = forms::Trim(form.cbochange.Text());
+  if (form.cboChangeResDedTax.ListIndex() != 0) p.changeAddrRes = forms::Trim(form.cboChangeResDedTax.Text());
   if (const int i = form.cboDedType.ListIndex(); i != 0)
-    s.gstrDedType = std::string(1, static_cast<char>(form.cboDedType.ItemData(i)));
-  s.gstrRegSmt = form.cboRegSmt.ListIndex() != 0 ? forms::Trim(form.cboRegSmt.Text()) : std::string();
+    p.dedType = std::string(1, static_cast<char>(form.cboDedType.ItemData(i)));
+  if (form.cboRegSmt.ListIndex() != 0) p.regSmt = forms::Trim(form.cboRegSmt.Text());
+  // A correction carries the last deductor type shown; a regular statement
+  // none; before either is chosen the one held stays.
   if (form.OptionCorrection.Value())
-    s.gstrLastDedType = funGetDeductorCategoryCode(forms::Trim(form.txtLastDedType.Text()));
-  if (const int i = form.cboStateName.ListIndex(); i > 0) s.gstrStateNameCode = std::to_string(i);
+    p.lastDedType = funGetDeductorCategoryCode(forms::Trim(form.txtLastDedType.Text()));
+  else if (!form.OptionRegular.Value())
+    p.lastDedType = s.gstrLastDedType;
+  if (const int i = form.cboStateName.ListIndex(); i > 0) p.stateNameCode = std::to_string(i);
   if (const int i = form.cboMinistryName.ListIndex(); i > 0) {
-    s.gstrMinistryCode = i == 58 ? std::string("99") : fmt::format("{:02}", form.cboMinistryName.ItemData(i));
-    s.gstrMinistryOther = i == 58 ? forms::Trim(form.txtMinOther.Text()) : std::string();
+    p.ministryCode = i == 58 ? std::string("99") : fmt::format("{:02}", form.cboMinistryName.ItemData(i));
+    p.ministryOther = i == 58 ? forms::Trim(form.txtMinOther.Text()) : std::string();
   }
-  if (writer::YearNumber(forms::Trim(form.cboFinYr.Text())) < 2013) s.gstrTANRegNo.clear();
+  s.gstrFormNo = p.formNo;
+  s.gstrFinYear = p.finYear;
+  s.gstrLastDedType = p.lastDedType;
+  s.gstrOrgRRNo = p.orgRRNo;
+  s.gstrPrevRRNo = p.prevRRNo;
+  if (writer::YearNumber(forms::Trim(form.cboFinYr.Text())) < 2013) p.tanRegNo.clear();
+  return p;
 }
 
 }  // namespace basGlobalFunctions
@@ -277,43 +195,18 @@ bool WriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const BatchHeader
     ::kep::basGlobalFunctions::prcClearBatchHeaderFields(form);
     s.gdblLineNo += 1;
     s.gdblBatchNo += 1;
-    ::kep::basGlobalFunctions::prcGetBatchHeaderFields(form);
-    if (correctionType != "C5") s.gstrTAN = forms::Trim(form.txtTaxDedAccNo.Text());
-    const int year = writer::YearNumber(s.gstrFinYear);
-    if (year < 2010) s.gstrMobile.clear();
-    if (rules.reducedKeepsTanReg && updationFlag != "1" && s.gblnConsImported) s.gstrTANRegNo.clear();
-
-    writer::BatchLayout layout;
-    std::string indicator = updationFlag;
-    if (updationFlag == "1") {
-      layout = writer::kBatchFull;
-      if (correctionType == "C1" || correctionType.empty()) indicator.clear();
-      if (correctionType.empty()) s.gstrPrevRRNo = s.gstrEarlierReceiptNo;
-      if (!correctionType.empty()) s.gstrRegSmt.clear();
-    } else if (IsCorrectionBatch(correctionType) && (updationFlag == "0" || updationFlag.empty())) {
-      layout = writer::kBatchReduced;
-      for (std::string KepState::*buffer : kReducedBlanks)
-        if (!(rules.reducedKeepsTanReg && buffer == &KepState::gstrTANRegNo)) (s.*buffer).clear();
-    } else {
-      throw forms::RuntimeError(5, fmt::format("Invalid procedure call: no batch header has updation flag \"{}\" "
-                                               "with batch type \"{}\"",
-                                               updationFlag, correctionType));
-    }
-
-    const std::string line = writer::Whole(s.gdblLineNo);
-    const std::string batch = writer::Whole(s.gdblBatchNo);
-    writer::Values v{};
-    for (const FieldBuffer& f : kBatchFieldBuffers) v[std::size_t(f.field)] = {s.*f.buffer, Box(f.box)};
-    v[1] = {line};
-    v[3] = {batch};
-    v[4] = {challanCount};
-    v[6] = {correctionType};
-    v[7] = {indicator};
-    v[47] = {depositTotal};
-    v[49] = {salaryCount};
-    v[50] = {grossTotal};
-    v[51] = {"N"};
-    gobjOutFile.Write<2>(writer::RecordKind::BatchHeader, rules.layout, layout, year, v);
+    const Particulars p = ::kep::basGlobalFunctions::prcGetBatchHeaderFields(form);
+    const BatchArgs args{challanCount, updationFlag, correctionType, salaryCount, grossTotal, depositTotal};
+    BatchHeaderLine line;
+    BuildBatchHeader(p, rules, args, s.gblnConsImported, line);
+    // The receipt numbers and the last deductor type stay as the line
+    // carries them.
+    if (IsRegularBatch(args)) s.gstrPrevRRNo = p.earlierReceiptNo;
+    if (line.layout == kBatchReduced) s.gstrLastDedType.clear();
+    char lineNo[24], batchNo[24];
+    line.values[1] = {WholeText(double(s.gdblLineNo), lineNo)};
+    line.values[3] = {WholeText(double(s.gdblBatchNo), batchNo)};
+    gobjOutFile.Write<2>(RecordKind::BatchHeader, rules.layout, line.layout, line.year, line.values);
     return true;
   } catch (const std::exception& e) {
     gobjOutFile.Close();

@@ -1,8 +1,7 @@
 #pragma once
 // The record writers of the upload file that every form's writer shares: file
 // header, batch header, challan detail, the Form 24Q deductee detail, salary
-// detail and salary sections, with the buffers' resets and the challan
-// look-ups. Each record writer appends one line (the sections writer several)
+// detail and salary sections, with the challan look-ups. Each record writer appends one line (the sections writer several)
 // to the output, adds 1 to the line number per line, and returns false after
 // showing its trap's message; the output is then closed.
 
@@ -10,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "writer/BatchHeaderRecord.h"
 #include "writer/Record.h"
 #include "writer/UploadFile.h"
 
@@ -22,12 +22,15 @@ namespace basGlobalFunctions {
 // "" for exactly "Select", the text unchanged otherwise.
 std::string funBlankIfSelect(const std::string& text);
 
-// Empties the batch-header buffers (gstrName and gstrPAN included) and the
-// count of trailing empty challan rows; the last deductor type only while the
-// Regular option is set.
+// Empties what the rest of the program reads of the batch header before
+// its particulars are read again: the form number, the financial year, the
+// receipt numbers, the last deductor type (only while the Regular option is
+// set) and the count of trailing empty challan rows.
 void prcClearBatchHeaderFields(frmKep& form);
-// Loads the batch-header buffers from the particulars page, all but the TAN.
-void prcGetBatchHeaderFields(frmKep& form);
+// The particulars page as the batch header carries it (writer/
+// BatchHeaderRecord.h). Leaves in the window's state the form number, the
+// financial year, the last deductor type and the receipt numbers read.
+writer::Particulars prcGetBatchHeaderFields(frmKep& form);
 // The letter of a deductor category description; "" for any other text.
 std::string funGetDeductorCategoryCode(const std::string& description);
 
@@ -41,36 +44,28 @@ long funFindChallanRow(frmKep& form, const std::string& serial);
 // ("MSG00001 : ...") it has shown.
 std::optional<std::string> funExceededChallanNo(frmKep& form, const std::string& amount, long row);
 
-// Empties the deductee buffer the record writers share with the batch
-// header: the name (the PAN is set by every writer that uses it).
-void prcClearDeducteeFields(frmKep& form);
-
 }  // namespace basGlobalFunctions
 
 namespace writer {
 
 struct DeducteeForm;
 
-// The deductee record writer of every form: adds 1 to the line number, leaves
-// the row's PAN and name in gstrPAN and gstrName, and writes the line that
-// BuildDeductee (writer/DeducteeRecord.h) builds from row `row` of `grid` for
-// `batch`, with the form's layout; a batch C5 writes the PAN-update line.
+// The deductee record writer of every form: adds 1 to the line number and
+// writes the line that BuildDeductee (writer/DeducteeRecord.h) builds from
+// row `row` of `grid` for `batch`, with the form's layout; a batch C5 writes
+// the PAN-update line.
 // `index` finds the row's challan where the record carries its date of
 // deposit. False after showing the trap's message; the output is then closed.
 bool WriteDeductee(frmKep& form, RecordWriter& out, const DeducteeForm& table,
                    std::span<const FieldRule<3>> layout, forms::Sheet& grid, int row, const std::string& batch,
                    const StatementIndex* index);
 
-// What a form's batch header does apart from the others: its layout, and
-// whether a reduced line keeps the TAN registration number (emptied there
-// only when the statement came from a consolidated file).
-struct BatchHeaderRules {
-  std::span<const FieldRule<2>> layout;
-  bool reducedKeepsTanReg = false;
-};
-
-// The batch header of any form by its rules; the arguments as
-// basCreateFile::funWriteBatchHeader takes them.
+// The batch header of any form by its rules: clears and reads the
+// particulars (basGlobalFunctions above), counts the line and the batch, and
+// writes the line that BuildBatchHeader builds; a regular batch leaves the
+// earlier receipt number as the previous one, a reduced line no last
+// deductor type. The arguments as basCreateFile::funWriteBatchHeader takes
+// them.
 bool WriteBatchHeader(frmKep& form, RecordWriter& out, const BatchHeaderRules& rules, const std::string& challanCount,
                       const std::string& updationFlag, const std::string& correctionType,
                       const std::string& salaryCount, const std::string& grossTotal, const std::string& depositTotal);

@@ -75,7 +75,6 @@ bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
     const writer::SalaryLayout layout = updateMode.empty() || updateMode == "Add" ? writer::kSalaryFull
                                         : updateMode == "Delete"                  ? writer::kSalaryDeleted
                                                                                   : writer::kSalaryPanUpdate;
-    s.gstrPAN = cell(sal::EmployeePan);
 
     const std::string line = writer::Whole(s.gdblLineNo);
     const std::string batch = writer::Whole(s.gdblBatchNo);
@@ -132,8 +131,7 @@ bool funWriteSalarySections(frmKep& form, RecordWriter& gobjOutFile, int row) {
       throw forms::RuntimeError(13, fmt::format("Type mismatch: {} holds \"{}\", which is not a whole number",
                                                 writer::Describe(Cell(grid, row, sal::SalarySerialNo)),
                                                 grid.TextView(row, sal::SalarySerialNo)));
-    s.gdblSDRecordNo = static_cast<double>(serial / 100);
-    const std::string recordNo = writer::Whole(s.gdblSDRecordNo);
+    const std::string recordNo = writer::Whole(static_cast<double>(serial / 100));
     const std::string batch = writer::Whole(s.gdblBatchNo);
     int s16 = 0, c6a = 0;
     for (const SectionLine& l : SectionLines(grid, row, writer::ChosenYear(form))) {

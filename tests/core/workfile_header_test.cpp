@@ -101,7 +101,6 @@ TEST_F(Header, NormalVariantByteForByte) {
       Fields1To61("0", "^", "0^0", "0", "N", kGovernmentFields) +
       "^^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^3.8^123456789012345^Y^";
   EXPECT_EQ(ReadFile(path), Sealed(expected));
-  EXPECT_EQ(w.form.state.gstrName, "ACME  TRADERS");  // the buffers keep what was saved
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"stmt", "stmt1.ss3", "stmt2.ss3"}));
 }
 

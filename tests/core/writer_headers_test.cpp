@@ -120,28 +120,56 @@ TEST_F(Headers, ArgumentsThatFitNoLayoutFail) {
   EXPECT_EQ(BatchHeader("1", "0", "C1", "", "", "", false), "");
 }
 
-TEST_F(Headers, BuffersOfTheBatchHeader) {
+TEST_F(Headers, ParticularsReadFromThePage) {
   // A list at "Select" gives its field empty; the category letter comes from
   // the item data; a category that differs in letter case gives no letter.
   form.cbochange.SetListIndex(0);
   form.cboRegSmt.SetListIndex(0);
   form.cboMinistryName.SetListIndex(1);
+  form.txtRcptNo.SetText(" 1111111111 ");
   form.state.gdblChallanBlankRows = 3;
   basGlobalFunctions::prcClearBatchHeaderFields(form);
   EXPECT_EQ(form.state.gdblChallanBlankRows, 0);
-  basGlobalFunctions::prcGetBatchHeaderFields(form);
-  const KepState& s = form.state;
-  EXPECT_EQ(s.gstrChangeAddr, "");
-  EXPECT_EQ(s.gstrRegSmt, "");
-  EXPECT_EQ(s.gstrDedType, "K");
-  EXPECT_EQ(s.gstrStateCode, "09");
-  EXPECT_EQ(s.gstrStateNameCode, "5");
-  EXPECT_EQ(s.gstrMinistryCode.size(), 2u);
-  EXPECT_EQ(s.gstrMinistryOther, "");
-  EXPECT_EQ(s.gstrPAN, "AAACA1234A");
-  EXPECT_EQ(s.gstrTAN, "");  // the writer loads it itself
+  const writer::Particulars p = basGlobalFunctions::prcGetBatchHeaderFields(form);
+  EXPECT_EQ(p.changeAddr, "");
+  EXPECT_EQ(p.regSmt, "");
+  EXPECT_EQ(p.dedType, "K");
+  EXPECT_EQ(p.stateCode, "09");
+  EXPECT_EQ(p.stateNameCode, "5");
+  EXPECT_EQ(p.ministryCode.size(), 2u);
+  EXPECT_EQ(p.ministryOther, "");
+  EXPECT_EQ(p.pan, "AAACA1234A");
+  EXPECT_EQ(p.name, "ACME  TRADERS");
+  EXPECT_EQ(p.tan, "DELA12345B");
+  EXPECT_EQ(p.finYear, "201314");
+  EXPECT_EQ(p.assessYear, "201415");
+  // What the rest of the program reads of them.
+  EXPECT_EQ(form.state.gstrFormNo, "24Q");
+  EXPECT_EQ(form.state.gstrFinYear, "201314");
+  EXPECT_EQ(form.state.gstrOrgRRNo, "1111111111");
   EXPECT_EQ(basGlobalFunctions::funGetDeductorCategoryCode("company"), "");
   EXPECT_EQ(basGlobalFunctions::funGetDeductorCategoryCode("Branch / Division of Company"), "M");
+}
+
+// The receipt numbers the import compares a correction batch with stay as
+// the last batch header carried them: a regular batch leaves the earlier
+// statement's number as the previous one; a reduced line leaves no last
+// deductor type.
+TEST_F(Headers, WhatABatchHeaderLeavesForTheImport) {
+  form.txtRcptNo.SetText("111111111111111");
+  form.txtPreRcptNo.SetText("222222222222222");
+  BatchHeader("2", "1", "", "1", "1000.00", "1500.00");
+  EXPECT_EQ(form.state.gstrOrgRRNo, "111111111111111");
+  EXPECT_EQ(form.state.gstrPrevRRNo, "123456789012345");
+
+  // With neither statement kind chosen the last deductor type held stays.
+  form.OptionRegular.SetValue(false);
+  form.state.gstrLastDedType = "K";
+  BatchHeader("", "1", "C1", "", "", "");
+  EXPECT_EQ(form.state.gstrPrevRRNo, "222222222222222");
+  EXPECT_EQ(form.state.gstrLastDedType, "K");
+  BatchHeader("4", "0", "C3", "", "", "900.00");
+  EXPECT_EQ(form.state.gstrLastDedType, "");
 }
 
 }  // namespace
