@@ -12,6 +12,7 @@
 #include "import/ChallanMap.h"
 #include "import/Import.h"
 #include "import/ImportRows.h"
+#include "writer/BatchHeaderTable.h"
 #include "model/Columns.h"
 #include "model/DeductorCategories.h"
 #include "model/MinistryCodes.h"
@@ -44,22 +45,22 @@ void ChooseState(const RecordLine& line, int field, forms::ComboBox& list) {
   Choose(line, field, list, basGlobalFunctions::funGetStateName(twoDigits));
 }
 
-// Fields `first` on into the boxes, one field each.
-void LoadBoxes(const RecordLine& line, int first, std::initializer_list<forms::TextBox*> boxes) {
-  int n = first;
-  for (forms::TextBox* box : boxes) box->SetText(std::string(line.Required(n++)));
-}
-
 }  // namespace
 
-void LoadFormAndTan(frmKep& form, const RecordLine& line) {
-  form.txtFormNo.SetText(std::string(line.Required(5)));
-  form.txtLastTaxDedAcc.SetText(std::string(line.Required(12)));
-  const std::string tan(line.Required(13));
-  form.txtTaxDedAccNo.SetText(tan);
-  form.txtLastTaxDedAcc.SetText(tan);
-  form.txtPAN.SetText(std::string(line.Required(15)));
+void LoadTexts(frmKep& form, const RecordLine& line, int first, int last, bool consolidated, int startYear) {
+  using writer::BoxFiles;
+  using writer::BoxTake;
+  const BoxFiles other = consolidated ? BoxFiles::Validated : BoxFiles::Consolidated;
+  for (const writer::ParticularsField& r : writer::BatchHeaderTable()) {
+    if (!r.text || r.consolidated < first || r.consolidated > last || r.files == other) continue;
+    if ((r.take != BoxTake::Text && r.take != BoxTake::IfAny) || !writer::Open(r.read, startYear)) continue;
+    const std::string_view field = r.last ? line.LastField() : line.Required(r.consolidated);
+    if (r.take == BoxTake::IfAny && field.empty()) continue;
+    (form.*r.text).SetText(std::string(field));
+  }
 }
+
+void LoadFormAndTan(frmKep& form, const RecordLine& line) { LoadTexts(form, line, 5, 15, false, 0); }
 
 void LoadQuarter(frmKep& form, const RecordLine& line) {
   const std::string& year = form.state.gstrFinYear;
@@ -69,22 +70,20 @@ void LoadQuarter(frmKep& form, const RecordLine& line) {
 }
 
 void LoadDeductorAddress(frmKep& form, const RecordLine& line) {
-  LoadBoxes(line, 19, {&form.txtName, &form.txtBranch, &form.txtFlat, &form.txtPremises, &form.txtRoad,
-                       &form.txtArea, &form.txtTown});
+  LoadTexts(form, line, 19, 25, false, 0);
   ChooseState(line, 26, form.cboState);
-  LoadBoxes(line, 27, {&form.txtPin, &form.txtEmail, &form.txtSTD, &form.txtPhone});
+  LoadTexts(form, line, 27, 30, false, 0);
   Choose(line, 31, form.cbochange, line.Required(31));
 }
 
 void LoadResponsibleAddress(frmKep& form, const RecordLine& line) {
-  LoadBoxes(line, 33, {&form.txtNameRes, &form.txtDedTypeRes, &form.txtFlatRes, &form.txtPremisesRes,
-                       &form.txtRoadRes, &form.txtAreaRes, &form.txtTownRes});
+  LoadTexts(form, line, 33, 39, false, 0);
   ChooseState(line, 40, form.cboStateRes);
-  LoadBoxes(line, 41, {&form.txtPinRes, &form.txtEmailRes});
+  LoadTexts(form, line, 41, 42, false, 0);
 }
 
 void LoadResponsibleContact(frmKep& form, const RecordLine& line) {
-  LoadBoxes(line, 44, {&form.txtSTDRes, &form.txtPhoneRes});
+  LoadTexts(form, line, 44, 45, false, 0);
   Choose(line, 46, form.cboChangeResDedTax, line.Required(46));
 }
 
@@ -184,23 +183,12 @@ void ImportMinistry(frmKep& form, const RecordLine& line) {
   if (!other.empty() && form.cboMinistryName.ListIndex() == kOthers) form.txtMinOther.SetText(std::string(other));
 }
 
-// A text box that takes the field only when it is not empty.
-void SetIfAny(forms::TextBox& box, std::string_view text) {
-  if (!text.empty()) box.SetText(std::string(text));
-}
-
 // False after the assessment-year or financial-year refusal.
 bool ImportBatchHeader(frmKep& form, const RecordLine& line) {
   KepState& s = form.state;
   const bool cons = s.gblnConsImported;
-  auto f = [&line](int n) { return std::string(line.Required(n)); };
 
-  form.txtFormNo.SetText(f(5));
-  if (cons) {
-    SetIfAny(form.txtRcptNo, line.Required(8));
-    SetIfAny(form.txtPreRcptNo, line.Required(9));
-  }
-  import::LoadFormAndTan(form, line);
+  import::LoadTexts(form, line, 5, 15, cons, 0);
 
   const std::string assessYear = import::LongYear(line, 16, line.Required(16));
   if (std::stoi(assessYear.substr(0, 4)) < 2006) {
@@ -216,25 +204,16 @@ bool ImportBatchHeader(frmKep& form, const RecordLine& line) {
   import::LoadDeductorAddress(form, line);
   ImportDeductorType(form, line);
   import::LoadResponsibleAddress(form, line);
-  if (!cons && yearCode >= 201011) form.txtMobile.SetText(f(43));
+  import::LoadTexts(form, line, 43, 43, cons, startYear);
   import::LoadResponsibleContact(form, line);
-  if (cons && yearCode >= 201011) form.txtMobile.SetText(f(48));
+  import::LoadTexts(form, line, 48, 48, cons, startYear);
   if (s.gblnOldFormat) return true;
 
   if (const std::string_view stateName = line.Required(54); !stateName.empty())
     ChoosePosition(line, 54, form.cboStateName, Number(line, 54, stateName, 999'999));
-  SetIfAny(form.txtPAOCode, line.Required(55));
-  SetIfAny(form.txtDDOCode, line.Required(56));
+  import::LoadTexts(form, line, 55, 56, cons, startYear);
   ImportMinistry(form, line);
-  SetIfAny(form.txtTANReg, line.Required(59));
-  SetIfAny(form.txtPAOReg, line.Required(60));
-  SetIfAny(form.txtDDOReg, line.Required(61));
-  if (startYear < 2013) return true;
-  int n = 63;
-  for (forms::TextBox* box : {&form.txtSTDAlternate, &form.txtPhoneAlternate, &form.txtEmailAlternate,
-                              &form.txtSTDResAlternate, &form.txtPhoneResAlternate, &form.txtEmailResAlternate})
-    SetIfAny(*box, line.Required(n++));
-  SetIfAny(form.txtAIN, line.LastField());
+  import::LoadTexts(form, line, 59, 69, cons, startYear);
   return true;
 }
 

@@ -2,7 +2,9 @@
 // The batch-header fields that the consolidated import and the correction's
 // batch-header updater load the same way into the particulars. Each reads
 // its fields in ascending order and refuses (naming the line and field) a
-// field the line lacks or a text that is not an entry of its list.
+// field the line lacks or a text that is not an entry of its list. The text
+// boxes are those of the batch header's two-way table (writer/
+// BatchHeaderTable.h).
 
 #include <string>
 #include <string_view>
@@ -26,6 +28,12 @@ std::string LongYear(const RecordLine& line, int field, std::string_view code);
 // The entry of a drop-down list whose text is `text` (its click rule runs);
 // refused when the list has none.
 void Choose(const RecordLine& line, int field, forms::ComboBox& list, std::string_view text);
+
+// The text boxes that the table fills from fields `first` to `last`, in the
+// table's order: from a consolidated file or a validated one, in the year
+// starting in `startYear` (0 before the year is read: the fields up to 18
+// are read in every year).
+void LoadTexts(frmKep& form, const RecordLine& line, int first, int last, bool consolidated, int startYear);
 
 // Field 5 (form number), 12 and 13 (last TAN, then the TAN into both TAN
 // boxes) and 15 (PAN).

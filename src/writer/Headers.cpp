@@ -12,6 +12,7 @@
 #include "model/StateCodes.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
+#include "writer/BatchHeaderTable.h"
 #include "writer/Layouts.h"
 #include "writer/Records.h"
 
@@ -21,58 +22,6 @@ namespace {
 
 using writer::Box;
 using writer::Value;
-
-// The boxes whose trimmed text is their value in the particulars.
-struct BoxValue {
-  forms::TextBox frmKep::*box;
-  std::string writer::Particulars::*value;
-};
-
-using P = writer::Particulars;
-constexpr BoxValue kTrimmedBoxes[] = {
-    {&frmKep::txtFormNo, &P::formNo},
-    {&frmKep::txtRcptNo, &P::orgRRNo},
-    {&frmKep::txtPreRcptNo, &P::prevRRNo},
-    {&frmKep::txtLastTaxDedAcc, &P::lastTan},
-    {&frmKep::txtTaxDedAccNo, &P::tan},
-    {&frmKep::txtPAN, &P::pan},
-    {&frmKep::txtName, &P::name},
-    {&frmKep::txtBranch, &P::branch},
-    {&frmKep::txtFlat, &P::flat},
-    {&frmKep::txtPremises, &P::premises},
-    {&frmKep::txtRoad, &P::road},
-    {&frmKep::txtArea, &P::area},
-    {&frmKep::txtTown, &P::town},
-    {&frmKep::txtPin, &P::pin},
-    {&frmKep::txtEmail, &P::email},
-    {&frmKep::txtSTD, &P::std},
-    {&frmKep::txtPhone, &P::phone},
-    {&frmKep::txtNameRes, &P::nameRes},
-    {&frmKep::txtDedTypeRes, &P::designationRes},
-    {&frmKep::txtFlatRes, &P::flatRes},
-    {&frmKep::txtPremisesRes, &P::premisesRes},
-    {&frmKep::txtRoadRes, &P::roadRes},
-    {&frmKep::txtAreaRes, &P::areaRes},
-    {&frmKep::txtTownRes, &P::townRes},
-    {&frmKep::txtPinRes, &P::pinRes},
-    {&frmKep::txtEmailRes, &P::emailRes},
-    {&frmKep::txtMobile, &P::mobile},
-    {&frmKep::txtSTDRes, &P::stdRes},
-    {&frmKep::txtPhoneRes, &P::phoneRes},
-    {&frmKep::txtEarlierReceiptNo, &P::earlierReceiptNo},
-    {&frmKep::txtPAOCode, &P::paoCode},
-    {&frmKep::txtDDOCode, &P::ddoCode},
-    {&frmKep::txtTANReg, &P::tanRegNo},
-    {&frmKep::txtPAOReg, &P::paoRegNo},
-    {&frmKep::txtDDOReg, &P::ddoRegNo},
-    {&frmKep::txtSTDAlternate, &P::stdAlternate},
-    {&frmKep::txtPhoneAlternate, &P::phoneAlternate},
-    {&frmKep::txtEmailAlternate, &P::emailAlternate},
-    {&frmKep::txtSTDResAlternate, &P::stdResAlternate},
-    {&frmKep::txtPhoneResAlternate, &P::phoneResAlternate},
-    {&frmKep::txtEmailResAlternate, &P::emailResAlternate},
-    {&frmKep::txtAIN, &P::ain},
-};
 
 std::string FileType(const std::string& formNo) {
   if (formNo == "24Q") return "SL1";
@@ -108,7 +57,8 @@ void prcClearBatchHeaderFields(frmKep& form) {
 writer::Particulars prcGetBatchHeaderFields(frmKep& form) {
   KepState& s = form.state;
   writer::Particulars p;
-  for (const BoxValue& b : kTrimmedBoxes) p.*b.value = forms::Trim((form.*b.box).Text());
+  for (const writer::ParticularsField& f : writer::BatchHeaderTable())
+    if (f.give == writer::BoxGive::Trimmed && f.text) p.*f.value = forms::Trim((form.*f.text).Text());
   p.assessYear = writer::YearCode(form.txtAssessYr.Text());
   if (form.cboFinYr.ListIndex() != 0) p.finYear = writer::YearCode(form.cboFinYr.Text());
   p.quarter = forms::Trim(form.cboQuarter.Text());

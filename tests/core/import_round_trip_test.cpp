@@ -1,12 +1,13 @@
 // A statement written by our writer, given the file header a consolidated
 // file carries, imports back with every value in the cell it came from,
-// wherever the import and the writer map a field the same way. The challan,
-// deductee and salary columns are compared as their records' two-way tables
-// say (writer/ChallanTable.h, writer/DeducteeTable.h, writer/SalaryTable.h):
+// wherever the import and the writer map a field the same way. The
+// particulars and the challan, deductee and salary columns are compared as
+// their records' two-way tables say (writer/BatchHeaderTable.h, writer/
+// ChallanTable.h, writer/DeducteeTable.h, writer/SalaryTable.h):
 // each of their lines is first given the shape the tables say a consolidated
 // line has (one more field before the fields marked one later, and the last
-// field read last), and a column is skipped when one of its fields is mapped
-// one way only, or to another field. The other columns that differ are
+// field read last), and a box or column is skipped when one of its fields is
+// mapped one way only, or to another field. The other columns that differ are
 // listed, each with its reason.
 //
 // One case per form: each writes a small statement of 2013-14 Q4 (two
@@ -24,6 +25,7 @@
 
 #include "forms/Text.h"
 #include "import_window.h"
+#include "writer/BatchHeaderTable.h"
 #include "writer/ChallanTable.h"
 #include "writer/CreateFile.h"
 #include "writer/DeducteeTable.h"
@@ -209,9 +211,32 @@ std::string Consolidated(std::string_view line, std::span<const Row> table) {
   return out;
 }
 
+// The boxes and lists of the particulars that the batch header's table
+// carries both ways in a regular batch of 2013-14 read from a consolidated
+// file: those whose every row does.
+std::vector<std::string> BothWays() {
+  using kep::writer::BoxBatches;
+  using kep::writer::BoxFiles;
+  using kep::writer::ParticularsField;
+  auto carried = [](const ParticularsField& r) {
+    return (r.way == Way::Same || r.way == Way::OneLater) && kep::writer::Open(r.written, 2013) &&
+           kep::writer::Open(r.read, 2013) && r.files != BoxFiles::Validated && r.batches != BoxBatches::Corrections;
+  };
+  const std::span<const ParticularsField> table = kep::writer::BatchHeaderTable();
+  std::vector<std::string> names;
+  for (const ParticularsField& r : table) {
+    const bool every = std::all_of(table.begin(), table.end(), [&](const ParticularsField& o) {
+      return std::string_view(o.box) != r.box || carried(o);
+    });
+    if (every && std::find(names.begin(), names.end(), r.box) == names.end()) names.emplace_back(r.box);
+  }
+  return names;
+}
+
 // The statement `src` holds, written by our writer, as a consolidated file
 // carries it: its file header in place of the upload file's, and each
-// challan, deductee and salary line in the shape its record's table says.
+// batch header, challan, deductee and salary line in the shape its record's
+// table says.
 std::string WriteConsolidated(WriterWindow& src, const std::string& name,
                               std::span<const RecordField> deducteeTable) {
   src.form.state.gdblLineNo = 0;
@@ -231,7 +256,8 @@ std::string WriteConsolidated(WriterWindow& src, const std::string& name,
     const std::size_t end = text.find("\r\n", from);
     const std::string_view line = std::string_view(text).substr(from, end - from);
     const std::string_view kind = line.substr(line.find('^') + 1, 2);
-    consolidated += kind == "CD"   ? Consolidated(line, kep::writer::ChallanTable())
+    consolidated += kind == "BH"   ? Consolidated(line, kep::writer::BatchHeaderTable())
+                    : kind == "CD" ? Consolidated(line, kep::writer::ChallanTable())
                     : kind == "DD" ? Consolidated(line, deducteeTable)
                     : kind == "SD" ? Consolidated(line, kep::writer::SalaryTable())
                                    : std::string(line);
@@ -286,24 +312,18 @@ TEST_P(ImportRoundTrip, AWrittenStatementImportsBackIntoItsCells) {
 
   ImportWindow w(form.formNo);
   w.ImportOk(consolidated);
-  // The particulars.
-  for (const char* name :
-       {"txtTaxDedAccNo", "txtPAN",      "txtName",        "txtBranch",  "txtFlat",    "txtPremises", "txtRoad",
-        "txtArea",        "txtTown",     "txtPin",         "txtEmail",   "txtSTD",     "txtPhone",    "txtNameRes",
-        "txtDedTypeRes",  "txtFlatRes",  "txtPremisesRes", "txtRoadRes", "txtAreaRes", "txtTownRes",  "txtPinRes",
-        "txtEmailRes",    "txtSTDRes",   "txtPhoneRes",    "txtPAOCode", "txtDDOCode", "txtTANReg",   "txtPAOReg",
-        "txtDDOReg",      "txtMinOther", "txtAssessYr"}) {
-    auto* from = dynamic_cast<forms::TextBox*>(src.form.FindControl(name));
-    auto* to = dynamic_cast<forms::TextBox*>(w.form.FindControl(name));
+  // The particulars, box by box.
+  for (const std::string& name : BothWays()) {
+    const forms::Control* from = src.form.FindControl(name);
+    const forms::Control* to = w.form.FindControl(name);
     ASSERT_TRUE(from && to) << name;
-    EXPECT_EQ(forms::Trim(to->Text()), forms::Trim(from->Text())) << name;
-  }
-  for (const char* name : {"cboFinYr", "cboQuarter", "cboState", "cboStateRes", "cbochange", "cboChangeResDedTax",
-                           "cboDedType", "cboStateName", "cboMinistryName"}) {
-    auto* from = dynamic_cast<forms::ComboBox*>(src.form.FindControl(name));
-    auto* to = dynamic_cast<forms::ComboBox*>(w.form.FindControl(name));
-    ASSERT_TRUE(from && to) << name;
-    EXPECT_EQ(forms::ToLowerAscii(to->Text()), forms::ToLowerAscii(from->Text())) << name;
+    if (auto* box = dynamic_cast<const forms::TextBox*>(from)) {
+      EXPECT_EQ(forms::Trim(dynamic_cast<const forms::TextBox&>(*to).Text()), forms::Trim(box->Text())) << name;
+    } else {
+      EXPECT_EQ(forms::ToLowerAscii(dynamic_cast<const forms::ComboBox&>(*to).Text()),
+                forms::ToLowerAscii(dynamic_cast<const forms::ComboBox&>(*from).Text()))
+          << name;
+    }
   }
 
   // The grids, cell by cell.

@@ -11,6 +11,7 @@
 
 #include "forms/RuntimeError.h"
 #include "writer/BatchHeaderRecord.h"
+#include "writer/BatchHeaderTable.h"
 #include "writer/Layouts.h"
 #include "writer/LayoutsNonResident.h"
 #include "writer/Tables26Q.h"
@@ -108,12 +109,13 @@ const Case kCases[] = {
     // type or indicator.
     {"24Q regular", k24Q, "201314", {"2", "1", "", "3", "100.00", "150.00"}, false,
      Line(kFull, {{4, "2"}, {9, "v9E"}, {17, "201314"}, {47, "150.00"}, {49, "3"}, {50, "100.00"}, {51, "N"}})},
-    // Before 2013-14 no alternate contacts or AIN; up to 2009-10 no mobile.
+    // Before 2013-14 no TAN registration number, alternate contacts or AIN; up
+// to 2009-10 no mobile.
     {"24Q regular 2012-13", k24Q, "201213", {"2", "1", "", "3", "100.00", "150.00"}, false,
-     Line({{5, 5}, {8, 9}, {12, 13}, {15, 16}, {18, 46}, {52, 61}},
+     Line({{5, 5}, {8, 9}, {12, 13}, {15, 16}, {18, 46}, {52, 58}, {60, 61}},
           {{4, "2"}, {9, "v9E"}, {17, "201213"}, {47, "150.00"}, {49, "3"}, {50, "100.00"}, {51, "N"}})},
     {"24Q regular 2009-10", k24Q, "200910", {"2", "1", "", "3", "100.00", "150.00"}, false,
-     Line({{5, 5}, {8, 9}, {12, 13}, {15, 16}, {18, 46}, {52, 61}},
+     Line({{5, 5}, {8, 9}, {12, 13}, {15, 16}, {18, 46}, {52, 58}, {60, 61}},
           {{4, "2"}, {9, "v9E"}, {17, "200910"}, {43, ""}, {47, "150.00"}, {49, "3"}, {50, "100.00"}, {51, "N"}})},
     // Form 26Q carries no salary count.
     {"26Q regular", k26Q, "201314", {"2", "1", "", "3", "100.00", "150.00"}, false,
@@ -165,6 +167,23 @@ TEST(BatchHeaderBuilder, RefusesWhatFitsNoLine) {
     ADD_FAILURE();
   } catch (const forms::RuntimeError& e) {
     EXPECT_EQ(e.Number(), 13);
+  }
+}
+
+// Each field the table fills from the particulars is one the full layout
+// writes in the years the table says, and no field is filled from two boxes
+// in one batch.
+TEST(BatchHeaderTable, AgreesWithTheLayout) {
+  for (int year : {2009, 2010, 2012, 2013}) {
+    const FieldSet open = OpenFields<2>(BatchHeaderLayout(), kBatchFull, year);
+    for (const char* type : {"", "C1"}) {
+      std::map<int, const char*> filled;
+      for (const ParticularsField& r : BatchHeaderTable()) {
+        if (!Writes(r, type, year)) continue;
+        EXPECT_TRUE(open.Has(std::size_t(r.upload))) << r.box << " in " << year;
+        EXPECT_TRUE(filled.emplace(r.upload, r.box).second) << r.box << " and " << filled[r.upload];
+      }
+    }
   }
 }
 
