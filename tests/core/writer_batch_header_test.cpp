@@ -170,6 +170,23 @@ TEST(BatchHeaderBuilder, RefusesWhatFitsNoLine) {
   }
 }
 
+// A field that cannot be written names the box its text came from: field 9
+// is the earlier statement's receipt number in the regular batch and the
+// previous receipt number in a correction batch.
+TEST(BatchHeaderBuilder, FieldsNameTheirBoxes) {
+  const std::pair<BatchArgs, const char*> cases[] = {
+      {{"1", "1", "", "", "", ""}, "txtEarlierReceiptNo"},
+      {{"1", "1", "C1", "", "", ""}, "txtPreRcptNo"},
+  };
+  for (const auto& [args, box] : cases) {
+    BatchHeaderLine line;
+    BuildBatchHeader(Sample(), k24Q, args, false, line);
+    EXPECT_STREQ(line.values[9].origin.box, box);
+    EXPECT_STREQ(line.values[19].origin.box, "txtName");
+    EXPECT_STREQ(line.values[26].origin.box, "cboState");
+  }
+}
+
 // Each field the table fills from the particulars is one the full layout
 // writes in the years the table says, and no field is filled from two boxes
 // in one batch.
