@@ -54,7 +54,7 @@ void WriteChallan(forms::Sheet& grid, int row, const RecordLine& line) {
   auto bookEntry = [&](const import::ChallanEntry& e, std::string_view text) {
     if (e.take == import::ChallanTake::BookEntry) grid.SetText(row, e.cols[0], text == "Y" ? "Yes" : "No");
   };
-  import::WalkChallan(line, import::ChallanCorrectionMap(), grid, row, /*required=*/true, bookEntry);
+  import::WalkChallan(line, import::ChallanUpdateMap(), grid, row, /*required=*/true, bookEntry);
 }
 
 }  // namespace

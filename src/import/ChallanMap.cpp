@@ -1,6 +1,5 @@
 #include "import/ChallanMap.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace kep::import {
@@ -10,32 +9,12 @@ namespace {
 using writer::ChallanField;
 using writer::ChallanFiles;
 
-// The fields a reader reads (`field` of a table row, 0 for none), in field
-// order; the columns of one field and take go in one entry, in the table's
-// order.
-template <typename FieldOf>
-std::vector<ChallanEntry> ReadMap(FieldOf fieldOf) {
-  std::vector<const ChallanField*> rows;
-  for (const ChallanField& r : writer::ChallanTable())
-    if (fieldOf(r) != 0) rows.push_back(&r);
-  std::stable_sort(rows.begin(), rows.end(), [&](const auto* a, const auto* b) { return fieldOf(*a) < fieldOf(*b); });
-  std::vector<ChallanEntry> map;
-  std::size_t used = 0;  // columns of the last entry
-  for (const ChallanField* r : rows) {
-    ChallanEntry* e = map.empty() ? nullptr : &map.back();
-    if (!e || e->field != fieldOf(*r) || e->take != r->take || used == e->cols.size()) {
-      map.push_back({fieldOf(*r), r->take, {}, r->last});
-      e = &map.back();
-      used = 0;
-    }
-    e->cols[used++] = r->column;
-  }
-  return map;
-}
-
+// What the challan import reads of a line of a file of `kind`.
 std::vector<ChallanEntry> ImportMap(ChallanFiles kind) {
-  return ReadMap(
-      [kind](const ChallanField& r) { return r.files == ChallanFiles::Both || r.files == kind ? r.consolidated : 0; });
+  return DrawMap(
+      writer::ChallanTable(),
+      [kind](const ChallanField& r) { return r.files == ChallanFiles::Both || r.files == kind ? r.consolidated : 0; },
+      [](const ChallanField& r) { return r.last; });
 }
 
 }  // namespace
@@ -46,8 +25,8 @@ ChallanMap ChallanImportMap(bool consolidatedFile) {
   return consolidatedFile ? consolidated : validated;
 }
 
-ChallanMap ChallanCorrectionMap() {
-  static const std::vector<ChallanEntry> map = ReadMap([](const ChallanField& r) { return r.correction; });
+ChallanMap ChallanUpdateMap() {
+  static const std::vector<ChallanEntry> map = UpdateMap(writer::ChallanTable());
   return map;
 }
 

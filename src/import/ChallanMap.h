@@ -11,27 +11,25 @@
 
 #include "forms/Sheet.h"
 #include "import/ImportFile.h"
+#include "import/TableMaps.h"
 #include "writer/ChallanTable.h"
 
 namespace kep::import {
 
 using ChallanTake = writer::ChallanTake;
 
-// One field of a challan line and the columns it goes to, in that order.
-struct ChallanEntry {
-  int field;
-  ChallanTake take;
-  std::array<int, 3> cols;  // unused places are 0
-  bool last = false;        // the text after the line's last caret
-};
+// One field of a challan line and the columns it goes to.
+using ChallanEntry = MapEntry<ChallanTake>;
 
 using ChallanMap = std::span<const ChallanEntry>;
 
 // The challan import's map of a consolidated file, or of a validated one; in
 // field order.
 ChallanMap ChallanImportMap(bool consolidatedFile);
-// The map of a correction batch's challan line, in field order.
-ChallanMap ChallanCorrectionMap();
+// The map of a correction batch's challan line, in field order: the fields
+// the table's `Update` markers name, drawn as the deductee and salary lines'
+// (import/ImportRows.h).
+ChallanMap ChallanUpdateMap();
 
 // Walks `map` over one challan line, writing each field into its columns of
 // `row` in field order. A field the line ends inside is refused; a field the

@@ -2,12 +2,12 @@
 // the lines a correction batch adds or updates, drawn from the records'
 // two-way tables, which the writer reads too.
 
-#include <algorithm>
 #include <vector>
 
 #include "forms/Text.h"
 #include "import/ImportFile.h"
 #include "import/ImportRows.h"
+#include "import/TableMaps.h"
 #include "model/Columns.h"
 #include "model/CountryCodes.h"
 
@@ -15,42 +15,11 @@ namespace kep::import {
 
 namespace {
 
-// The fields `fieldOf` gives a table's rows (0 for none), in field order;
-// the columns of one field go in one entry, in the table's order. `last`
-// says whether a row's field is the line's last.
-template <typename FieldOf, typename Last>
-std::vector<FieldMapEntry> MapOf(std::span<const writer::RecordField> table, FieldOf fieldOf, Last last) {
-  std::vector<const writer::RecordField*> rows;
-  for (const writer::RecordField& r : table)
-    if (fieldOf(r) != 0) rows.push_back(&r);
-  std::stable_sort(rows.begin(), rows.end(), [&](const auto* a, const auto* b) { return fieldOf(*a) < fieldOf(*b); });
-  std::vector<FieldMapEntry> map;
-  std::size_t used = 0;  // columns of the last entry
-  for (const writer::RecordField* r : rows) {
-    const int field = fieldOf(*r);
-    FieldMapEntry* e = map.empty() ? nullptr : &map.back();
-    if (!e || e->field != field || e->take != r->take || e->last != last(*r) || used == e->cols.size()) {
-      map.push_back({field, r->take, {}, last(*r)});
-      e = &map.back();
-      used = 0;
-    }
-    e->cols[used++] = r->column;
-  }
-  return map;
-}
-
 // What the import reads of a consolidated line.
 std::vector<FieldMapEntry> ReadMap(std::span<const writer::RecordField> table) {
-  return MapOf(
+  return DrawMap(
       table, [](const writer::RecordField& r) { return r.consolidated; },
       [](const writer::RecordField& r) { return r.last; });
-}
-
-// What a correction's updaters read of a line. A field they read as the
-// import does is the line's last where the import's is.
-std::vector<FieldMapEntry> UpdateMap(std::span<const writer::RecordField> table) {
-  return MapOf(table, writer::UpdateField,
-               [](const writer::RecordField& r) { return r.update == writer::Update::Imported && r.last; });
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 // line, the field maps of deductee, collectee and salary lines as data, and
 // the lists an imported row offers.
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "forms/Sheet.h"
 #include "import/ImportFile.h"
+#include "import/TableMaps.h"
 #include "model/Headings.h"
 #include "writer/DeducteeTable.h"
 #include "writer/SalaryTable.h"
@@ -26,15 +26,8 @@ std::string EmployeeCategoryList(int startYear);
 // How a field becomes the text of its cells.
 using Take = writer::Take;
 
-// One field of a record line and the columns it goes to, in that order. A
-// `last` entry takes the text after the line's last caret, once the line
-// reaches that field; any other entry needs a caret after its field.
-struct FieldMapEntry {
-  int field;
-  Take take;
-  std::array<int, 3> cols;  // unused places are 0
-  bool last = false;
-};
+// One field of a deductee or salary line and the columns it goes to.
+using FieldMapEntry = MapEntry<Take>;
 
 using FieldMap = std::span<const FieldMapEntry>;
 
@@ -50,7 +43,7 @@ FieldMap SalaryMap();
 
 // The fields a correction's deductee line (mode "U" or "A") writes, by form,
 // and a correction's added salary line, in field order: drawn from the same
-// tables (their update markers).
+// tables (their `Update` markers).
 FieldMap DeducteeUpdateMap(model::FormKind kind);
 FieldMap SalaryUpdateMap();
 

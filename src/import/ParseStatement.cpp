@@ -507,7 +507,7 @@ class Batches {
 
   // The fields a challan line writes over a challan row: its updaters' map.
   static void ChallanFields(const RecordLine& line) {
-    for (const ChallanEntry& e : ChallanCorrectionMap()) Closed(line, e.field);
+    for (const ChallanEntry& e : ChallanUpdateMap()) Closed(line, e.field);
   }
 
   // A challan line over the last challan row of its serial.

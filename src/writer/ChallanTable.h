@@ -2,8 +2,7 @@
 // The challan detail record ("CD"), both ways: for each column of the challan
 // grid, the field of the upload record the writer fills from it, the field of
 // a consolidated (or validated) file's line the challan import reads into it,
-// and the field of a correction batch's line the challan updaters read into
-// it. The record is the same for every form; the financial year decides only
+// and whether a correction batch's challan line gives it. The record is the same for every form; the financial year decides only
 // which fields a line carries (writer/Layouts.cpp). The writer's field
 // assignments (ChallanRecord.h) and the readers' field maps (import/
 // ChallanMap.h) are both drawn from this table, so a field mapped one way
@@ -86,17 +85,20 @@ enum class ChallanTake {
 // Which files the challan import reads the field from.
 enum class ChallanFiles { Both, Consolidated, Validated };
 
+// A row of the table: `RecordField` (FieldTable.h) with the challan's own
+// ways of giving and taking a field.
 struct ChallanField {
   int column;
   int upload;        // field of the upload record; 0 for none
   int consolidated;  // field the challan import reads; 0 for none
-  int correction;    // field a correction batch's updaters read; 0 for none
-  Way way;           // as the other records' tables; a consolidated line
-                     // carries the fee and the minor head one field later
+  Way way;           // a consolidated line carries the fee and the minor
+                     // head one field later
+  Update update;     // for the challan updaters of a correction batch
   ChallanGive give;
-  ChallanTake take = ChallanTake::AsRead;
+  ChallanTake take = ChallanTake::AsRead;  // for the import and the updaters alike
   ChallanFiles files = ChallanFiles::Both;
-  bool last = false;  // the import takes the text after the line's last caret
+  bool last = false;    // the import takes the text after the line's last caret
+  int updateField = 0;  // for `Update::Own`
 };
 
 // The table, in column order; rows of one column in the order the readers

@@ -5,8 +5,10 @@
 // relate; and whether the correction batches' updaters, which read lines of
 // the upload record's layout, give the column. The writer's column lists, the
 // import's field maps and the updaters' maps are all drawn from one such
-// table per record kind (DeducteeTable.h, SalaryTable.h), so a field mapped
-// one way only is said so once, in the table.
+// table per record kind (DeducteeTable.h, SalaryTable.h, ChallanTable.h), so
+// a field mapped one way only is said so once, in the table. The challan's
+// rows say how its writer and readers take a field in words of their own,
+// but their fields, `Way` and `Update` markers are these.
 
 #include <cstddef>
 #include <span>
@@ -49,7 +51,7 @@ enum class Way {
 };
 
 // Whether a correction's added or updated line (a C3 or C9 deductee line, a
-// C4 salary line) gives the column.
+// C4 salary line, a C2, C3 or C9 challan line) gives the column.
 enum class Update {
   None,      // the updaters leave the column as it is
   Imported,  // they read the field of the number the import reads into it,
@@ -74,8 +76,9 @@ struct RecordField {
 };
 
 // The field of a correction's line the updaters read into the row's column;
-// 0 for none.
-constexpr int UpdateField(const RecordField& r) {
+// 0 for none. `Row` is a row of any record's table.
+template <typename Row>
+constexpr int UpdateField(const Row& r) {
   switch (r.update) {
     case Update::None:
       return 0;
@@ -98,7 +101,8 @@ std::vector<FieldColumn> UploadColumns(std::span<const RecordField> table);
 
 // A row's markers agree with its field numbers. `shifted` is the first field
 // of the upload record that the consolidated line carries one field later.
-constexpr bool Fits(const RecordField& r, int shifted) {
+template <typename Row>
+constexpr bool Fits(const Row& r, int shifted) {
   if (r.column == kNoColumn && r.way != Way::UpdateOnly) return false;
   switch (r.update) {
     case Update::None:
@@ -130,8 +134,8 @@ constexpr bool Fits(const RecordField& r, int shifted) {
 }
 
 // Every row fits its marker, and no upload field is written twice.
-template <std::size_t N>
-constexpr bool Sound(const RecordField (&table)[N], int shifted) {
+template <typename Row, std::size_t N>
+constexpr bool Sound(const Row (&table)[N], int shifted) {
   for (std::size_t i = 0; i < N; ++i) {
     if (!Fits(table[i], shifted)) return false;
     for (std::size_t j = i + 1; j < N; ++j)

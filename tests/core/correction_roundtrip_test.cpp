@@ -153,7 +153,7 @@ std::span<const RecordField> DeducteeTableOf(const std::string& formNo) {
 std::vector<int> ChallanColumnsUpdated() {
   std::vector<int> cols;
   for (const kep::writer::ChallanField& r : kep::writer::ChallanTable())
-    if (r.correction != 0 && std::find(cols.begin(), cols.end(), r.column) == cols.end()) cols.push_back(r.column);
+    if (r.update != kep::writer::Update::None && std::find(cols.begin(), cols.end(), r.column) == cols.end()) cols.push_back(r.column);
   return cols;
 }
 
