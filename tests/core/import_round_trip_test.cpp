@@ -212,15 +212,15 @@ std::string Consolidated(std::string_view line, std::span<const Row> table) {
 }
 
 // The boxes and lists of the particulars that the batch header's table
-// carries both ways in a regular batch of 2013-14 read from a consolidated
-// file: those whose every row does.
-std::vector<std::string> BothWays() {
+// carries both ways in a regular batch of the year starting in `year` read
+// from a consolidated file: those whose every row does.
+std::vector<std::string> BothWays(int year = 2013) {
   using kep::writer::BoxBatches;
   using kep::writer::BoxFiles;
   using kep::writer::ParticularsField;
-  auto carried = [](const ParticularsField& r) {
-    return (r.way == Way::Same || r.way == Way::OneLater) && kep::writer::Open(r.written, 2013) &&
-           kep::writer::Open(r.read, 2013) && r.files != BoxFiles::Validated && r.batches != BoxBatches::Corrections;
+  auto carried = [year](const ParticularsField& r) {
+    return (r.way == Way::Same || r.way == Way::OneLater) && kep::writer::Open(r.written, year) &&
+           kep::writer::Open(r.read, year) && r.files != BoxFiles::Validated && r.batches != BoxBatches::Corrections;
   };
   const std::span<const ParticularsField> table = kep::writer::BatchHeaderTable();
   std::vector<std::string> names;
@@ -368,6 +368,32 @@ TEST(ImportRoundTrip, ChallansOf2012ComeBackWithTheirSectionAndChequeNumber) {
       EXPECT_EQ(to.Text(r, f.column), from.Text(r, f.column)) << "row " << r << " column " << f.column;
   }
   EXPECT_GT(compared, 0);
+}
+
+// The particulars of earlier years: every box the batch header's table
+// carries both ways in the year comes back; a box whose field the writer
+// leaves out that year (the TAN registration number, the alternate contacts
+// and the AIN before 2013-14, the mobile number before 2010-11) stays empty.
+TEST(ImportRoundTrip, ParticularsOfEarlierYears) {
+  for (const char* yearText : {"2012-2013", "2010-2011", "2009-2010"}) {
+    const int year = std::stoi(yearText);
+    WriterWindow src(yearText, "Q4", "26Q");
+    src.FillParticulars();
+    Fill26Q(src);
+    ImportWindow w("26Q");
+    w.ImportOk(WriteConsolidated(src, std::string("kep_import_round_trip_bh_") + yearText,
+                                 kep::writer::DeducteeTable26Q()));
+    const std::vector<std::string> carried = BothWays(year);
+    for (const kep::writer::ParticularsField& r : kep::writer::BatchHeaderTable()) {
+      if (!r.text) continue;
+      const std::string name = r.box;
+      const std::string to = forms::Trim((w.form.*r.text).Text());
+      if (std::find(carried.begin(), carried.end(), name) != carried.end())
+        EXPECT_EQ(to, forms::Trim((src.form.*r.text).Text())) << name << " in " << yearText;
+      else if (r.upload != 0 && !kep::writer::Open(r.written, year))
+        EXPECT_EQ(to, "") << name << " in " << yearText;
+    }
+  }
 }
 
 // The table's year marks agree with the layout of a regular statement's
