@@ -12,7 +12,6 @@
 #include "import/ChallanMap.h"
 #include "import/Import.h"
 #include "import/ImportRows.h"
-#include "writer/BatchHeaderTable.h"
 #include "model/Columns.h"
 #include "model/DeductorCategories.h"
 #include "model/MinistryCodes.h"
@@ -21,6 +20,7 @@
 #include "model/YearCells.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
+#include "writer/BatchHeaderTable.h"
 
 namespace kep::import {
 

@@ -12,6 +12,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "forms/Controls.h"
 #include "writer/BatchHeaderRecord.h"

@@ -21,7 +21,6 @@ namespace kep {
 namespace {
 
 using writer::Box;
-using writer::Value;
 
 std::string FileType(const std::string& formNo) {
   if (formNo == "24Q") return "SL1";
