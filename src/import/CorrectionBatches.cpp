@@ -26,6 +26,9 @@
 #include "model/Headings.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
+#include "writer/ChallanTable.h"
+#include "writer/DeducteeFields.h"
+#include "writer/SalaryTable.h"
 
 namespace kep::basForm24Q {
 
@@ -34,6 +37,10 @@ namespace {
 namespace gf = basGlobalFunctions;
 namespace d = col::deductee;
 namespace sc = col::salary;
+// The fields of the challan, deductee and salary lines, by number.
+namespace cd_field = writer::cd_field;
+namespace dd_field = writer::dd_field;
+namespace sd_field = writer::sd_field;
 using import::ImportStream;
 using import::RecordLine;
 using import::refusal::BadValue;
@@ -59,7 +66,7 @@ RecordLine Expect(ImportStream& stream, std::initializer_list<std::string_view> 
     if (kind == k) return line;
   std::string expected;
   for (std::string_view k : kinds) expected += (expected.empty() ? "" : " or ") + std::string(k);
-  line.Refuse(2, BadValue, fmt::format("the batch expects a {} line here", expected));
+  line.Refuse(import::kKindField, BadValue, fmt::format("the batch expects a {} line here", expected));
 }
 
 // The batch's failure message, after any message of the updater: the
@@ -148,16 +155,16 @@ bool funImportBatchC3(frmKep& form, ImportStream& stream, const RecordLine& head
     bool listShown = false;
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect(stream, {"CD"});
-      const std::string_view challan = cd.Required(4);
-      const long long deductees = Count(cd, 5);
-      if (cd.Required(7) == "1") {
+      const std::string_view challan = cd.Required(cd_field::ChallanSerial);
+      const long long deductees = Count(cd, cd_field::DeducteeCount);
+      if (cd.Required(cd_field::UpdationFlag) == "1") {
         if (!gf::funImportChallanDetail(form, cd)) return Failed(form, "Challan updation failed", cd);
         listShown = false;
       }
       for (long long j = 0; j < deductees; ++j) {
         const RecordLine dd = Expect(stream, {"DD"});
-        const std::string_view deductee = dd.Required(5);
-        const std::string_view mode = dd.Required(6);
+        const std::string_view deductee = dd.Required(dd_field::DeducteeSerial);
+        const std::string_view mode = dd.Required(dd_field::Mode);
         if (mode == "U") {
           if (!gf::funUpdateDeductee24Q(form, batch.kind, dd, challan, deductee, rows))
             return Failed(form, "Deductee updation failed", dd);
@@ -184,10 +191,10 @@ bool funImportBatchC4(frmKep& form, ImportStream& stream, const RecordLine& head
     import::RowIndex rows(salary, sc::SalarySerialNo);
     for (long long i = 0; i < salaries; ++i) {
       const RecordLine sd = Expect(stream, {"SD"});
-      const std::string_view record = sd.Required(4);
-      const std::string_view mode = sd.Required(5);
+      const std::string_view record = sd.Required(sd_field::RecordNo);
+      const std::string_view mode = sd.Required(sd_field::Mode);
       if (mode == "A") {
-        const long long sections = Count(sd, 15) + Count(sd, 21);
+        const long long sections = Count(sd, sd_field::Section16Count) + Count(sd, sd_field::ChapterVIACount);
         if (!gf::funImportSalaryDetail(form, sd)) return Failed(form, "Salary updation failed", sd);
         for (long long j = 0; j < sections; ++j) {
           const RecordLine section = Expect(stream, {"S16", "C6A"});
@@ -212,13 +219,13 @@ bool funImportBatchC5(frmKep& form, ImportStream& stream, const RecordLine& head
     import::RowIndex rows = import::DeducteeRowIndex(batch.grid);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect(stream, {"CD"});
-      const std::string_view challan = cd.Required(4);
-      const long long deductees = Count(cd, 5);
+      const std::string_view challan = cd.Required(cd_field::ChallanSerial);
+      const long long deductees = Count(cd, cd_field::DeducteeCount);
       for (long long j = 0; j < deductees; ++j) {
         // Whatever its mode, the line corrects the PAN of every row it names.
         const RecordLine dd = Expect(stream, {"DD"});
-        const std::string_view deductee = dd.Required(5);
-        const std::string_view pan = dd.Required(10);
+        const std::string_view deductee = dd.Required(dd_field::DeducteeSerial);
+        const std::string_view pan = dd.Required(dd_field::Pan);
         for (const int r : rows.Rows(challan, deductee)) {
           batch.grid.SetText(r, d::DeducteePan, pan);
           batch.grid.SetText(r, batch.hiddenPan, pan);
@@ -229,8 +236,8 @@ bool funImportBatchC5(frmKep& form, ImportStream& stream, const RecordLine& head
     import::RowIndex salaryRows(salary, sc::SalarySerialNo);
     for (long long i = 0; i < salaries; ++i) {
       const RecordLine sd = Expect(stream, {"SD"});
-      const std::string_view record = sd.Required(4);
-      const std::string_view pan = sd.Required(7);
+      const std::string_view record = sd.Required(sd_field::RecordNo);
+      const std::string_view pan = sd.Required(sd_field::Pan);
       for (const int r : salaryRows.Rows(record)) salary.SetText(r, sc::EmployeePan, pan);
     }
     return true;
@@ -243,7 +250,7 @@ bool funImportBatchC9(frmKep& form, ImportStream& stream, const RecordLine& head
     const BatchGrid batch = GridOf(form, header);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect(stream, {"CD"});
-      const long long deductees = Count(cd, 5);
+      const long long deductees = Count(cd, cd_field::DeducteeCount);
       if (!gf::funImportChallanUpdate(form, cd)) return Failed(form, "Challan updation failed", cd);
       // The added challan joins the list at its first deductee.
       for (long long j = 0; j < deductees; ++j) {

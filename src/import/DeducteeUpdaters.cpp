@@ -61,7 +61,7 @@ struct Refused {
 void RequireDeducteeLine(const RecordLine& line) {
   const std::string_view kind = line.Kind();
   if (kind != "DD")
-    line.Refuse(2, refusal::BadValue, fmt::format("a deductee record (\"DD\") belongs here, not \"{}\"", kind));
+    line.Refuse(kKindField, refusal::BadValue, fmt::format("a deductee record (\"DD\") belongs here, not \"{}\"", kind));
 }
 
 void FillFromChallan(frmKep& form, FormKind kind, const RecordLine& line, int row, std::string_view serial) {

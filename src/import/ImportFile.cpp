@@ -81,8 +81,8 @@ std::optional<std::string_view> RecordLine::Closed(int n) const {
 
 std::string_view RecordLine::Kind() const {
   if (Carets() == 0) return {};
-  if (Carets() == 1) Refuse(2, refusal::MissingField, "the line has one caret only, so no record type");
-  return *Field(2);
+  if (Carets() == 1) Refuse(kKindField, refusal::MissingField, "the line has one caret only, so no record type");
+  return *Field(kKindField);
 }
 
 void RecordLine::Refuse(int field, long number, const std::string& what) const {

@@ -44,6 +44,10 @@ inline constexpr long NotANumber = 13;                                    // typ
 inline constexpr long BadValue = forms::errors::InvalidPropertyValue;     // 380
 }  // namespace refusal
 
+// The field of every record line that holds its record type ("FH", "BH",
+// "CD", "DD", ...).
+inline constexpr int kKindField = 2;
+
 // A line of a file: where it stands in the file's bytes (without its line
 // end) and its number (from 1).
 struct FileLine {
@@ -74,7 +78,7 @@ class RecordLine {
   // inside a field the reader needs, closed by a caret).
   std::optional<std::string_view> Closed(int n) const;
 
-  // The record type: field 2; "" for a line without any caret. A line with
+  // The record type: field `kKindField`; "" for a line without any caret. A line with
   // exactly one caret has no readable type: refused.
   std::string_view Kind() const;
 

@@ -35,7 +35,9 @@
 #include "model/YearChoice.h"
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
+#include "writer/DeducteeFields.h"
 #include "writer/Layouts.h"
+#include "writer/SalaryTable.h"
 
 namespace kep::import {
 
@@ -43,6 +45,10 @@ namespace {
 
 using forms::MsgIcon;
 using model::FormKind;
+// The fields of the challan, deductee and salary lines, by number.
+namespace cd_field = writer::cd_field;
+namespace dd_field = writer::dd_field;
+namespace sd_field = writer::sd_field;
 
 constexpr const char* kInvalidFile = "Invalid file. Import consolidated TDS/TCS file";
 
@@ -214,8 +220,7 @@ bool Amount(std::string_view text) {
 // reaches, empty cells for the others.
 ChallanFacts FactsOf(const RecordLine& line) {
   bool fillable = true;
-  namespace cd = writer::cd_field;
-  for (int field : {cd::Tds, cd::Surcharge, cd::Cess}) {
+  for (int field : {cd_field::Tds, cd_field::Surcharge, cd_field::Cess}) {
     const std::optional<std::string_view> f = line.FieldCount() > field ? line.Field(field) : std::nullopt;
     if (f && !Amount(*f)) fillable = false;
   }
@@ -303,9 +308,10 @@ void CheckRegularChallan(const ImportContext& c, Statement& st, const RecordLine
     if (!f) break;
     if (e.take == ChallanTake::PlusOne) Number(line, e.field, *f, 999'999'999);
   }
-  // Every challan line is a new row; the serial is its field 4 when the line
-  // reaches it.
-  const std::string_view serial = line.FieldCount() > 4 ? *line.Field(4) : std::string_view();
+  // Every challan line is a new row, under its serial when the line reaches
+  // that field.
+  const std::string_view serial =
+      line.FieldCount() > cd_field::ChallanSerial ? *line.Field(cd_field::ChallanSerial) : std::string_view();
   st.challans.Set(std::string(serial), FactsOf(line));
 }
 
@@ -335,8 +341,8 @@ FieldMap DeducteeMapOf(FormKind kind) {
 }
 
 std::string FillRefusal(const RecordLine& line, std::string_view serial) {
-  return fmt::format("challan updation failed\r\nLine {}, field 4: no challan \"{}\" could fill the row.", line.LineNo(),
-                     serial);
+  return fmt::format("challan updation failed\r\nLine {}, field {}: no challan \"{}\" could fill the row.", line.LineNo(),
+                     dd_field::ChallanSerial, serial);
 }
 
 // The regular statement: its batch headers and challans, then its rows.
@@ -363,14 +369,16 @@ void CheckRegular(const ImportFile& file, const ImportContext& c, Statement& st,
         AddRows(st.salaryRows, regular.salaries);
       }
       if (row.kind == RowKind::Deductee) {
-        if (line.FieldCount() > 4) {
-          const std::string_view serial = *line.Field(4);
-          if (!Fillable(st, serial)) RefuseWith(FillRefusal(line, serial), MsgIcon::Critical, line.LineNo(), 4);
+        if (line.FieldCount() > dd_field::ChallanSerial) {
+          const std::string_view serial = *line.Field(dd_field::ChallanSerial);
+          if (!Fillable(st, serial))
+            RefuseWith(FillRefusal(line, serial), MsgIcon::Critical, line.LineNo(), dd_field::ChallanSerial);
         }
         CheckWalk(line, deducteeMap);
       } else if (row.kind == RowKind::Salary) {
         CheckWalk(line, SalaryMap());
-        if (line.FieldCount() > 4) salaries.insert_or_assign(std::string(*line.Field(4)), true);
+        if (line.FieldCount() > sd_field::RecordNo)
+          salaries.insert_or_assign(std::string(*line.Field(sd_field::RecordNo)), true);
       } else {
         const std::optional<std::string_view> serial = line.Closed(4);
         const std::optional<std::string_view> name = line.Closed(6);
@@ -445,7 +453,7 @@ class Batches {
     if (!lines_.AtEnd()) {
       Lines peek = lines_;
       const RecordLine next = file_.Record(peek.Next());
-      if (next.Kind() != "BH") next.Refuse(2, refusal::BadValue, "the batch before this line announces fewer lines than it holds");
+      if (next.Kind() != "BH") next.Refuse(kKindField, refusal::BadValue, "the batch before this line announces fewer lines than it holds");
     }
   }
 
@@ -467,7 +475,7 @@ class Batches {
       if (kind == k) return line;
     std::string expected;
     for (std::string_view k : kinds) expected += (expected.empty() ? "" : " or ") + std::string(k);
-    line.Refuse(2, refusal::BadValue, fmt::format("the batch expects a {} line here", expected));
+    line.Refuse(kKindField, refusal::BadValue, fmt::format("the batch expects a {} line here", expected));
   }
 
   static long long Count(const RecordLine& line, int field) {
@@ -513,9 +521,9 @@ class Batches {
   // A challan line over the last challan row of its serial.
   void ChallanDetail(const RecordLine& cd) {
     Updater("Challan updation failed", cd, [&] {
-      const std::string_view serial = Closed(cd, 4);
+      const std::string_view serial = Closed(cd, cd_field::ChallanSerial);
       if (!st_.challans.Find(serial))
-        cd.Refuse(4, refusal::BadValue, fmt::format("no challan has the serial \"{}\"", serial));
+        cd.Refuse(cd_field::ChallanSerial, refusal::BadValue, fmt::format("no challan has the serial \"{}\"", serial));
       ChallanFields(cd);
       st_.challans.Set(std::string(serial), FactsOf(cd));
     });
@@ -524,7 +532,7 @@ class Batches {
   // A challan line appended as a new row.
   void ChallanUpdate(const RecordLine& cd) {
     Updater("Challan updation failed", cd, [&] {
-      const std::string_view serial = Closed(cd, 4);
+      const std::string_view serial = Closed(cd, cd_field::ChallanSerial);
       AddRows(st_.challanRows, 1);
       ChallanFields(cd);
       st_.challans.Set(std::string(serial), FactsOf(cd));
@@ -534,15 +542,16 @@ class Batches {
   static FieldMap CorrectionMap(FormKind kind) { return DeducteeUpdateMap(kind); }
 
   void Fill(const RecordLine& dd) {
-    const std::string_view serial = *dd.Field(4);
+    const std::string_view serial = *dd.Field(dd_field::ChallanSerial);
     if (!Fillable(st_, serial))
-      BatchFailed({{FillRefusal(dd, serial), MsgIcon::Critical}}, "Deductee updation failed", dd, 4);
+      BatchFailed({{FillRefusal(dd, serial), MsgIcon::Critical}}, "Deductee updation failed", dd,
+                  dd_field::ChallanSerial);
   }
 
   using Key = RowKey;
 
   void AddKey(int grid, const RecordLine& dd) {
-    Key key(*dd.Field(4), *dd.Field(5));
+    Key key(*dd.Field(dd_field::ChallanSerial), *dd.Field(dd_field::DeducteeSerial));
     const long n = CountOf(st_.deductees[grid], key);
     st_.deductees[grid].Set(std::move(key), n + 1);
   }
@@ -589,13 +598,13 @@ class Batches {
     UpdatedParticulars(header);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect({"CD"});
-      const std::string_view challan = cd.Required(4);
-      const long long deductees = Count(cd, 5);
-      if (cd.Required(7) == "1") ChallanDetail(cd);
+      const std::string_view challan = cd.Required(cd_field::ChallanSerial);
+      const long long deductees = Count(cd, cd_field::DeducteeCount);
+      if (cd.Required(cd_field::UpdationFlag) == "1") ChallanDetail(cd);
       for (long long j = 0; j < deductees; ++j) {
         const RecordLine dd = Expect({"DD"});
-        const std::string_view deductee = dd.Required(5);
-        const std::string_view mode = dd.Required(6);
+        const std::string_view deductee = dd.Required(dd_field::DeducteeSerial);
+        const std::string_view mode = dd.Required(dd_field::Mode);
         if (mode == "U") UpdateDeductee(kind, dd, challan, deductee);
         else if (mode == "A") AddDeductee(kind, dd);
       }
@@ -606,15 +615,15 @@ class Batches {
     const long long salaries = Count(header, 49);
     for (long long i = 0; i < salaries; ++i) {
       const RecordLine sd = Expect({"SD"});
-      sd.Required(4);
-      const std::string_view mode = sd.Required(5);
+      sd.Required(sd_field::RecordNo);
+      const std::string_view mode = sd.Required(sd_field::Mode);
       if (mode != "A") continue;
-      const long long sections = Count(sd, 15) + Count(sd, 21);
+      const long long sections = Count(sd, sd_field::Section16Count) + Count(sd, sd_field::ChapterVIACount);
       Updater("Salary updation failed", sd, [&] {
         RequireFields(sd, SalaryUpdateMap());
         AddRows(st_.salaryRows, 1);
       });
-      std::string serial(*sd.Field(4));
+      std::string serial(*sd.Field(sd_field::RecordNo));
       const long n = CountOf(st_.salaries, serial);
       st_.salaries.Set(std::move(serial), n + 1);
       for (long long j = 0; j < sections; ++j) {
@@ -640,18 +649,18 @@ class Batches {
     const long long salaries = kind != FormKind::F24Q && header.Required(49).empty() ? 0 : Count(header, 49);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect({"CD"});
-      cd.Required(4);
-      const long long deductees = Count(cd, 5);
+      cd.Required(cd_field::ChallanSerial);
+      const long long deductees = Count(cd, cd_field::DeducteeCount);
       for (long long j = 0; j < deductees; ++j) {
         const RecordLine dd = Expect({"DD"});
-        dd.Required(5);
-        dd.Required(10);
+        dd.Required(dd_field::DeducteeSerial);
+        dd.Required(dd_field::Pan);
       }
     }
     for (long long i = 0; i < salaries; ++i) {
       const RecordLine sd = Expect({"SD"});
-      sd.Required(4);
-      sd.Required(7);
+      sd.Required(sd_field::RecordNo);
+      sd.Required(sd_field::Pan);
     }
   }
 
@@ -660,7 +669,7 @@ class Batches {
     const FormKind kind = GridOf(header);
     for (long long i = 0; i < challans; ++i) {
       const RecordLine cd = Expect({"CD"});
-      const long long deductees = Count(cd, 5);
+      const long long deductees = Count(cd, cd_field::DeducteeCount);
       ChallanUpdate(cd);
       for (long long j = 0; j < deductees; ++j) AddDeductee(kind, Expect({"DD"}));
     }

@@ -49,7 +49,7 @@ int SectionColumn(std::string_view name) {
 void AppendSalary(frmKep& form, const RecordLine& line) {
   const std::string_view kind = line.Kind();
   if (kind != "SD")
-    line.Refuse(2, refusal::BadValue, fmt::format("a salary-detail record (\"SD\") belongs here, not \"{}\"", kind));
+    line.Refuse(kKindField, refusal::BadValue, fmt::format("a salary-detail record (\"SD\") belongs here, not \"{}\"", kind));
   const FieldMap map = SalaryUpdateMap();
   RequireFields(line, map);
 
@@ -70,7 +70,7 @@ void AppendSalary(frmKep& form, const RecordLine& line) {
 void WriteSection(frmKep& form, const RecordLine& line) {
   const std::string_view kind = line.Kind();
   if (kind != "S16" && kind != "C6A")
-    line.Refuse(2, refusal::BadValue,
+    line.Refuse(kKindField, refusal::BadValue,
                 fmt::format("a section record (\"S16\" or \"C6A\") belongs here, not \"{}\"", kind));
   const std::string_view serial = Field(line, 4);
   const std::string_view name = Field(line, 6);
