@@ -192,6 +192,23 @@ void Sheet::SetLock(int row, int col, bool locked) {
   if (impl_->Inside(row, col) && impl_->PutLock(row, col, locked)) SendCellsChanged(row, col, row, col);
 }
 
+void Sheet::SetLocks(const SelBlock& block, bool locked) {
+  Impl& d = *impl_;
+  const int row1 = std::max(block.row1, 0), row2 = std::min(block.row2, d.maxRows);
+  const int col1 = std::max(block.col1, 0), col2 = std::min(block.col2, d.maxCols);
+  if (row1 > row2 || col1 > col2) return;
+  std::vector<int> odd;
+  for (int c = col1; c <= col2; ++c)
+    if (d.cols[std::size_t(c)].lock != locked) {
+      odd.push_back(c);
+      d.cols[std::size_t(c)].rowsMayOwnLock = true;
+    }
+  std::vector<sheet_detail::CellProp> scratch;
+  bool changed = false;
+  for (int r = row1; r <= row2; ++r) changed |= d.PutLocks(r, col1, col2, locked, odd, scratch);
+  if (changed) SendCellsChanged(row1, col1, row2, col2);
+}
+
 Colour Sheet::BackColor(int row, int col) const {
   return impl_->Inside(row, col) ? impl_->ColourAt(row, col) : kDefaultColour;
 }

@@ -147,6 +147,10 @@ class Sheet : public Control {
 
   bool Lock(int row, int col) const;
   void SetLock(int row, int col, bool locked);
+  // The lock of every cell of a block (clamped to the grid), as SetLock on
+  // each cell would leave it, in one walk over the block's rows; observers
+  // hear of one change of the whole block when a cell changed.
+  void SetLocks(const SelBlock& block, bool locked);
   Colour BackColor(int row, int col) const;
   void SetBackColor(int row, int col, Colour colour);
   // Item list of a list cell ("" for a plain cell); items separated by Tab.

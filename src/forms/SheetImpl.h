@@ -393,6 +393,56 @@ struct Sheet::Impl {
     return true;
   }
 
+  // Sets the locks of cells c1..c2 of row r as PutLock on each would. `odd`
+  // lists, in order, the columns of c1..c2 whose own lock is not `v`: a cell
+  // of one of them keeps an override, every other cell of the range drops
+  // its own. `scratch` is reused from row to row. Returns whether a cell
+  // changed.
+  bool PutLocks(int r, int c1, int c2, bool v, const std::vector<int>& odd, std::vector<CellProp>& scratch) {
+    RowData& row = rows[std::size_t(r)];
+    if (!row.extra && odd.empty()) return false;
+    const std::vector<CellProp> none;
+    const std::vector<CellProp>& old = row.extra ? row.extra->props : none;
+    scratch.clear();
+    bool changed = false;
+    auto nextOdd = odd.begin();
+    // The odd columns before `col` that had no override: each now gets one.
+    auto addOddBefore = [&](int col) {
+      for (; nextOdd != odd.end() && *nextOdd < col; ++nextOdd) {
+        CellProp p;
+        p.col = static_cast<std::uint16_t>(*nextOdd);
+        p.flags = kHasLock;
+        p.lock = v ? 1 : 0;
+        scratch.push_back(p);
+        changed = true;
+      }
+    };
+    for (const CellProp& p : old) {
+      addOddBefore(p.col);
+      if (p.col < c1 || p.col > c2) {
+        scratch.push_back(p);
+        continue;
+      }
+      const bool was = (p.flags & kHasLock) ? p.lock != 0 : cols[p.col].lock;
+      changed |= was != v;
+      CellProp q = p;
+      if (nextOdd != odd.end() && *nextOdd == p.col) {
+        q.flags |= kHasLock;
+        q.lock = v ? 1 : 0;
+        ++nextOdd;
+      } else {
+        q.flags &= static_cast<std::uint8_t>(~kHasLock);
+      }
+      if (q.flags != 0) scratch.push_back(q);
+    }
+    addOddBefore(std::numeric_limits<int>::max());
+    if (!changed) return false;
+    if (!row.extra) row.extra = std::make_unique<RowExtra>();
+    row.extra->props.assign(scratch.begin(), scratch.end());
+    TidyRow(row);
+    return true;
+  }
+
   bool PutColour(int r, int c, Colour v) {
     if (ColourAt(r, c) == v) return false;
     RowData& row = rows[std::size_t(r)];

@@ -135,17 +135,13 @@ bool Blank(const forms::Sheet& grid, int row, int from, int to) {
 
 // The row's cells; column 0, the row header with the record number, is no
 // cell anyone types into and keeps its lock.
-void LockRow(forms::Sheet& grid, int row, bool locked) {
-  for (int c = 1; c <= grid.MaxCols(); ++c) grid.SetLock(row, c, locked);
-}
+void LockRow(forms::Sheet& grid, int row, bool locked) { grid.SetLocks({row, 1, row, grid.MaxCols()}, locked); }
 
-// Regular: the row open, its mode column locked.
+// Regular: every row open, its mode column locked.
 void OpenRows(forms::Sheet& grid, int modeCol) {
-  const int last = grid.MaxRows();
-  for (int r = forms::Sheet::kFirstDataRow; r <= last; ++r) {
-    LockRow(grid, r, false);
-    grid.SetLock(r, modeCol, true);
-  }
+  const int first = forms::Sheet::kFirstDataRow, last = grid.MaxRows();
+  grid.SetLocks({first, 1, last, grid.MaxCols()}, false);
+  grid.SetLocks({first, modeCol, last, modeCol}, true);
 }
 
 void CorrectionChallanRows(frmKep& form) {

@@ -257,6 +257,52 @@ TEST(Sheet, ColumnDefaultsReachNewRowsAndClearCellOverrides) {
   for (int c = 0; c <= 4; ++c) EXPECT_TRUE(s.ColumnLock(c));
 }
 
+// A block's locks set at once leave the sheet, and its file, as the same
+// locks set cell by cell: whatever the columns' own locks and the cells'
+// overrides, locks, colours and lists of the cells beside.
+TEST(Sheet, LocksOfABlockAreThoseOfEachCellSetAlone) {
+  struct Case {
+    SelBlock block;
+    bool locked;
+  };
+  const Case cases[] = {
+      {{3, 1, 8, 4}, false},   // every data cell open: the locked column 1 keeps one override per row
+      {{3, 1, 8, 4}, true},    // every data cell closed
+      {{3, 3, 8, 3}, true},    // one column, rows with and without overrides of their own
+      {{6, 0, 6, 4}, false},   // one row, the header column too
+      {{-5, 2, 20, 9}, true},  // clamped to the grid
+      {{0, 1, 2, 4}, false},   // heading rows only
+  };
+  for (const Case& c : cases) {
+    const std::string label = "block " + std::to_string(c.block.row1) + "," + std::to_string(c.block.col1) + " " +
+                              std::to_string(c.block.row2) + "," + std::to_string(c.block.col2) + " " +
+                              (c.locked ? "locked" : "open");
+    Sheet byBlock("spr", 4), byCell("spr", 4);
+    for (Sheet* s : {&byBlock, &byCell}) {
+      FillSample(*s);
+      s->SetLock(3, 2, true);
+      s->SetLock(5, 3, true);
+      s->SetLock(7, 1, false);
+      s->SetBackColor(5, 3, colours::LightRed);
+    }
+    Recorder recorder;
+    byBlock.AddObserver(&recorder);
+    byBlock.SetLocks(c.block, c.locked);
+    for (int r = c.block.row1; r <= c.block.row2; ++r)
+      for (int col = c.block.col1; col <= c.block.col2; ++col) byCell.SetLock(r, col, c.locked);
+    EXPECT_EQ(Dump(byBlock), Dump(byCell)) << label;
+    EXPECT_EQ(Saved(byBlock), Saved(byCell)) << label;
+    EXPECT_EQ(recorder.log.size(), 1u) << label;
+
+    // Set again, nothing changes and no one hears of it.
+    recorder.log.clear();
+    byBlock.SetLocks(c.block, c.locked);
+    EXPECT_EQ(Saved(byBlock), Saved(byCell)) << label;
+    EXPECT_TRUE(recorder.log.empty()) << label;
+    byBlock.RemoveObserver(&recorder);
+  }
+}
+
 // A column's lock or colour set again, after the rows took their own from
 // a load or from cell sets since the last time, reaches every row.
 TEST(Sheet, ColumnDefaultsSetAgainReachRowsThatTookTheirOwnSince) {
