@@ -1,6 +1,8 @@
 #include "entry/CellLocks.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -199,6 +201,19 @@ class CellLockPass {
 };
 
 }  // namespace
+
+std::vector<int> funColumnsLockedInEveryRow(frmKep& form, const forms::Sheet& grid) {
+  std::vector<int> cols;
+  auto add = [&cols](const auto& list) { cols.insert(cols.end(), std::begin(list), std::end(list)); };
+  if (&grid == &form.sprChallan) add(kChallanFixed);
+  if (&grid == DeducteeGridOf(form).grid) add(kDeducteeFixed);
+  if (&grid == &form.sprSalary) {
+    add(kSalaryFixedFirst);
+    add(kSalaryFixedLast);
+  }
+  std::sort(cols.begin(), cols.end());
+  return cols;
+}
 
 void prcColourUpdateModeColumns(frmKep& form) {
   constexpr int kModeCol = d::DeducteeUpdateMode;

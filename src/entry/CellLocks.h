@@ -14,6 +14,8 @@
 // the year, the form, the statement's flags and the row's own cells, so a
 // second run changes nothing.
 
+#include <vector>
+
 namespace forms {
 class Sheet;
 }
@@ -35,6 +37,10 @@ void prcLockGridCells(frmKep& form);
 // the pick changes that row's cells only and every lock the pass sets
 // depends on the row's own cells. A row of any other grid is left alone.
 void prcLockDeducteeRowCells(frmKep& form, forms::Sheet& grid, int row);
+
+// The columns of `grid` that the pass locks in every data row, whatever the
+// row holds, in order (none for a grid the pass does not walk).
+std::vector<int> funColumnsLockedInEveryRow(frmKep& form, const forms::Sheet& grid);
 
 // Column 2 of the challan, deductee and salary grids holds each row's update
 // mode: locked and grey in a regular statement, open and white in a

@@ -270,6 +270,16 @@ inline CellProp& PropFor(RowData& row, int col) {
   return *it;
 }
 
+// Whether a cell of columns c1..c2 of the row keeps a lock of its own.
+inline bool HasLockIn(const RowData& row, int c1, int c2) {
+  if (!row.extra) return false;
+  const auto& v = row.extra->props;
+  auto it = std::lower_bound(v.begin(), v.end(), c1, [](const CellProp& e, int c) { return e.col < c; });
+  for (; it != v.end() && it->col <= c2; ++it)
+    if (it->flags & kHasLock) return true;
+  return false;
+}
+
 inline void TidyRow(RowData& row) {
   if (row.extra && row.extra->Empty()) row.extra.reset();
 }
@@ -400,7 +410,7 @@ struct Sheet::Impl {
   // changed.
   bool PutLocks(int r, int c1, int c2, bool v, const std::vector<int>& odd, std::vector<CellProp>& scratch) {
     RowData& row = rows[std::size_t(r)];
-    if (!row.extra && odd.empty()) return false;
+    if (odd.empty() && !HasLockIn(row, c1, c2)) return false;  // every cell already takes its column's
     const std::vector<CellProp> none;
     const std::vector<CellProp>& old = row.extra ? row.extra->props : none;
     scratch.clear();

@@ -1,6 +1,8 @@
 #include "workfile/OpenStatement.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -137,10 +139,20 @@ bool Blank(const forms::Sheet& grid, int row, int from, int to) {
 // cell anyone types into and keeps its lock.
 void LockRow(forms::Sheet& grid, int row, bool locked) { grid.SetLocks({row, 1, row, grid.MaxCols()}, locked); }
 
-// Regular: every row open, its mode column locked.
-void OpenRows(forms::Sheet& grid, int modeCol) {
+// Regular: every row open, its mode column locked. The columns the cell-lock
+// pass that follows locks in every row are left to it: opened here, they
+// would only be locked again.
+void OpenRows(frmKep& form, forms::Sheet& grid, int modeCol) {
   const int first = forms::Sheet::kFirstDataRow, last = grid.MaxRows();
-  grid.SetLocks({first, 1, last, grid.MaxCols()}, false);
+  std::vector<int> closed = funColumnsLockedInEveryRow(form, grid);
+  closed.insert(std::upper_bound(closed.begin(), closed.end(), modeCol), modeCol);
+  // The blocks of columns between the closed ones.
+  int from = 1;
+  for (int c : closed) {
+    if (c > from) grid.SetLocks({first, from, last, c - 1}, false);
+    from = std::max(from, c + 1);
+  }
+  grid.SetLocks({first, from, last, grid.MaxCols()}, false);
   grid.SetLocks({first, modeCol, last, modeCol}, true);
 }
 
@@ -186,10 +198,11 @@ void CorrectionSalaryRows(frmKep& form) {
 
 void prcLockOpenedRows(frmKep& form) {
   if (form.state.gblnOpenedRegular) {
-    OpenRows(form.sprChallan, ch::ChallanUpdateMode);
+    OpenRows(form, form.sprChallan, ch::ChallanUpdateMode);
     // Every form's grid, 27EQ included: what its file says of locks is not kept.
-    if (forms::Sheet* grid = form.AnnexureOf(form.cboform.Text())) OpenRows(*grid, col::deductee::DeducteeUpdateMode);
-    OpenRows(form.sprSalary, sa::SalaryUpdateMode);
+    if (forms::Sheet* grid = form.AnnexureOf(form.cboform.Text()))
+      OpenRows(form, *grid, col::deductee::DeducteeUpdateMode);
+    OpenRows(form, form.sprSalary, sa::SalaryUpdateMode);
     return;
   }
   CorrectionChallanRows(form);
