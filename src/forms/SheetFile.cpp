@@ -145,12 +145,25 @@ class Writer {
   bool ok_ = true;
 };
 
-// Little-endian input from a stream of known length, through a buffer, with a
-// running CRC. Every length is checked against the bytes that remain before
-// anything is allocated for it.
+// What a read is for, as a refusal names it: "the header", "row 12". A
+// numbered name is put into words only when a refusal needs it.
+struct What {
+  What(const char* text) : name(text) {}
+  What(const char* text, std::uint64_t n) : name(text), number(n), numbered(true) {}
+  std::string Text() const { return numbered ? fmt::format("{} {}", name, number) : std::string(name); }
+  std::string_view name;
+  std::uint64_t number = 0;
+  bool numbered = false;
+};
+
+// Little-endian input of known length, from bytes in memory (read where they
+// are) or from a stream (through a buffer), with a running CRC. Every length
+// is checked against the bytes that remain before anything is allocated for
+// it.
 class Reader {
  public:
-  Reader(std::istream& in, std::uint64_t size) : in_(in), remaining_(size) {}
+  Reader(std::istream& in, std::uint64_t size) : in_(&in), remaining_(size) {}
+  explicit Reader(std::string_view bytes) : data_(bytes.data()), len_(bytes.size()), remaining_(bytes.size()) {}
 
   std::uint64_t Remaining() const { return remaining_; }
   std::uint64_t Offset() const { return offset_; }
@@ -161,48 +174,50 @@ class Reader {
     return false;
   }
   // Checks that `n` more bytes are there.
-  bool Need(std::uint64_t n, std::string_view what) {
+  bool Need(std::uint64_t n, const What& what) {
     if (n <= remaining_) return true;
-    return Fail(fmt::format("the file is cut short: {} needs {} bytes at offset {}, but only {} are left", what,
-                            n, offset_, remaining_));
+    return Fail(fmt::format("the file is cut short: {} needs {} bytes at offset {}, but only {} are left",
+                            what.Text(), n, offset_, remaining_));
   }
 
-  bool Bytes(char* dst, std::size_t n, std::string_view what, bool crc = true) {
+  // The bytes read count towards the CRC unless `crc` is false.
+  bool Bytes(char* dst, std::size_t n, const What& what, bool crc = true) {
     if (!Need(n, what)) return false;
+    if (!crc) SettleCrc();
     while (n > 0) {
       if (pos_ == len_ && !Fill()) return Fail(fmt::format("the file could not be read at offset {}", offset_));
       std::size_t k = std::min(n, len_ - pos_);
-      std::memcpy(dst, buf_.data() + pos_, k);
-      if (crc) crc_.Update(dst, k);
+      std::memcpy(dst, data_ + pos_, k);
       pos_ += k;
       dst += k;
       n -= k;
       offset_ += k;
       remaining_ -= k;
+      if (!crc) crcFrom_ = pos_;
     }
     return true;
   }
-  bool U8(std::uint8_t& v, std::string_view what) { return Bytes(reinterpret_cast<char*>(&v), 1, what); }
-  bool U16(std::uint16_t& v, std::string_view what) {
+  bool U8(std::uint8_t& v, const What& what) { return Bytes(reinterpret_cast<char*>(&v), 1, what); }
+  bool U16(std::uint16_t& v, const What& what) {
     unsigned char b[2];
     if (!Bytes(reinterpret_cast<char*>(b), 2, what)) return false;
     v = static_cast<std::uint16_t>(b[0] | b[1] << 8);
     return true;
   }
-  bool U32(std::uint32_t& v, std::string_view what, bool crc = true) {
+  bool U32(std::uint32_t& v, const What& what, bool crc = true) {
     unsigned char b[4];
     if (!Bytes(reinterpret_cast<char*>(b), 4, what, crc)) return false;
     v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
     return true;
   }
-  bool U64(std::uint64_t& v, std::string_view what) {
+  bool U64(std::uint64_t& v, const What& what) {
     std::uint32_t lo, hi;
     if (!U32(lo, what) || !U32(hi, what)) return false;
     v = std::uint64_t(hi) << 32 | lo;
     return true;
   }
   // Little-endian 32-bit words into host order.
-  bool Words(char* dst, std::size_t count, std::string_view what) {
+  bool Words(char* dst, std::size_t count, const What& what) {
     if (count > remaining_ / 4) return Need(std::uint64_t(count) * 4, what);
     if (!Bytes(dst, 4 * count, what)) return false;
     if constexpr (std::endian::native != std::endian::little) {
@@ -214,44 +229,50 @@ class Reader {
     }
     return true;
   }
-  bool Str(std::string& s, std::string_view what) {
+  bool Str(std::string& s, const What& what) {
     std::uint32_t n;
     if (!U32(n, what) || !Need(n, what)) return false;
     s.resize(n);
     return Bytes(s.data(), n, what);
   }
-  std::uint32_t Crc() const { return crc_.Value(); }
+  // The CRC of the bytes read so far that count towards it.
+  std::uint32_t Crc() {
+    SettleCrc();
+    return crc_.Value();
+  }
 
  private:
+  // The CRC takes the bytes read since it was last brought up to date in one
+  // run, which is far quicker than a few bytes at a time.
+  void SettleCrc() {
+    crc_.Update(data_ + crcFrom_, pos_ - crcFrom_);
+    crcFrom_ = pos_;
+  }
   bool Fill() {
+    if (!in_) return false;  // bytes in memory: all of them were there from the start
+    SettleCrc();
     if (buf_.empty()) {
       std::uint64_t size = std::min<std::uint64_t>(1 << 20, std::max<std::uint64_t>(remaining_, 1));
       buf_.resize(static_cast<std::size_t>(size));
     }
-    in_.read(buf_.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(buf_.size(), remaining_)));
-    len_ = static_cast<std::size_t>(in_.gcount());
+    in_->read(buf_.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(buf_.size(), remaining_)));
+    data_ = buf_.data();
+    len_ = static_cast<std::size_t>(in_->gcount());
     pos_ = 0;
+    crcFrom_ = 0;
     return len_ > 0;
   }
 
-  std::istream& in_;
+  std::istream* in_ = nullptr;  // none for bytes in memory
   std::vector<char> buf_;
-  std::size_t pos_ = 0;
+  const char* data_ = nullptr;  // the bytes in memory, or the buffer
   std::size_t len_ = 0;
+  std::size_t pos_ = 0;
+  std::size_t crcFrom_ = 0;  // where the bytes not yet in the CRC begin
   std::uint64_t remaining_;
   std::uint64_t offset_ = 0;
   Crc32 crc_;
   std::string error_;
-};
-
-// A stream buffer over bytes in memory (for streams that cannot tell their length).
-class MemoryBuf : public std::streambuf {
- public:
-  // The bytes are only read.
-  MemoryBuf(const char* bytes, std::size_t size) {
-    char* begin = const_cast<char*>(bytes);
-    setg(begin, begin, begin + size);
-  }
 };
 
 }  // namespace sheet_detail
@@ -366,8 +387,8 @@ bool Sheet::Impl::Save(const std::function<bool(const char*, std::size_t)>& sink
   return true;
 }
 
-bool Sheet::Impl::Load(std::istream& in, std::uint64_t size, Impl& out, std::string& error) {
-  Reader rd(in, size);
+bool Sheet::Impl::Load(Reader& rd, Impl& out, std::string& error) {
+  const std::uint64_t size = rd.Remaining();
   auto fail = [&](std::string message) {
     rd.Fail(std::move(message));
     error = rd.Error();
@@ -406,7 +427,7 @@ bool Sheet::Impl::Load(std::istream& in, std::uint64_t size, Impl& out, std::str
     ColumnInfo& col = out.cols[c];
     std::uint8_t flags;
     std::uint64_t widthBits;
-    std::string what = fmt::format("column {}", c);
+    const What what("column", c);
     if (!rd.U8(flags, what) || !rd.U32(col.colour, what) || !rd.U64(widthBits, what) || !rd.Str(col.list, what))
       return failed();
     if (flags & ~(kColLock | kColHidden)) return fail(fmt::format("column {}: unknown flags {:#x}", c, flags));
@@ -422,7 +443,7 @@ bool Sheet::Impl::Load(std::istream& in, std::uint64_t size, Impl& out, std::str
   for (std::uint32_t r = 0; r <= maxRows; ++r) {
     RowData& row = out.rows.emplace_back();
     std::uint32_t n, total;
-    std::string what = fmt::format("row {}", r);
+    const What what("row", r);
     if (!rd.U32(n, what) || !rd.U32(total, what)) return failed();
     if (n > maxCols + 1) return fail(fmt::format("row {}: {} cells in a grid of {} columns", r, n, maxCols + 1));
     if (n == 0 && total != 0) return fail(fmt::format("row {}: {} bytes of text in no cells", r, total));
@@ -455,7 +476,7 @@ bool Sheet::Impl::Load(std::istream& in, std::uint64_t size, Impl& out, std::str
     std::uint32_t r;
     std::uint16_t c;
     std::uint8_t flags;
-    std::string what = fmt::format("cell record {}", k);
+    const What what("cell record", k);
     if (!rd.U32(r, what) || !rd.U16(c, what) || !rd.U8(flags, what)) return failed();
     if (r > maxRows || c > maxCols)
       return fail(fmt::format("cell record {}: cell ({}, {}) is outside the grid", k, r, c));
@@ -552,16 +573,16 @@ bool Sheet::LoadFromStream(std::istream& in, std::string* error) {
   content.impl_ = std::make_unique<Impl>();
   bool ok;
   if (known) {
-    ok = Impl::Load(in, size, *content.impl_, why);
+    Reader rd(in, size);
+    ok = Impl::Load(rd, *content.impl_, why);
   } else {
     in.clear();
     std::string bytes;
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, std::size_t(in.gcount()));
     if (in.bad()) return fail("the grid file could not be read");
-    MemoryBuf buf(bytes.data(), bytes.size());
-    std::istream mem(&buf);
-    ok = Impl::Load(mem, bytes.size(), *content.impl_, why);
+    Reader rd(bytes);
+    ok = Impl::Load(rd, *content.impl_, why);
   }
   if (!ok) return fail(why);
   Adopt(std::move(content));
@@ -585,10 +606,9 @@ void Sheet::Adopt(SheetContent content) {
 std::optional<SheetContent> SheetContent::Read(std::string_view bytes, std::string* error) {
   SheetContent content;
   content.impl_ = std::make_unique<Sheet::Impl>();
-  MemoryBuf buf(bytes.data(), bytes.size());
-  std::istream in(&buf);
+  sheet_detail::Reader rd(bytes);
   std::string why;
-  if (!Sheet::Impl::Load(in, bytes.size(), *content.impl_, why)) {
+  if (!Sheet::Impl::Load(rd, *content.impl_, why)) {
     if (error) *error = std::move(why);
     return std::nullopt;
   }

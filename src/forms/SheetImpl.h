@@ -44,6 +44,8 @@ namespace forms {
 
 namespace sheet_detail {
 
+class Reader;  // the input of a load (SheetFile.cpp)
+
 inline constexpr int kMaxRowLimit = Sheet::kMaxRowLimit;
 inline constexpr int kMaxColLimit = 1'000;
 inline constexpr double kDefaultWidth = 8.43;
@@ -585,7 +587,7 @@ struct Sheet::Impl {
 
   // ---- the file (SheetFile.cpp)
   bool Save(const std::function<bool(const char*, std::size_t)>& sink, std::string& error) const;
-  static bool Load(std::istream& in, std::uint64_t size, Impl& out, std::string& error);
+  static bool Load(sheet_detail::Reader& in, Impl& out, std::string& error);
 };
 
 // Sends a notification to every observer (used by both Sheet.cpp and
