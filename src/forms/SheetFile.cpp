@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -25,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include "forms/Crc32.h"
 #include "forms/FileReplace.h"
 #include "forms/SheetImpl.h"
 
@@ -47,39 +47,6 @@ enum : std::uint8_t {
   kRecIndex = 0x08,
   kRecList = 0x10,
   kRecKnown = 0x1F
-};
-
-// CRC-32 (the polynomial of zlib, PNG and Ethernet), eight bytes at a time.
-struct Crc32 {
-  static constexpr std::array<std::array<std::uint32_t, 256>, 8> kTable = [] {
-    std::array<std::array<std::uint32_t, 256>, 8> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[0][i] = c;
-    }
-    for (std::uint32_t i = 0; i < 256; ++i)
-      for (int s = 1; s < 8; ++s) t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
-    return t;
-  }();
-
-  std::uint32_t state = 0xFFFFFFFFu;
-
-  void Update(const char* data, std::size_t n) {
-    auto p = reinterpret_cast<const unsigned char*>(data);
-    std::uint32_t c = state;
-    while (n >= 8) {
-      std::uint32_t lo = c ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                              std::uint32_t(p[3]) << 24);
-      c = kTable[7][lo & 0xFF] ^ kTable[6][(lo >> 8) & 0xFF] ^ kTable[5][(lo >> 16) & 0xFF] ^
-          kTable[4][lo >> 24] ^ kTable[3][p[4]] ^ kTable[2][p[5]] ^ kTable[1][p[6]] ^ kTable[0][p[7]];
-      p += 8;
-      n -= 8;
-    }
-    while (n--) c = kTable[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
-    state = c;
-  }
-  std::uint32_t Value() const { return state ^ 0xFFFFFFFFu; }
 };
 
 // Little-endian output through a buffer, with a running CRC.

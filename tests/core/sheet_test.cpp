@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "forms/Crc32.h"
 #include "forms/RuntimeError.h"
 #include "forms/Sheet.h"
 
@@ -1296,6 +1297,32 @@ TEST(SheetFile, BytesAreThoseOfTheDocumentsExample) {
   for (int i = 0; i < 4; ++i) expected.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(bytes.size(), 96u);
+}
+
+// The checksum of a grid file takes long runs in blocks of 16 bytes (by
+// carry-less multiplication where the processor has it) and the rest byte by
+// byte: whatever the length, the start and the pieces it comes in, it is the
+// checksum of the definition.
+TEST(SheetFile, ChecksumAgreesWithItsDefinitionWhateverTheRunsItTakes) {
+  std::string bytes(5000, '\0');
+  std::uint32_t x = 7;
+  for (char& b : bytes) {
+    x = x * 1664525u + 1013904223u;
+    b = static_cast<char>(x >> 24);
+  }
+  for (std::size_t start : {0, 1, 7, 15})
+    for (std::size_t length : {0, 1, 15, 16, 63, 64, 65, 79, 80, 127, 128, 200, 1000, 4096}) {
+      const std::string piece = bytes.substr(start, length);
+      Crc32 whole;
+      whole.Update(piece.data(), piece.size());
+      EXPECT_EQ(whole.Value(), BitwiseCrc32(piece)) << start << " " << length;
+      Crc32 split;  // in three runs of unequal length
+      const std::size_t a = length / 3, b = length / 2;
+      split.Update(piece.data(), a);
+      split.Update(piece.data() + a, b - a);
+      split.Update(piece.data() + b, length - b);
+      EXPECT_EQ(split.Value(), BitwiseCrc32(piece)) << start << " " << length << " split";
+    }
 }
 
 TEST(SheetFile, LoadingWalksEachItemListOnceWhateverTheCellCount) {
