@@ -171,6 +171,16 @@ Sheet::RowTexts Sheet::Texts(int row) const {
   return texts;
 }
 
+void Sheet::PrefetchRow(int row) const {
+  if (impl_->RowInside(row)) __builtin_prefetch(&impl_->rows[std::size_t(row)]);
+}
+
+void Sheet::PrefetchTexts(int row) const {
+  if (!impl_->RowInside(row)) return;
+  const std::vector<char>& t = impl_->rows[std::size_t(row)].text;
+  for (std::size_t at = 0; at < t.size(); at += 64) __builtin_prefetch(t.data() + at);
+}
+
 void Sheet::SetText(int row, int col, std::string_view text) {
   if (!impl_->Inside(row, col)) return;
   // A live index of the column follows the one cell instead of being dropped.

@@ -144,6 +144,14 @@ class Sheet : public Control {
     std::uint32_t count_ = 0;
   };
   RowTexts Texts(int row) const;
+  // Has the processor start loading a row ahead of its read, for a bulk
+  // reader that reads rows out of grid order and knows which come next: a
+  // row far from the last one read otherwise stalls the reader until memory
+  // answers. In two steps, the first some rows ahead of the second: where the
+  // row's texts lie, then the texts. Neither changes anything; a row outside
+  // the grid is ignored.
+  void PrefetchRow(int row) const;
+  void PrefetchTexts(int row) const;
 
   bool Lock(int row, int col) const;
   void SetLock(int row, int col, bool locked);

@@ -7,6 +7,7 @@
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 #include "writer/CorrectionScan.h"
+#include "writer/RowsAhead.h"
 
 namespace kep::writer {
 
@@ -21,6 +22,9 @@ bool Refuse(frmKep& form, const std::string& message) {
 // between C3 and C4.
 enum class Step { C1, C5, C2, C3, DepositCheck, C4, C9 };
 constexpr Step kOrder[] = {Step::C1, Step::C5, Step::C2, Step::C3, Step::DepositCheck, Step::C4, Step::C9};
+
+int RowOf(int row) { return row; }
+int RowOf(const PanUpdateRow& row) { return row.row; }
 
 }  // namespace
 
@@ -61,6 +65,13 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
     auto deductee = [&](int row, const char* type) {
       return statement.deductee(form, out, index, row, type) || Refuse(form, "Error in writing Deductee Detail");
     };
+    // Each batch's deductee rows, read ahead in the order it writes them.
+    auto ahead = [&](std::size_t challans, const auto& rowsOf) {
+      std::vector<int> rows;
+      for (std::size_t i = 0; i < challans; ++i)
+        for (const auto& d : rowsOf(i)) rows.push_back(RowOf(d));
+      return RowsAhead(deductees, std::move(rows));
+    };
     auto salary = [&](int row) { return statement.salary(form, out, row) || Refuse(form, "Error in writing Salary Details"); };
 
     if (!basCreateFile::funWriteFileHeader(form, out, "C", scan.Batches()))
@@ -70,11 +81,13 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
         case Step::C1:
           if (scan.c1 && !header("", "1", "C1", "", "", "")) return false;
           break;
-        case Step::C5:
+        case Step::C5: {
           if (!scan.HasC5()) break;
           if (!header(count(scan.c5Challans.size()), "", "C5", count(scan.c5Salaries.size()), "", "")) return false;
-          for (std::size_t i = 0; i < scan.c5Challans.size(); ++i) {
+          RowsAhead loading = ahead(scan.c5Challans.size(), [&](std::size_t i) { return scan.c5Deductees[i]; });
+          for (std::size_t i = 0, read = 0; i < scan.c5Challans.size(); ++i) {
             const auto& rows = scan.c5Deductees[i];
+            loading.Reading(read += rows.size());
             if (!challan(scan.c5Challans[i], "0", count(rows.size()), "C5")) return false;
             for (const PanUpdateRow& d : rows)
               if (!statement.deducteeC5(form, out, d.row, "C5", d.implicit))
@@ -83,23 +96,27 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
           for (int r : scan.c5Salaries)
             if (!salary(r)) return false;
           break;
+        }
         case Step::C2:
           if (scan.c2Challans.empty()) break;
           if (!header(count(scan.c2Challans.size()), flag, "C2", "", "", FormatPaise(scan.c2Total))) return false;
           for (int r : scan.c2Challans)
             if (!challan(r, "", "", "C2")) return false;
           break;
-        case Step::C3:
+        case Step::C3: {
           if (scan.c3.empty()) break;
           if (!header(count(scan.c3.size()), flag, "C3", "", "", FormatPaise(scan.c3Total))) return false;
-          for (std::size_t i = 0; i < scan.c3.size(); ++i) {
+          RowsAhead loading = ahead(scan.c3.size(), [&](std::size_t i) { return scan.c3[i].deductees; });
+          for (std::size_t i = 0, read = 0; i < scan.c3.size(); ++i) {
             const ChallanGroup& group = scan.c3[i];
+            loading.Reading(read += group.deductees.size());
             if (!challan(group.challanRow, scan.c3Updated[i] ? "1" : "0", count(group.deductees.size()), "C3"))
               return false;
             for (int d : group.deductees)
               if (!deductee(d, "C3")) return false;
           }
           break;
+        }
         case Step::DepositCheck:
           // Deductee deposits above a matched challan's pending amount: no file.
           if (!s.gstrExceedChallans.empty()) {
@@ -127,16 +144,21 @@ bool WriteCorrectionStatement(frmKep& form, const std::string& path, const Corre
               return Refuse(form, "Error in writing Salary Details");
           }
           break;
-        case Step::C9:
+        case Step::C9: {
           if (scan.c9Challans.empty()) break;
           if (!header(count(scan.c9Challans.size()), "", "C9", "", "", FormatPaise(scan.c9Total))) return false;
+          RowsAhead loading =
+              ahead(scan.c9Challans.size(), [&](std::size_t i) { return index.DeducteeRowsOf(scan.c9Challans[i]); });
+          std::size_t read = 0;
           for (int r : scan.c9Challans) {
             const auto rows = index.DeducteeRowsOf(r);
+            loading.Reading(read += rows.size());
             if (!challan(r, "", count(rows.size()), "C9")) return false;
             for (int d : rows)
               if (!deductee(d, "C9")) return false;
           }
           break;
+        }
       }
     }
     file.Commit();

@@ -1361,6 +1361,20 @@ TEST(SheetFile, SavingToABrokenStreamSaysSo) {
 // Random edits checked against a plain model of the grid (a vector of rows of
 // cells), then saved and loaded: the packed rows and sparse overrides must
 // agree with it throughout.
+// Loading rows ahead of their reading is a hint to the processor: it changes
+// nothing, and a row outside the grid or without texts is no fault.
+TEST(Sheet, PrefetchingChangesNothingWhateverTheRow) {
+  Sheet s("grid", 4);
+  s.SetMaxRows(5);
+  s.SetText(3, 2, "a text");
+  const std::string before = Dump(s);
+  for (int row : {-1, 0, 3, 4, 5, 6, 1'000'000}) {
+    s.PrefetchRow(row);
+    s.PrefetchTexts(row);
+  }
+  EXPECT_EQ(Dump(s), before);
+}
+
 TEST(Sheet, RandomEditsAgreeWithAPlainModel) {
   struct Cell {
     std::string text;
