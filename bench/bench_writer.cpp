@@ -21,6 +21,7 @@
 #include "TempFolder.h"
 #include "model/Columns.h"
 #include "window/frmKep.h"
+#include "writer/CorrectionScan.h"
 #include "writer/CreateFile.h"
 
 namespace {
@@ -116,5 +117,17 @@ void BM_WriterCorrection24QOneBufferedWrite(benchmark::State& state) {
   OneBufferedWrite(state, Make24QCorrection()->form);
 }
 BENCHMARK(BM_WriterCorrection24QOneBufferedWrite)->Unit(benchmark::kMillisecond);
+
+// The scan alone that the correction's writing starts with: which rows go to
+// which batch, with the batches' totals.
+void BM_WriterCorrection24QScan(benchmark::State& state) {
+  auto st = Make24QCorrection();
+  kep::frmKep& form = st->form;
+  for (auto _ : state) {
+    auto scan = kep::writer::ScanCorrection(form.sprChallan, form.sprAnnexure24Q, &form.sprSalary, false);
+    benchmark::DoNotOptimize(scan);
+  }
+}
+BENCHMARK(BM_WriterCorrection24QScan)->Unit(benchmark::kMillisecond);
 
 }  // namespace

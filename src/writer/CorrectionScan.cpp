@@ -34,11 +34,24 @@ std::variant<CorrectionScan, ScanRefusal> ScanCorrection(const forms::Sheet& cha
                                                          const forms::Sheet& deductees,
                                                          const forms::Sheet* salaries, bool particularsChanged) {
   // Only the rows above the empty ones at the bottom of each grid belong to
-  // the statement, as for the checks.
-  CorrectionScan scan(challans, deductees);
+  // the statement, as for the checks. The deductee rows marked for a batch
+  // are found in the walk that indexes the grid, and only they are read
+  // again.
+  struct Marked {
+    int row;
+    Mode mode;
+    bool implicit;  // "Update" with a PAN other than the one filed
+  };
+  std::vector<Marked> marked;
+  CorrectionScan scan(challans, deductees, [&](int d, const forms::Sheet::RowTexts& texts) {
+    const Mode mode = ModeOf(texts[dd::DeducteeUpdateMode]);
+    if (mode != Mode::PanUpdate && mode != Mode::Update && mode != Mode::Add && mode != Mode::Delete) return;
+    const std::string_view filed = texts[dd::LastDeducteePan];
+    marked.push_back({d, mode, mode == Mode::Update && texts[dd::DeducteePan] != filed && !IsPanStatus(filed)});
+  });
   const StatementIndex& index = scan.index;
   constexpr int first = forms::Sheet::kFirstDataRow;
-  const int lastChallan = index.LastChallanRow(), lastDeductee = index.LastDeducteeRow();
+  const int lastChallan = index.LastChallanRow();
   const auto keys = std::size_t(index.KeyCount());
 
   // Each row's mode, read once.
@@ -74,14 +87,9 @@ std::variant<CorrectionScan, ScanRefusal> ScanCorrection(const forms::Sheet& cha
   // any row of C3.
   std::vector<int> c5Group(keys, -1), c3Group(keys, -1);
   std::optional<ScanRefusal> c3Refusal;
-  for (int d = first; d <= lastDeductee; ++d) {
-    const forms::Sheet::RowTexts texts = deductees.Texts(d);
-    const Mode mode = ModeOf(texts[dd::DeducteeUpdateMode]);
-    if (mode != Mode::PanUpdate && mode != Mode::Update && mode != Mode::Add && mode != Mode::Delete) continue;
+  for (const auto& [d, mode, implicit] : marked) {
     const auto key = std::size_t(index.KeyOfDeducteeRow(d));
     const int challanRow = index.ChallanRowOf(d);
-    const std::string_view filed = texts[dd::LastDeducteePan];
-    const bool implicit = mode == Mode::Update && texts[dd::DeducteePan] != filed && !IsPanStatus(filed);
     if (mode == Mode::PanUpdate || implicit) {
       // A PAN update under no challan would be lost from the file.
       if (challanRow == 0) return ScanRefusal{d, OrphanDeducteeMessage(deductees, d)};
@@ -101,6 +109,7 @@ std::variant<CorrectionScan, ScanRefusal> ScanCorrection(const forms::Sheet& cha
       // An added challan has no filed deductees to update or delete: such a
       // row would leave its batch without its challan.
       const std::string_view noun = RecordNoun(deductees);
+      const forms::Sheet::RowTexts texts = deductees.Texts(d);
       c3Refusal = ScanRefusal{d, fmt::format("{} record {} is marked \"{}\", but its challan (Challan Serial No. {}) "
                                              "is added in this correction: a {} of an added challan can only be "
                                              "added.",

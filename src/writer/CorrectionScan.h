@@ -38,8 +38,10 @@ struct PanUpdateRow {
 };
 
 struct CorrectionScan {
-  explicit CorrectionScan(const forms::Sheet& challans, const forms::Sheet& deductees)
-      : index(challans, deductees, SerialMatch::Number) {}
+  // `eachDeductee` reads each deductee row in the walk that indexes it.
+  CorrectionScan(const forms::Sheet& challans, const forms::Sheet& deductees,
+                 const StatementIndex::RowReader& eachDeductee)
+      : index(challans, deductees, SerialMatch::Number, eachDeductee) {}
 
   StatementIndex index;  // the grids' rows, serials matched as numbers
   bool c1 = false;

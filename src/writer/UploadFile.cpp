@@ -98,7 +98,8 @@ std::string_view SerialKey(std::string_view text) {
   return digits;
 }
 
-StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees, SerialMatch match)
+StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees, SerialMatch match,
+                               const RowReader& eachDeductee)
     : lastChallanRow_(entry::LastFilledRow(challans)),
       lastDeducteeRow_(entry::LastFilledRow(deductees)),
       match_(match) {
@@ -117,10 +118,12 @@ StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet&
   keyOfRow_.resize(std::size_t(n));
   std::vector<int> counts(serial_.size(), 0);
   for (int r = forms::Sheet::kFirstDataRow; r <= last; ++r) {
-    const int key = Add(deductees.Texts(r)[col::deductee::ChallanSerialNo]);
+    const forms::Sheet::RowTexts texts = deductees.Texts(r);
+    const int key = Add(texts[col::deductee::ChallanSerialNo]);
     if (std::size_t(key) >= counts.size()) counts.resize(std::size_t(key) + 1, 0);
     ++counts[std::size_t(key)];
     keyOfRow_[std::size_t(r - 3)] = key;
+    if (eachDeductee) eachDeductee(r, texts);
   }
   counts.resize(serial_.size(), 0);
   start_.assign(counts.size() + 1, 0);

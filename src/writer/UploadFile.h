@@ -2,6 +2,7 @@
 // The upload file being written, and the one read of the grids that a file is
 // written from.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,11 +11,8 @@
 #include <vector>
 
 #include "forms/FileReplace.h"
+#include "forms/Sheet.h"
 #include "writer/Record.h"
-
-namespace forms {
-class Sheet;
-}
 
 namespace kep::writer {
 
@@ -70,8 +68,13 @@ std::string_view SerialKey(std::string_view text);
 // written and no row they checked is left out.
 class StatementIndex {
  public:
+  // Called with each deductee row read and its texts, in grid order, in the
+  // walk that reads the row's serial: a reader that needs more of every row
+  // reads it there instead of walking the grid again.
+  using RowReader = std::function<void(int row, const forms::Sheet::RowTexts& texts)>;
+
   StatementIndex(const forms::Sheet& challans, const forms::Sheet& deductees,
-                 SerialMatch match = SerialMatch::Text);
+                 SerialMatch match = SerialMatch::Text, const RowReader& eachDeductee = {});
 
   // The last challan and deductee rows read; 2 for a grid with none.
   int LastChallanRow() const { return lastChallanRow_; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -171,6 +172,27 @@ TEST(CorrectionScan, RowsThatFitNoBatchAreRefused) {
     EXPECT_EQ(std::get<ScanRefusal>(result).row, 4);
     EXPECT_EQ(std::get<ScanRefusal>(result).message, c.message);
   }
+}
+
+// The index reads each deductee row once, in grid order, for whoever needs
+// more of it than its serial; the empty rows at the bottom are not read.
+TEST(StatementIndex, EachDeducteeRowIsReadOnceInGridOrder) {
+  Grids g;
+  g.Challan("1", "", "100.00");
+  g.Challan("2", "", "200.00");
+  g.Deductee("2", "Add");
+  g.Deductee("01", "");
+  g.Deductee("9", "Delete");
+  g.deductees.SetMaxRows(g.deductees.MaxRows() + 3);  // empty rows at the bottom
+  std::vector<std::pair<int, std::string>> read;
+  const StatementIndex index(g.challans, g.deductees, SerialMatch::Number,
+                             [&](int row, const forms::Sheet::RowTexts& texts) {
+                               read.emplace_back(row, std::string(texts[dd::DeducteeUpdateMode]));
+                             });
+  EXPECT_EQ(read, (std::vector<std::pair<int, std::string>>{{3, "Add"}, {4, ""}, {5, "Delete"}}));
+  EXPECT_EQ(index.ChallanRowOf(3), 4);
+  EXPECT_EQ(index.ChallanRowOf(4), 3);
+  EXPECT_EQ(index.ChallanRowOf(5), 0);
 }
 
 }  // namespace
