@@ -55,7 +55,10 @@ bool Report(FileFailure* error, const std::string& what, const std::string& path
 }  // namespace
 
 // Writes through a buffer of its own, and straight to the file for a block
-// larger than the buffer; the first failure's error number is kept.
+// larger than the buffer; the first failure's error number is kept. Every
+// megabyte written is handed to the disk at once, without waiting for it, so
+// that the sync that ends a file's writing finds little left to do and the
+// disk works while the writer does.
 class OutFile::Buffer : public std::streambuf {
  public:
   explicit Buffer(int fd) : fd_(fd), buffer_(1 << 16) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
@@ -112,11 +115,21 @@ class OutFile::Buffer : public std::streambuf {
       }
       p += k;
       n -= std::size_t(k);
+      written_ += std::size_t(k);
+    }
+    if (written_ - handedOver_ >= kHandOver) {
+      // A hint only: a failure here leaves the data to the sync.
+      ::sync_file_range(fd_, off_t(handedOver_), off_t(written_ - handedOver_), SYNC_FILE_RANGE_WRITE);
+      handedOver_ = written_;
     }
     return true;
   }
 
+  static constexpr std::size_t kHandOver = std::size_t(1) << 20;
+
   int fd_;
+  std::size_t written_ = 0;     // bytes written to the file
+  std::size_t handedOver_ = 0;  // of which the disk was asked to write
   std::vector<char> buffer_;
   int error_ = 0;
 };

@@ -84,6 +84,25 @@ struct SafeWrite : ::testing::Test {
 
 }  // namespace
 
+// The file layer's stream hands what it has written to the disk megabyte by
+// megabyte: the file reads back whole, written in blocks smaller and larger
+// than the stream's buffer and than a megabyte.
+TEST_F(SafeWrite, AFileOfSeveralMegabytesReadsBackWhole) {
+  const std::string path = folder.File("large");
+  std::string expected;
+  {
+    auto out = forms::RealFileSystem().CreateNewFile(path, 0644, nullptr);
+    ASSERT_TRUE(out);
+    for (std::size_t i = 0, size = 1; expected.size() < (std::size_t(5) << 20); ++i, size = size * 7 % 1'500'007 + 1) {
+      const std::string block(size, char('a' + i % 26));
+      out->write(block.data(), std::streamsize(block.size()));
+      expected += block;
+    }
+    ASSERT_TRUE(out->flush());
+  }
+  EXPECT_EQ(ReadFile(path), expected);
+}
+
 TEST_F(SafeWrite, ALinkIsWrittenThroughAndThePermissionsKept) {
   for (const WritePath& p : kPaths) {
     SCOPED_TRACE(p.name);
