@@ -1,5 +1,7 @@
 #include "forms/Text.h"
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -123,7 +125,11 @@ std::string ToUpperAscii(std::string_view s) {
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && ToLowerAscii(a) == ToLowerAscii(b);
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
 }
 
 std::string LTrim(std::string_view s) {
@@ -138,10 +144,16 @@ std::string RTrim(std::string_view s) {
   return std::string(s.substr(0, n));
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string Trim(std::string_view s) {
+  std::size_t from = 0, to = s.size();
+  while (from < to && s[from] == ' ') ++from;
+  while (to > from && s[to - 1] == ' ') --to;
+  return std::string(s.substr(from, to - from));
+}
 
 std::vector<std::string> Split(std::string_view s, char separator) {
   std::vector<std::string> out;
+  out.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), separator)) + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i <= s.size(); ++i) {
     if (i == s.size() || s[i] == separator) {

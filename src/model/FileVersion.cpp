@@ -15,10 +15,8 @@ constexpr int kMinSavedHeaderCarets = 72;
 constexpr int kRegularMode = 1;
 }  // namespace
 
-int funCountCarets(std::string_view line) {
-  const std::string trimmed = forms::Trim(line);
-  return static_cast<int>(std::count(trimmed.begin(), trimmed.end(), '^'));
-}
+// The outer blanks the line is read without are no carets.
+int funCountCarets(std::string_view line) { return static_cast<int>(std::count(line.begin(), line.end(), '^')); }
 
 bool funCheckFileVersion(frmKep& form, std::string_view line, std::string_view recordKind) {
   KepState& s = form.state;
