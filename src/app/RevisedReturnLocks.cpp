@@ -31,12 +31,12 @@ void LockHeadings(Sheet& grid, int col) {
 }
 
 // Every data cell takes `locked`; the heading rows and column 0 are locked.
+// The columns are set all at once, in one walk over the rows.
 void LockDataCells(Sheet& grid, bool locked) {
+  grid.SetColumnLock(Sheet::kAll, locked);
   grid.SetColumnLock(0, true);
-  for (int col = 1; col <= grid.MaxCols(); ++col) {
-    grid.SetColumnLock(col, locked);
-    if (!locked) LockHeadings(grid, col);
-  }
+  if (!locked)
+    for (int col = 1; col <= grid.MaxCols(); ++col) LockHeadings(grid, col);
 }
 
 // The data cells of one column take `locked`, whatever single cells held.

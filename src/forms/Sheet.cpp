@@ -289,10 +289,10 @@ Sheet::FoundRows Sheet::FindRows(int col, std::string_view text) const {
 void Sheet::SetColumnLock(int col, bool locked) {
   Impl& d = *impl_;
   if (col == kAll) {
-    for (int c = 0; c <= d.maxCols; ++c) d.ColumnLock(c, locked);
+    d.ColumnLocks(0, d.maxCols, locked);
     SendCellsChanged(0, 0, d.maxRows, d.maxCols);
   } else if (d.ColInside(col)) {
-    d.ColumnLock(col, locked);
+    d.ColumnLocks(col, col, locked);
     SendCellsChanged(0, col, d.maxRows, col);
   }
 }
@@ -467,7 +467,7 @@ void Sheet::SetText(std::string_view text) {
 
 void Sheet::SetLock(bool locked) {
   Impl& d = *impl_;
-  SetAddressed([&](int r, int c) { return d.PutLock(r, c, locked); }, [&](int c) { d.ColumnLock(c, locked); });
+  SetAddressed([&](int r, int c) { return d.PutLock(r, c, locked); }, [&](int c) { d.ColumnLocks(c, c, locked); });
 }
 
 void Sheet::SetBackColor(Colour colour) {

@@ -144,7 +144,8 @@ inline bool SetPackedText(std::vector<char>& t, int col, std::string_view s, std
     }
     ReserveFor(t, t.size() + 4 * std::size_t(newN - n) + s.size());
     t.insert(t.begin() + 4 + 4 * std::ptrdiff_t(n), 4 * std::size_t(newN - n), 0);
-    for (std::uint32_t i = n; i < newN; ++i) StoreU32(t.data() + 4 + 4 * i, total);
+    char* ends = t.data() + 4;
+    for (std::size_t i = n; i < newN; ++i) StoreU32(ends + 4 * i, total);
     StoreU32(t.data(), newN);
     n = newN;
   }
@@ -168,8 +169,12 @@ inline bool SetPackedText(std::vector<char>& t, int col, std::string_view s, std
     std::vector<char>().swap(t);  // an empty row costs nothing
     return true;
   }
+  // The ends of this cell and of those after it move by the change in length
+  // (walked through a pointer of its own, which the compiler need not read
+  // again after each store).
   auto delta = static_cast<std::uint32_t>(s.size() - old);  // modular arithmetic
-  for (std::uint32_t i = c; i < n; ++i) StoreU32(t.data() + 4 + 4 * i, EndOf(t, i) + delta);
+  char* ends = t.data() + 4;
+  for (std::size_t i = c; i < n; ++i) StoreU32(ends + 4 * i, LoadU32(ends + 4 * i) + delta);
   return true;
 }
 
@@ -510,13 +515,25 @@ struct Sheet::Impl {
   }
 
   // ---- whole columns (defaults: every row, rows added later included)
-  void ColumnLock(int c, bool v) {
-    ColumnInfo& col = cols[std::size_t(c)];
-    col.lock = v;
-    if (!col.rowsMayOwnLock) return;
-    col.rowsMayOwnLock = false;
-    for (RowData& row : rows)
-      if (row.extra) ClearPropFlag(row, c, kHasLock);
+  // Columns c1..c2 take lock `v`, their cells' own locks dropped in one walk
+  // over the rows.
+  void ColumnLocks(int c1, int c2, bool v) {
+    bool rowsOwn = false;
+    for (int c = c1; c <= c2; ++c) {
+      ColumnInfo& col = cols[std::size_t(c)];
+      col.lock = v;
+      rowsOwn |= col.rowsMayOwnLock;
+      col.rowsMayOwnLock = false;
+    }
+    if (!rowsOwn) return;
+    for (RowData& row : rows) {
+      if (!row.extra) continue;
+      auto& props = row.extra->props;
+      for (CellProp& p : props)
+        if (p.col >= c1 && p.col <= c2) p.flags &= static_cast<std::uint8_t>(~kHasLock);
+      std::erase_if(props, [](const CellProp& p) { return p.flags == 0; });
+      TidyRow(row);
+    }
   }
   void ColumnColour(int c, Colour v) {
     ColumnInfo& col = cols[std::size_t(c)];

@@ -304,6 +304,27 @@ TEST(Sheet, LocksOfABlockAreThoseOfEachCellSetAlone) {
   }
 }
 
+// Every column's lock set at once drops every cell's own lock, as the
+// columns set one by one do, and keeps the cells' colours and lists.
+TEST(Sheet, LockOfEveryColumnAtOnceIsThatOfEachColumnSetAlone) {
+  for (const bool locked : {false, true}) {
+    Sheet atOnce("spr", 4), oneByOne("spr", 4);
+    for (Sheet* s : {&atOnce, &oneByOne}) {
+      FillSample(*s);
+      s->SetLock(3, 2, true);
+      s->SetLock(5, 3, true);
+      s->SetLock(8, 4, true);
+      s->SetLock(7, 0, true);
+    }
+    atOnce.SetColumnLock(Sheet::kAll, locked);
+    for (int c = 0; c <= oneByOne.MaxCols(); ++c) oneByOne.SetColumnLock(c, locked);
+    EXPECT_EQ(Dump(atOnce), Dump(oneByOne)) << locked;
+    EXPECT_EQ(Saved(atOnce), Saved(oneByOne)) << locked;
+    for (int r = 0; r <= atOnce.MaxRows(); ++r)
+      for (int c = 0; c <= atOnce.MaxCols(); ++c) EXPECT_EQ(atOnce.Lock(r, c), locked) << r << "," << c;
+  }
+}
+
 // A column's lock or colour set again, after the rows took their own from
 // a load or from cell sets since the last time, reaches every row.
 TEST(Sheet, ColumnDefaultsSetAgainReachRowsThatTookTheirOwnSince) {
