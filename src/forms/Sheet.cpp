@@ -397,12 +397,13 @@ void Sheet::UpdateSums(int row, int col) {
     auto reads = [&](const std::vector<int>& cols) { return std::find(cols.begin(), cols.end(), col) != cols.end(); };
     if (col != kAll && !reads(sum.plus) && !reads(sum.minus)) continue;
     if (!d.Inside(row, sum.result)) continue;
+    const RowTexts texts = Texts(row);
     std::int64_t total = 0;
     bool any = false;
     bool known = true;
     auto add = [&](const std::vector<int>& cols, int sign) {
       for (int c : cols) {
-        const std::string_view text = TextView(row, c);
+        const std::string_view text = texts[c];
         if (text.empty()) continue;
         any = true;
         const std::optional<std::int64_t> paise = ParsePaise(text);
@@ -416,7 +417,8 @@ void Sheet::UpdateSums(int row, int col) {
     };
     add(sum.plus, 1);
     add(sum.minus, -1);
-    SetText(row, sum.result, any && known ? FormatPaise(total) : std::string());
+    const std::string text = any && known ? FormatPaise(total) : std::string();
+    if (texts[sum.result] != text) SetText(row, sum.result, text);  // mostly it reads so already
   }
 }
 
