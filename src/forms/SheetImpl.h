@@ -270,13 +270,9 @@ inline CellProp& PropFor(RowData& row, int col) {
   auto& v = row.extra->props;
   auto it = std::lower_bound(v.begin(), v.end(), col, [](const CellProp& e, int c) { return e.col < c; });
   if (it == v.end() || it->col != col) {
-    // A row that takes cells of its own mostly takes a few (the year rules
-    // set three or four in a row): room for four at once.
-    const auto at = it - v.begin();
-    if (v.capacity() == 0) v.reserve(4);
     CellProp p;
     p.col = static_cast<std::uint16_t>(col);
-    it = v.insert(v.begin() + at, p);
+    it = v.insert(it, p);
   }
   return *it;
 }
