@@ -6,14 +6,14 @@
 # Usage: scripts/fuzz.sh [runs] [workfile-runs] [import-runs] [parse-runs] [workfile-parse-runs]
 #   runs: of the grid file reader (default 1,000,000: about a minute)
 #   workfile-runs: of the working-file open, which builds a whole window per
-#   input, about 20 runs a second (default 2,000: about two minutes)
+#   input, about 700 runs a second (default 2,000: a few seconds)
 #   import-runs: of the consolidated-file import, which also builds a whole
 #   window per input (default 1,000: under a minute)
 #   parse-runs: of the import's parser alone, no window (default 1,000,000:
 #   about a minute), over the committed seeds and the large shapes its seed
 #   maker writes into build-fuzz/seeds/import/
 #   workfile-parse-runs: of the working-file open's parser alone, no window
-#   written to (default 1,000,000), over the working-file seeds
+#   written to (default 1,000,000: about a minute), over the working-file seeds
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build >/dev/null   # installs what the build needs
