@@ -32,15 +32,23 @@ std::optional<std::int64_t> ParsePaise(std::string_view text) {
 }
 
 std::string FormatPaise(std::int64_t paise) {
-  // Worked on the magnitude as unsigned, so that the smallest value has one too.
-  const bool negative = paise < 0 && paise != 0;
+  // Worked on the magnitude as unsigned, so that the smallest value has one
+  // too; the digits are written from the last one back, into one buffer.
+  const bool negative = paise < 0;
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(paise) : static_cast<std::uint64_t>(paise);
-  std::string out = std::to_string(magnitude / 100);
-  const auto cents = static_cast<unsigned>(magnitude % 100);
-  out += '.';
-  out += static_cast<char>('0' + cents / 10);
-  out += static_cast<char>('0' + cents % 10);
-  return negative ? "-" + out : out;
+  char text[24];  // a sign, at most 18 digits of rupees, the point and two of paise
+  char* const end = text + sizeof text;
+  char* p = end;
+  *--p = static_cast<char>('0' + magnitude % 10);
+  *--p = static_cast<char>('0' + magnitude / 10 % 10);
+  *--p = '.';
+  std::uint64_t rupees = magnitude / 100;
+  do {
+    *--p = static_cast<char>('0' + rupees % 10);
+    rupees /= 10;
+  } while (rupees != 0);
+  if (negative) *--p = '-';
+  return std::string(p, end);
 }
 
 }  // namespace forms
