@@ -202,21 +202,33 @@ void Sheet::SetLock(int row, int col, bool locked) {
   if (impl_->Inside(row, col) && impl_->PutLock(row, col, locked)) SendCellsChanged(row, col, row, col);
 }
 
-void Sheet::SetLocks(const SelBlock& block, bool locked) {
+void Sheet::SetLocks(int row1, int row2, const std::vector<int>& cols, bool locked) {
   Impl& d = *impl_;
-  const int row1 = std::max(block.row1, 0), row2 = std::min(block.row2, d.maxRows);
-  const int col1 = std::max(block.col1, 0), col2 = std::min(block.col2, d.maxCols);
-  if (row1 > row2 || col1 > col2) return;
+  row1 = std::max(row1, 0);
+  row2 = std::min(row2, d.maxRows);
+  std::vector<char> chosen(std::size_t(d.maxCols) + 1, 0);
+  for (int c : cols)
+    if (d.ColInside(c)) chosen[std::size_t(c)] = 1;
+  const auto first = std::find(chosen.begin(), chosen.end(), 1);
+  if (row1 > row2 || first == chosen.end()) return;
+  const int col1 = static_cast<int>(first - chosen.begin());
+  const int col2 = static_cast<int>(chosen.rend() - std::find(chosen.rbegin(), chosen.rend(), 1)) - 1;
   std::vector<int> odd;
   for (int c = col1; c <= col2; ++c)
-    if (d.cols[std::size_t(c)].lock != locked) {
+    if (chosen[std::size_t(c)] && d.cols[std::size_t(c)].lock != locked) {
       odd.push_back(c);
       d.cols[std::size_t(c)].rowsMayOwnLock = true;
     }
   std::vector<sheet_detail::CellProp> scratch;
   bool changed = false;
-  for (int r = row1; r <= row2; ++r) changed |= d.PutLocks(r, col1, col2, locked, odd, scratch);
+  for (int r = row1; r <= row2; ++r) changed |= d.PutLocks(r, chosen, locked, odd, scratch);
   if (changed) SendCellsChanged(row1, col1, row2, col2);
+}
+
+void Sheet::SetLocks(const SelBlock& block, bool locked) {
+  std::vector<int> cols;
+  for (int c = std::max(block.col1, 0); c <= std::min(block.col2, MaxCols()); ++c) cols.push_back(c);
+  SetLocks(block.row1, block.row2, cols, locked);
 }
 
 Colour Sheet::BackColor(int row, int col) const {

@@ -159,6 +159,10 @@ class Sheet : public Control {
   // each cell would leave it, in one walk over the block's rows; observers
   // hear of one change of the whole block when a cell changed.
   void SetLocks(const SelBlock& block, bool locked);
+  // The same for the cells of rows row1..row2 in the listed columns (in any
+  // order; columns outside the grid are left out); observers hear of one
+  // change of the rows from the first listed column to the last.
+  void SetLocks(int row1, int row2, const std::vector<int>& cols, bool locked);
   Colour BackColor(int row, int col) const;
   void SetBackColor(int row, int col, Colour colour);
   // Item list of a list cell ("" for a plain cell); items separated by Tab.

@@ -277,13 +277,12 @@ inline CellProp& PropFor(RowData& row, int col) {
   return *it;
 }
 
-// Whether a cell of columns c1..c2 of the row keeps a lock of its own.
-inline bool HasLockIn(const RowData& row, int c1, int c2) {
+// Whether a cell of the chosen columns (`chosen[col]` set) keeps a lock of
+// its own.
+inline bool HasLockIn(const RowData& row, const std::vector<char>& chosen) {
   if (!row.extra) return false;
-  const auto& v = row.extra->props;
-  auto it = std::lower_bound(v.begin(), v.end(), c1, [](const CellProp& e, int c) { return e.col < c; });
-  for (; it != v.end() && it->col <= c2; ++it)
-    if (it->flags & kHasLock) return true;
+  for (const CellProp& p : row.extra->props)
+    if ((p.flags & kHasLock) && chosen[p.col]) return true;
   return false;
 }
 
@@ -410,14 +409,15 @@ struct Sheet::Impl {
     return true;
   }
 
-  // Sets the locks of cells c1..c2 of row r as PutLock on each would. `odd`
-  // lists, in order, the columns of c1..c2 whose own lock is not `v`: a cell
-  // of one of them keeps an override, every other cell of the range drops
-  // its own. `scratch` is reused from row to row. Returns whether a cell
-  // changed.
-  bool PutLocks(int r, int c1, int c2, bool v, const std::vector<int>& odd, std::vector<CellProp>& scratch) {
+  // Sets the locks of the chosen cells of row r (`chosen[col]` set, one entry
+  // per column) as PutLock on each would. `odd` lists, in order, the chosen
+  // columns whose own lock is not `v`: a cell of one of them keeps an
+  // override, every other chosen cell drops its own. `scratch` is reused from
+  // row to row. Returns whether a cell changed.
+  bool PutLocks(int r, const std::vector<char>& chosen, bool v, const std::vector<int>& odd,
+                std::vector<CellProp>& scratch) {
     RowData& row = rows[std::size_t(r)];
-    if (odd.empty() && !HasLockIn(row, c1, c2)) return false;  // every cell already takes its column's
+    if (odd.empty() && !HasLockIn(row, chosen)) return false;  // every cell already takes its column's
     const std::vector<CellProp> none;
     const std::vector<CellProp>& old = row.extra ? row.extra->props : none;
     scratch.clear();
@@ -436,7 +436,7 @@ struct Sheet::Impl {
     };
     for (const CellProp& p : old) {
       addOddBefore(p.col);
-      if (p.col < c1 || p.col > c2) {
+      if (!chosen[p.col]) {
         scratch.push_back(p);
         continue;
       }

@@ -145,14 +145,11 @@ void LockRow(forms::Sheet& grid, int row, bool locked) { grid.SetLocks({row, 1, 
 void OpenRows(frmKep& form, forms::Sheet& grid, int modeCol) {
   const int first = forms::Sheet::kFirstDataRow, last = grid.MaxRows();
   std::vector<int> closed = funColumnsLockedInEveryRow(form, grid);
-  closed.insert(std::upper_bound(closed.begin(), closed.end(), modeCol), modeCol);
-  // The blocks of columns between the closed ones.
-  int from = 1;
-  for (int c : closed) {
-    if (c > from) grid.SetLocks({first, from, last, c - 1}, false);
-    from = std::max(from, c + 1);
-  }
-  grid.SetLocks({first, from, last, grid.MaxCols()}, false);
+  closed.push_back(modeCol);
+  std::vector<int> open;
+  for (int c = 1; c <= grid.MaxCols(); ++c)
+    if (std::find(closed.begin(), closed.end(), c) == closed.end()) open.push_back(c);
+  grid.SetLocks(first, last, open, false);
   grid.SetLocks({first, modeCol, last, modeCol}, true);
 }
 

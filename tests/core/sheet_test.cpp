@@ -302,6 +302,22 @@ TEST(Sheet, LocksOfABlockAreThoseOfEachCellSetAlone) {
     EXPECT_TRUE(recorder.log.empty()) << label;
     byBlock.RemoveObserver(&recorder);
   }
+
+  // Columns listed one by one, in any order, past the grid's end too.
+  for (const bool locked : {false, true}) {
+    Sheet byList("spr", 4), byCell("spr", 4);
+    for (Sheet* s : {&byList, &byCell}) {
+      FillSample(*s);
+      s->SetLock(3, 2, true);
+      s->SetLock(5, 3, true);
+      s->SetLock(7, 1, false);
+    }
+    byList.SetLocks(3, 8, {4, 1, 3, 99}, locked);
+    for (int r = 3; r <= 8; ++r)
+      for (int col : {1, 3, 4}) byCell.SetLock(r, col, locked);
+    EXPECT_EQ(Dump(byList), Dump(byCell)) << locked;
+    EXPECT_EQ(Saved(byList), Saved(byCell)) << locked;
+  }
 }
 
 // Every column's lock set at once drops every cell's own lock, as the
