@@ -43,6 +43,7 @@ std::variant<CorrectionScan, ScanRefusal> ScanCorrection(const forms::Sheet& cha
     bool implicit;  // "Update" with a PAN other than the one filed
   };
   std::vector<Marked> marked;
+  marked.reserve(std::size_t(deductees.DataRowCount()));
   CorrectionScan scan(challans, deductees, [&](int d, const forms::Sheet::RowTexts& texts) {
     const Mode mode = ModeOf(texts[dd::DeducteeUpdateMode]);
     if (mode != Mode::PanUpdate && mode != Mode::Update && mode != Mode::Add && mode != Mode::Delete) return;
@@ -96,7 +97,9 @@ std::variant<CorrectionScan, ScanRefusal> ScanCorrection(const forms::Sheet& cha
       if (c5Group[key] < 0) {
         c5Group[key] = int(scan.c5Challans.size());
         scan.c5Challans.push_back(challanRow);
-        scan.c5Deductees.emplace_back();
+        // A challan's rows in a batch are at most all its rows: room for
+        // them at once.
+        scan.c5Deductees.emplace_back().reserve(index.DeducteeRowsOfKey(int(key)).size());
       }
       scan.c5Deductees[std::size_t(c5Group[key])].push_back({d, implicit});
     }
@@ -119,6 +122,7 @@ std::variant<CorrectionScan, ScanRefusal> ScanCorrection(const forms::Sheet& cha
       if (c3Group[key] < 0) {
         c3Group[key] = int(scan.c3.size());
         scan.c3.push_back({challanRow, {}});
+        scan.c3.back().deductees.reserve(index.DeducteeRowsOfKey(int(key)).size());
       }
       scan.c3[std::size_t(c3Group[key])].deductees.push_back(d);
     }

@@ -110,6 +110,9 @@ StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet&
   numberLimit_ = 4 * (std::max(0, challanLast - 2) + n) + 1024;
 
   keyOfChallanRow_.resize(std::size_t(std::max(0, challanLast - 2)));
+  // Mostly one key per challan row.
+  serial_.reserve(keyOfChallanRow_.size() + 1);
+  challanRow_.reserve(keyOfChallanRow_.size() + 1);
   for (int r = forms::Sheet::kFirstDataRow; r <= challanLast; ++r) {
     const int key = Add(challans.Texts(r)[col::challan::ChallanSerialNo]);
     keyOfChallanRow_[std::size_t(r - 3)] = key;
@@ -135,8 +138,9 @@ StatementIndex::StatementIndex(const forms::Sheet& challans, const forms::Sheet&
 }
 
 int StatementIndex::Find(std::string_view serial) const {
-  if (match_ == SerialMatch::Number) serial = SerialKey(serial);
-  const int number = PlainNumber(serial);
+  // A plain number is its own key, whichever way serials match.
+  int number = PlainNumber(serial);
+  if (number < 0 && match_ == SerialMatch::Number) number = PlainNumber(serial = SerialKey(serial));
   if (number >= 0 && number < numberLimit_)
     return std::size_t(number) < byNumber_.size() ? byNumber_[std::size_t(number)] : kNone;
   return FindHashed(serial, HashOf(serial));
@@ -158,8 +162,10 @@ int StatementIndex::NewKey(std::string_view serial) {
 }
 
 int StatementIndex::Add(std::string_view serial) {
-  if (match_ == SerialMatch::Number) serial = SerialKey(serial);
-  if (const int number = PlainNumber(serial); number >= 0 && number < numberLimit_) {
+  // A plain number is its own key, whichever way serials match.
+  int number = PlainNumber(serial);
+  if (number < 0 && match_ == SerialMatch::Number) number = PlainNumber(serial = SerialKey(serial));
+  if (number >= 0 && number < numberLimit_) {
     const auto n = std::size_t(number);
     if (n >= byNumber_.size()) byNumber_.resize(std::max(n + 1, 2 * byNumber_.size()), kNone);
     if (byNumber_[n] == kNone) byNumber_[n] = NewKey(serial);
