@@ -23,7 +23,7 @@ void BuildDeductee(const DeducteeForm& form, const forms::Sheet& grid, int row, 
   const DeducteeRules& rules = form.rules;
   Values& v = line.values;
   for (const FieldColumn& fc : form.columns)
-    v[std::size_t(fc.field)] = {texts[fc.column], Cell(grid, row, fc.column)};
+    v.Set(std::size_t(fc.field), {texts[fc.column], Cell(grid, row, fc.column)});
   auto text = [&](int field) -> std::string_view& { return v[std::size_t(field)].text; };
   auto has = [&](int field) { return v.Given(std::size_t(field)); };
 

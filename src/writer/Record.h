@@ -116,6 +116,12 @@ class Values {
     return Given(field) ? slot_[field] : kEmpty;
   }
   bool Given(std::size_t field) const { return given_.Has(field); }
+  // (*this)[field] = value, without first making the slot empty: for a
+  // builder that sets many fields in a row.
+  void Set(std::size_t field, const Value& value) {
+    new (&slot_[field]) Value(value);
+    given_.Add(field);
+  }
   // Fields 1..count of a line: the text of each field given a value and
   // in `open`, the empty text for every other.
   void Fill(std::string_view* line, int count, const FieldSet& open) const {
