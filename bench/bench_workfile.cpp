@@ -7,7 +7,7 @@
 // "File Opened Successfully" (checks, restore, grid loads, row locks and the
 // cell-lock pass) in a fresh window, and the open's parser alone. Beside
 // them, the same bytes written with one buffered write per file, and read back
-// whole.
+// whole, through the stream's buffer and in one sized read per file.
 //
 // Run: kep_bench --benchmark_filter=Workfile   (Release build)
 
@@ -250,11 +250,31 @@ void RawRead(benchmark::State& state, MakeStatement make) {
     }
 }
 
+// The same bytes in one sized read per file: its size asked, a buffer of
+// that size, one read.
+void SizedRead(benchmark::State& state, MakeStatement make) {
+  const bench::TempFolder folder;
+  const std::vector<std::string> files = SetFiles(SavedSet(folder, make));
+  if (files.empty()) {
+    state.SkipWithError("not saved");
+    return;
+  }
+  for (auto _ : state)
+    for (const std::string& f : files) {
+      std::ifstream in(f, std::ios::binary);
+      std::string bytes(std::filesystem::file_size(f), '\0');
+      in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      benchmark::DoNotOptimize(bytes);
+    }
+}
+
 void BM_WorkfileSave26Q(benchmark::State& s) { Save(s, Statement26Q); }
 void BM_WorkfileRawWrite26Q(benchmark::State& s) { RawWrite(s, Statement26Q); }
 void BM_WorkfileOpen26Q(benchmark::State& s) { Open(s, Statement26Q, "26Q"); }
 void BM_WorkfileRawRead26Q(benchmark::State& s) { RawRead(s, Statement26Q); }
 void BM_WorkfileParse26Q(benchmark::State& s) { Parse(s, Statement26Q, "26Q"); }
+void BM_WorkfileSizedRead26Q(benchmark::State& s) { SizedRead(s, Statement26Q); }
+void BM_WorkfileSizedRead26QMillion(benchmark::State& s) { SizedRead(s, Statement26QMillion); }
 void BM_WorkfileOpen26QMillion(benchmark::State& s) { Open(s, Statement26QMillion, "26Q"); }
 void BM_WorkfileRawRead26QMillion(benchmark::State& s) { RawRead(s, Statement26QMillion); }
 void BM_WorkfileSave24QSalaries(benchmark::State& s) { Save(s, Statement24Q); }
@@ -267,6 +287,8 @@ BENCHMARK(BM_WorkfileRawWrite26Q)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkfileOpen26Q)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WorkfileRawRead26Q)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkfileParse26Q)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkfileSizedRead26Q)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkfileSizedRead26QMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WorkfileOpen26QMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WorkfileRawRead26QMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WorkfileSave24QSalaries)->Unit(benchmark::kMillisecond);
