@@ -62,7 +62,7 @@ std::unique_ptr<Statement> MakeStatement(bool correction) {
   bench::OpenStatement(form, "24Q", "2013-2014", "Q4");
   if (correction) {
     form.txtRevisedRet.SetText("Yes");
-    form.state.gblnConsImported = true;
+    form.state.statement.gblnConsImported = true;
   }
 
   const char* statuses[] = {"M", "P", "O", "U"};

@@ -30,9 +30,9 @@ std::unique_ptr<Statement> MakeStatement(bool correction) {
   kep::frmKep& form = s->form;
   bench::OpenStatement(form, "26Q", "2013-2014");
   if (correction) {
-    form.state.gblnCorrectionChosen = true;
-    form.state.gintStatementMode = 2;
-    form.state.gblnConsImported = true;
+    form.state.statement.gblnCorrectionChosen = true;
+    form.state.statement.gintStatementMode = 2;
+    form.state.statement.gblnConsImported = true;
     form.txtRevisedRet.SetText("Yes");
   }
   bench::AnswerAddRows(s->desktop, "20000");

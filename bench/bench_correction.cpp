@@ -40,9 +40,9 @@ std::unique_ptr<Statement> MakeCorrection(const char* formNo) {
   auto s = std::make_unique<Statement>();
   kep::frmKep& form = s->form;
   bench::OpenStatement(form, formNo, "2013-2014");
-  form.state.gblnCorrectionChosen = true;
-  form.state.gintStatementMode = 2;
-  form.state.gblnConsImported = true;
+  form.state.statement.gblnCorrectionChosen = true;
+  form.state.statement.gintStatementMode = 2;
+  form.state.statement.gblnConsImported = true;
   form.txtRevisedRet.SetText("Yes");
   return s;
 }

@@ -35,7 +35,7 @@ void BM_CreateChecksAndWrite(benchmark::State& state) {
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
-    st->form.state.gdblLineNo = st->form.state.gdblBatchNo = 0;
+    st->form.state.upload.gdblLineNo = st->form.state.upload.gdblBatchNo = 0;
     if (!kep::basValidateFile::funValidateStatement(st->form)) state.SkipWithError("refused");
     if (!kep::basCreateFile::funCreateStatementFile(st->form, base)) state.SkipWithError("not written");
   }

@@ -48,9 +48,9 @@ std::unique_ptr<Statement> MakeStatement(bool correction) {
   kep::frmKep& form = s->form;
   bench::OpenStatement(form, "26Q", "2013-2014");
   if (correction) {
-    form.state.gblnCorrectionChosen = true;
-    form.state.gintStatementMode = 2;
-    form.state.gblnConsImported = true;
+    form.state.statement.gblnCorrectionChosen = true;
+    form.state.statement.gintStatementMode = 2;
+    form.state.statement.gblnConsImported = true;
     form.txtRevisedRet.SetText("Yes");
   }
 
@@ -90,7 +90,7 @@ std::unique_ptr<Statement> MakeStatement(bool correction) {
   }
   deductees.SetRedraw(true);
   // The imported rows end where the user's added rows begin.
-  if (correction) form.state.gdblAnnexRows = forms::Sheet::kNumberRow + imported;
+  if (correction) form.state.statement.gdblAnnexRows = forms::Sheet::kNumberRow + imported;
   form.tabKep.SetTab(kep::tabs::Annexure1);
   if (form.tabKep.Tab() != kep::tabs::Annexure1) return nullptr;
   // The row under test: column 1 open, as an added row's is.

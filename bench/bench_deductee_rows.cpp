@@ -32,9 +32,9 @@ std::unique_ptr<Statement> MakeStatement(bool correction) {
   kep::frmKep& form = s->form;
   bench::OpenStatement(form, "27Q", "2013-2014");
   if (correction) {
-    form.state.gblnCorrectionChosen = true;
-    form.state.gintStatementMode = 2;
-    form.state.gblnConsImported = true;
+    form.state.statement.gblnCorrectionChosen = true;
+    form.state.statement.gintStatementMode = 2;
+    form.state.statement.gblnConsImported = true;
     form.txtRevisedRet.SetText("Yes");
   }
   form.sprChallan.SetMaxRows(3);

@@ -321,12 +321,12 @@ void CorrectionBench(benchmark::State& state, const std::string& correction, con
     kep::app::ImportConsolidatedFile(w->form, *kep::import::ImportFile::Load(base));
     const double before = bench::ProcMB("VmRSS:");
     bench::ResetPeak();
-    const double files = w->form.state.gdblImportedFiles;
+    const double files = w->form.state.imported.gdblImportedFiles;
     state.ResumeTiming();
     kep::app::ImportConsolidatedFile(w->form, *kep::import::ImportFile::Load(path));
     state.PauseTiming();
     peak = bench::ProcMB("VmHWM:") - before;
-    if (w->form.state.gdblImportedFiles != files + 1) {
+    if (w->form.state.imported.gdblImportedFiles != files + 1) {
       state.SkipWithError("correction not imported");
       break;
     }

@@ -178,7 +178,7 @@ void Open(benchmark::State& state, MakeStatement make, const char* formNo) {
     state.ResumeTiming();
     w->form.cmdOpen.Press();
     state.PauseTiming();
-    if (!w->form.state.gblnDataLoaded) {
+    if (!w->form.state.statement.gblnDataLoaded) {
       state.SkipWithError("not opened");
       break;
     }

@@ -37,7 +37,7 @@ void BM_WriterRegular24Q(benchmark::State& state) {
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
-    st->form.state.gdblLineNo = st->form.state.gdblBatchNo = 0;
+    st->form.state.upload.gdblLineNo = st->form.state.upload.gdblBatchNo = 0;
     st->form.state.gdblChallanBlankRows = st->form.state.gdblSalaryBlankRows = 0;
     if (!kep::basCreateFile::funCreateStatementFile(st->form, base)) state.SkipWithError("not written");
   }
@@ -82,7 +82,7 @@ void BM_WriterCorrection24Q(benchmark::State& state) {
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
-    form.state.gdblLineNo = form.state.gdblBatchNo = 0;
+    form.state.upload.gdblLineNo = form.state.upload.gdblBatchNo = 0;
     if (!kep::basCreateFile::funCreateStatementFile(form, base)) state.SkipWithError("not written");
   }
   state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;

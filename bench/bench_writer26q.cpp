@@ -113,7 +113,7 @@ void Write(benchmark::State& state, Statement& st) {
   const double before = bench::ProcMB("VmRSS:");
   bench::ResetPeak();
   for (auto _ : state) {
-    st.form.state.gdblLineNo = st.form.state.gdblBatchNo = 0;
+    st.form.state.upload.gdblLineNo = st.form.state.upload.gdblBatchNo = 0;
     st.form.state.gdblChallanBlankRows = 0;
     if (!kep::basCreateFile::funCreateStatementFile(st.form, base)) state.SkipWithError("not written");
   }

@@ -242,7 +242,7 @@ void BM_MillionOpen(benchmark::State& state) {
   bench::OpenStatement(w->form, "26Q", "Select");
   Measure(state, w->desktop, [&] {
     w->form.cmdOpen.Press();
-    return w->form.state.gblnDataLoaded && w->form.sprAnnexure26Q.DataRowCount() == kDeductees;
+    return w->form.state.statement.gblnDataLoaded && w->form.sprAnnexure26Q.DataRowCount() == kDeductees;
   });
 }
 
@@ -309,7 +309,7 @@ void BM_MillionOpenImportedCorrection(benchmark::State& state) {
   w->desktop.path = path;
   Measure(state, w->desktop, [&] {
     w->form.cmdOpentab.Press();
-    return w->form.state.gblnDataLoaded && w->form.sprAnnexure26Q.DataRowCount() == kDeductees;
+    return w->form.state.statement.gblnDataLoaded && w->form.sprAnnexure26Q.DataRowCount() == kDeductees;
   });
 }
 

@@ -35,10 +35,11 @@ void ShowRefusal(frmKep& form, const import::Refusal& refusal) {
 
 std::string ClosingNotice(const KepState& s) {
   std::string notice = "File Imported successfully";
-  if (s.gblnUnmatchedChallan)
+  if (s.imported.gblnUnmatchedChallan)
     notice += "\r\nStatement contains unmatched Challan. The same has been highlighted in red color.";
-  if (s.gblnInvalidPAN) notice += "\r\nStatement contains invalid PANs. The same has been highlighted in red color.";
-  if (s.gblnOverbookedChallan)
+  if (s.imported.gblnInvalidPAN)
+    notice += "\r\nStatement contains invalid PANs. The same has been highlighted in red color.";
+  if (s.imported.gblnOverbookedChallan)
     notice += "\r\nStatement contains overbooked Challan. The same has been highlighted in blue color.";
   return notice;
 }
@@ -54,8 +55,8 @@ void ShowCorrection(frmKep& form) {
   KepState& s = form.state;
   form.tabKep.SetTab(tabs::Particulars);
   form.tabKep.SetTabVisible(tabs::Start, false);
-  s.gblnDataLoaded = true;
-  if (s.gintStatementMode == 2) {
+  s.statement.gblnDataLoaded = true;
+  if (s.statement.gintStatementMode == 2) {
     form.cboRegSmt.SetListIndex(0);
     form.cboRegSmt.SetEnabled(false);
     form.cboRegSmt.SetBackColor(forms::colours::ReadOnlyField);
@@ -69,7 +70,7 @@ void ShowCorrection(frmKep& form) {
     c->SetVisible(true);
   prcShowTabs(form);
   form.Label19.SetVisible(true);
-  if (s.gstrImportDedType == "O" || s.gstrImportDedType == "C") form.cboUpdateDet.SetListIndex(1);
+  if (s.imported.gstrImportDedType == "O" || s.imported.gstrImportDedType == "C") form.cboUpdateDet.SetListIndex(1);
   gf::prcShowFromStart(form);
 }
 
@@ -107,7 +108,7 @@ void cmdImport_Click(frmKep& form) {
       return;
     }
     const import::ParseResult parsed =
-        import::ParseStatementFile(*file, import::ContextOf(form, s.gblnConsImported, true));
+        import::ParseStatementFile(*file, import::ContextOf(form, s.statement.gblnConsImported, true));
     if (parsed.refusal) {
       ShowRefusal(form, *parsed.refusal);
       return;
@@ -116,7 +117,7 @@ void cmdImport_Click(frmKep& form) {
     EmptyEveryGrid(form);
     prcShowTabs(form);
     if (!gf::funApplyStatement(form, *file, *parsed.statement)) return;
-    s.gdblImportedFiles += 1;
+    s.imported.gdblImportedFiles += 1;
     ShowMessage(form, "File Imported successfully", MsgIcon::Information);
     form.tabKep.SetTab(tabs::Particulars);
     gf::prcShowFromStart(form);
@@ -141,14 +142,14 @@ void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file) {
     return;
   }
   gf::prcTakeCheckedValues(form, *parsed.values);
-  const bool wasConsImported = s.gblnConsImported;
-  s.gblnConsImported = true;
-  s.gblnUnmatchedChallan = false;
-  s.gblnInvalidPAN = false;
-  s.gblnOverbookedChallan = false;
+  const bool wasConsImported = s.statement.gblnConsImported;
+  s.statement.gblnConsImported = true;
+  s.imported.gblnUnmatchedChallan = false;
+  s.imported.gblnInvalidPAN = false;
+  s.imported.gblnOverbookedChallan = false;
   if (!ShowConfirmationBox(form, parsed.values->asOnText.value_or(""))) return;
   if (parsed.refusal) {
-    s.gblnConsImported = wasConsImported;
+    s.statement.gblnConsImported = wasConsImported;
     ShowRefusal(form, *parsed.refusal);
     return;
   }
@@ -156,9 +157,9 @@ void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file) {
   if (emptied) EmptyEveryGrid(form);
   prcShowTabs(form);
   if (!gf::funApplyStatement(form, file, *parsed.statement)) return;
-  s.gdblImportedFiles += 1;
+  s.imported.gdblImportedFiles += 1;
   // Create File proposes the file just imported as the consolidated file.
-  s.gstrSelectedConsPath = file.Path();
+  s.files.gstrSelectedConsPath = file.Path();
   ShowMessage(form, ClosingNotice(s), MsgIcon::Information);
   ShowCorrection(form);
 }

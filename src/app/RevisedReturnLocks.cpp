@@ -64,7 +64,7 @@ void ApplyRegularLocks(frmKep& form) {
 }
 
 void ApplyCorrectionLocks(frmKep& form) {
-  if (form.state.gblnOldFormat) {
+  if (form.state.statement.gblnOldFormat) {
     basGlobalFunctions::prcUnlockDeductorFields(form);
   } else {
     basGlobalFunctions::prcLockDeductorFields(form);
@@ -74,7 +74,7 @@ void ApplyCorrectionLocks(frmKep& form) {
   LockDataColumn(form.sprChallan, kUpdateModeCol, false);
   for (Sheet* grid : {&form.sprAnnexure24Q, &form.sprAnnexure26Q, &form.sprAnnexure27Q, &form.sprAnnexure27EQ}) {
     // An opened working file brought its own locks; only the mode column opens.
-    if (!form.state.gblnStatementOpened) LockDataCells(*grid, true);
+    if (!form.state.statement.gblnStatementOpened) LockDataCells(*grid, true);
     LockDataColumn(*grid, kUpdateModeCol, false);
   }
   LockDataCells(form.sprSalary, true);

@@ -36,7 +36,7 @@ SaveResult Save(frmKep& form) {
   KepState& s = form.state;
   try {
     // The name of the statement as last opened or saved is proposed.
-    std::string path = s.gstrStatementPath;
+    std::string path = s.files.gstrStatementPath;
     if (!gf::funShowSaveDialog(form, form.CDlgfileImport, path)) {
       ShowMessage(form, "Path not found", forms::MsgIcon::Information);
       return SaveResult::Failed;
@@ -46,7 +46,7 @@ SaveResult Save(frmKep& form) {
       ShowMessage(form, "File Not saved properly", forms::MsgIcon::Critical);
       return SaveResult::Failed;
     }
-    s.gstrStatementPath = path;
+    s.files.gstrStatementPath = path;
     return SaveResult::Saved;
   } catch (const std::exception& e) {
     ShowTrap(form, e);
@@ -55,7 +55,7 @@ SaveResult Save(frmKep& form) {
 }
 
 // The command answers through the state: its callers press its button.
-void cmdSave_Click(frmKep& form) { form.state.saveResult = Save(form); }
+void cmdSave_Click(frmKep& form) { form.state.files.saveResult = Save(form); }
 
 // A statement with data is saved or dropped first; the user then opens on the
 // empty statement. False when the command ends here.
@@ -87,8 +87,8 @@ void ShowOpenedStatement(frmKep& form, const std::string& path) {
   if (form.cboform.Text() == "26Q") form.sprAnnexure26Q.SetColWidth(kDateOfDeduction26Q, kDateOfDeductionWidth);
   gf::prcShowFromStart(form);
   ShowMessage(form, "File Opened Successfully", forms::MsgIcon::Information);
-  form.state.gblnDataLoaded = true;
-  form.state.gstrStatementPath = path;
+  form.state.statement.gblnDataLoaded = true;
+  form.state.files.gstrStatementPath = path;
 }
 
 void cmdOpen_Click(frmKep& form) {

@@ -32,9 +32,9 @@ void OnRegularChosen(frmKep& form) {
       form.cmdok.SetVisible(true);
       form.cmdOpentab.SetVisible(false);
       form.cmdImpCons.SetVisible(false);
-      form.state.gblnCorrectionChosen = false;
+      form.state.statement.gblnCorrectionChosen = false;
     }
-    form.state.gintStatementMode = 0;
+    form.state.statement.gintStatementMode = 0;
     // A regular statement has no deductor details to update.
     forms::ComboBox& update = form.cboUpdateDet;
     update.SetEnabled(false);
@@ -62,9 +62,9 @@ void OnCorrectionChosen(frmKep& form) {
       form.cmdok.SetVisible(false);
       form.cmdOpentab.SetVisible(true);
       form.cmdImpCons.SetVisible(true);
-      s.gblnCorrectionChosen = true;
+      s.statement.gblnCorrectionChosen = true;
     }
-    s.gintStatementMode = 2;
+    s.statement.gintStatementMode = 2;
     forms::ComboBox& update = form.cboUpdateDet;
     update.SetLocked(true);
     update.SetEnabled(true);
@@ -88,18 +88,18 @@ void OnContinue(frmKep& form) {
     form.tabKep.SetTab(tabs::Particulars);
     form.tabKep.SetTabVisible(tabs::Start, false);
     form.Label19.SetVisible(true);
-    s.gblnFinYearSet = true;
-    if (!s.gblnCorrectionChosen) {
+    s.statement.gblnFinYearSet = true;
+    if (!s.statement.gblnCorrectionChosen) {
       gf::prcResetImportedRowCounts(form);
       gf::prcEnablePeriodControls(form);
       gf::prcWhitePeriodControls(form);
     }
     for (forms::CommandButton* b : {&form.cmdSave, &form.cmdOpen, &form.cmdCreate, &form.cmdPrint})
       b->SetVisible(true);
-    s.gstrConsFileRef.clear();
+    s.statement.gstrConsFileRef.clear();
     form.VScroll1.SetVisible(true);
     gf::prcShowFromStart(form);
-    s.gintStatementMode = 1;
+    s.statement.gintStatementMode = 1;
     form.txtYr.SetFocus();
   } catch (const std::exception& e) {
     ShowTrap(form, e);
@@ -112,7 +112,7 @@ void OnContinue(frmKep& form) {
 void OnOpenSavedCorrection(frmKep& form) {
   try {
     form.cmdOpen.Press();
-    if (form.state.gintStatementMode != 2) return;
+    if (form.state.statement.gintStatementMode != 2) return;
     form.cboRegSmt.SetListIndex(0);
     form.cboRegSmt.SetEnabled(false);
     form.cboRegSmt.SetBackColor(forms::colours::ReadOnlyField);

@@ -70,7 +70,7 @@ void Form_Load(frmKep& form) {
   KepState& s = form.state;
   try {
     form.tabKep.SetTab(tabs::Start);
-    s.gblnConsImported = false;
+    s.statement.gblnConsImported = false;
     for (forms::Control* c : std::initializer_list<forms::Control*>{&form.cmdSave, &form.cmdOpen, &form.cmdCreate,
                                                                     &form.cmdPrint, &form.Label19})
       c->SetVisible(false);
@@ -88,14 +88,14 @@ void Form_Load(frmKep& form) {
     form.txtRevisedRet.SetText("No");
     SetFirstGridLists(form);
     gf::prcLockGridCells(form);
-    s.gdblLineNo = 0;
-    s.gdblBatchNo = 0;
+    s.upload.gdblLineNo = 0;
+    s.upload.gdblBatchNo = 0;
     for (const char* formNo : {"Select", "24Q", "26Q", "27Q", "27EQ"}) form.cboform.AddItem(formNo);
     form.cboform.SetListIndex(0);
     gf::prcDisableModeOptions(form);
     gf::prcInitHigherRateColumns(form);
     gf::prcInitChallanLockColumns(form);
-    s.gblnDataLoaded = false;
+    s.statement.gblnDataLoaded = false;
     form.lblFlashMsg.SetCaption(kFlashText);
     gf::prcSetToolTips2013(form);
   } catch (const std::exception& e) {

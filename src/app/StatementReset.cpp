@@ -73,12 +73,12 @@ void ReturnUnasked(frmKep& form) {
   ShowStartTabOnly(form);
   metLoadDeductorLists(form);
   form.tabKep.SetTab(tabs::Start);
-  s.gintStatementMode = 0;
-  s.gdblAnnexRows = 0;
-  s.gstrFinYear.clear();
-  s.gstrSection26Q.clear();
-  s.gblnDataLoaded = false;
-  s.gstrStatementPath.clear();
+  s.statement.gintStatementMode = 0;
+  s.statement.gdblAnnexRows = 0;
+  s.statement.gstrFinYear.clear();
+  s.grids.gstrSection26Q.clear();
+  s.statement.gblnDataLoaded = false;
+  s.files.gstrStatementPath.clear();
   gf::prcShowFromStart(form);
 }
 
@@ -93,11 +93,11 @@ void DiscardConfirmed(frmKep& form) {
   gf::prcShowCorrectionOption(form);
   form.txtRevisedRet.SetText("No");
   ShowStartScreenOnly(form);
-  s.gintStatementMode = 0;
-  s.gdblAnnexRows = 0;
-  s.gstrLastDedType.clear();
+  s.statement.gintStatementMode = 0;
+  s.statement.gdblAnnexRows = 0;
+  s.statement.gstrLastDedType.clear();
   metLoadDeductorLists(form);
-  s.gblnDataLoaded = false;
+  s.statement.gblnDataLoaded = false;
   gf::prcShowFromStart(form);
 }
 

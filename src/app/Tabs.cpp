@@ -95,7 +95,7 @@ void SetUpChallanTab(frmKep& form) {
   }
   namespace c = col::challan;
   const int startYear = model::ChosenStartYear(form);
-  const bool keepCells = form.state.gblnConsImported;
+  const bool keepCells = form.state.statement.gblnConsImported;
   forms::Sheet& grid = form.sprChallan;
   model::RedrawOff quiet(grid);
   for (int r = forms::Sheet::kFirstDataRow; r <= grid.MaxRows(); ++r) {
@@ -151,7 +151,7 @@ bool RefillDeducteeRows(frmKep& form) {
   forms::Sheet& grid = *form.AnnexureOf(form.cboform.Text());
   const DeducteeRowRoutines routines = RoutinesFor(*kind);
   const int startYear = model::ChosenStartYear(form);
-  const bool keepCells = form.state.gblnConsImported;
+  const bool keepCells = form.state.statement.gblnConsImported;
 
   model::RedrawOff quiet(grid);
   for (int r = forms::Sheet::kFirstDataRow; r <= grid.MaxRows(); ++r) {
@@ -217,7 +217,7 @@ void SetUpAnnexure2Tab(frmKep& form) {
   const int startYear = model::ChosenStartYear(form);
   forms::Sheet& grid = form.sprSalary;
   grid.SetText(forms::Sheet::kHeadingRow, s::Deduction80CCE, Heading80CCE(startYear));
-  if (!form.state.gblnConsImported) {
+  if (!form.state.statement.gblnConsImported) {
     model::RedrawOff quiet(grid);
     for (int r = forms::Sheet::kFirstDataRow; r <= grid.MaxRows(); ++r) {
       grid.SetRow(r);
@@ -252,7 +252,7 @@ void tabKep_Click(frmKep& form) {
 // item. One list serves the whole column.
 void cmdNext1_Click(frmKep& form) {
   try {
-    std::vector<std::string>& serials = form.state.gstrChallanNos;
+    std::vector<std::string>& serials = form.state.grids.gstrChallanNos;
     serials.clear();
     const forms::Sheet& challans = form.sprChallan;
     serials.reserve(static_cast<std::size_t>(std::max(challans.DataRowCount(), 0)));

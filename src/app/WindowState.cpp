@@ -69,16 +69,16 @@ void prcWhitePeriodControls(frmKep& form) {
 
 void prcResetImportCounts(frmKep& form) {
   Guarded(form, [&] {
-    form.state.gdblImportedFiles = 0;
+    form.state.imported.gdblImportedFiles = 0;
     prcResetImportedRowCounts(form);
   });
 }
 
 void prcResetImportedRowCounts(frmKep& form) {
   Guarded(form, [&] {
-    form.state.gdblImportedChallans = 0;
-    form.state.gdblImportedDeductees = 0;
-    form.state.gdblImportedSalaries = 0;
+    form.state.imported.gdblImportedChallans = 0;
+    form.state.imported.gdblImportedDeductees = 0;
+    form.state.imported.gdblImportedSalaries = 0;
   });
 }
 
@@ -101,13 +101,13 @@ void prcClearReceiptNumbers(frmKep& form) {
     KepState& s = form.state;
     form.txtRcptNo.SetText("");
     form.txtPreRcptNo.SetText("");
-    s.gblnConsImported = false;
-    s.gblnStatementOpened = false;
-    s.gblnOldFormat = false;
+    s.statement.gblnConsImported = false;
+    s.statement.gblnStatementOpened = false;
+    s.statement.gblnOldFormat = false;
     form.sprSalary.SetText(forms::Sheet::kNoteRow, kStoredLastGrossIncomeCol, "");
     form.sprSalary.SetText(forms::Sheet::kNoteRow, kStoredSalaryBaseCol, "");
     form.sprChallan.SetText(forms::Sheet::kNoteRow, kStoredDeducteeBaseCol, "");
-    s.gblnFinYearBefore2010 = false;
+    s.statement.gblnFinYearBefore2010 = false;
   });
 }
 
@@ -176,7 +176,7 @@ bool prcClearStatement(frmKep& form) {
                                &f.sprAnnexure27EQ, &f.sprSalary})
       grid->ClearDataRows();
     // Save proposes no name for the next statement.
-    f.state.gstrStatementPath.clear();
+    f.state.files.gstrStatementPath.clear();
     return true;
   } catch (const std::exception& e) {
     ShowTrap(form, e);

@@ -49,8 +49,8 @@ frmRRNo::frmRRNo(frmKep& owner) : forms::Form("frmRRNo", owner.desktop()), owner
   // Stores the number in the receipt-number boxes of the main window.
   auto store = [this] {
     KepState& s = owner_.state;
-    if (s.gdblImportedFiles == 1) s.gstrOrgRRNo = forms::Trim(txtRRNo.Text());
-    s.gstrPrevRRNo = s.gdblImportedFiles == 1 ? s.gstrOrgRRNo : txtRRNo.Text();
+    if (s.imported.gdblImportedFiles == 1) s.gstrOrgRRNo = forms::Trim(txtRRNo.Text());
+    s.gstrPrevRRNo = s.imported.gdblImportedFiles == 1 ? s.gstrOrgRRNo : txtRRNo.Text();
     owner_.txtRcptNo.SetText(s.gstrOrgRRNo);
     owner_.txtPreRcptNo.SetText(s.gstrPrevRRNo);
   };

@@ -49,9 +49,9 @@ std::vector<std::string> LaunchValidationTool(frmKep& form, const SelectedPaths&
   const CreateDisabled disabled(form.cmdCreate);
   const BusyPointer pointer(form.desktop());
   const KepState& s = form.state;
-  const create::ValidationTool tool = create::ToolForYear(s.gstrFinYear);
+  const create::ValidationTool tool = create::ToolForYear(s.statement.gstrFinYear);
   const std::vector<std::string> arguments = create::ToolArguments(
-      tool, paths.outputBase, paths.wexPath, s.gblnConsImported ? &paths.consPath : nullptr);
+      tool, paths.outputBase, paths.wexPath, s.statement.gblnConsImported ? &paths.consPath : nullptr);
   const std::string unrecorded = create::WriteBatchFile(form.desktop(), create::BatchLine(tool, arguments), written);
   const std::string problem = create::StartValidationTool(form.desktop(), tool, arguments);
   return {problem, unrecorded};
@@ -61,12 +61,12 @@ void cmdCreate_Click(frmKep& form) {
   KepState& s = form.state;
   std::string written;
   try {
-    s.gdblLineNo = 0;
-    s.gdblBatchNo = 0;
+    s.upload.gdblLineNo = 0;
+    s.upload.gdblBatchNo = 0;
     prcHideColumn(form, kRemarkCol, forms::Sheet::kNumberRow, kLastRenumberedCol);
     if (!basValidateFile::funValidateStatement(form)) return;
 
-    const std::optional<SelectedPaths> paths = ShowSelectFileDialog(form, s.gintStatementMode != 1);
+    const std::optional<SelectedPaths> paths = ShowSelectFileDialog(form, s.statement.gintStatementMode != 1);
     if (!paths || paths->outputBase.empty()) return;
     if (!basCreateFile::funCreateStatementFile(form, paths->outputBase)) return;
 

@@ -95,7 +95,7 @@ class DeducteeCheck {
   // 26Q, 27Q, 27EQ) or, in a Form 24Q correction from a consolidated file,
   // when it is deleted or unchanged.
   bool SectionExempt(std::string_view mode) const {
-    if (formNo_ == "24Q") return form_.state.gblnConsImported && (mode.empty() || mode == "Delete");
+    if (formNo_ == "24Q") return form_.state.statement.gblnConsImported && (mode.empty() || mode == "Delete");
     return mode == "Delete";
   }
 
@@ -138,7 +138,7 @@ bool funValidateDeductees(frmKep& form) {
         return false;
       }
     }
-    if (form.state.gintStatementMode == 1 && !funCheckDeducteeSerials(form, *grid)) return false;
+    if (form.state.statement.gintStatementMode == 1 && !funCheckDeducteeSerials(form, *grid)) return false;
     return true;
   } catch (const std::exception& e) {
     ShowTrap(form, e);

@@ -56,10 +56,10 @@ frmSelectFile::frmSelectFile(frmKep& owner)
 // last imported: a regular statement has no consolidated file.
 void frmSelectFile::ProposeRememberedPaths() {
   const KepState& s = owner_.state;
-  rememberedBase_ = s.gstrSelectedOutputBase;
+  rememberedBase_ = s.files.gstrSelectedOutputBase;
   if (!rememberedBase_.empty()) txtUploadPath.SetText(rememberedBase_ + ".txt");
-  txtSelectWex.SetText(s.gstrSelectedWexPath);
-  if (cmdConsoFile.Enabled()) txtConsoFile.SetText(s.gstrSelectedConsPath);
+  txtSelectWex.SetText(s.files.gstrSelectedWexPath);
+  if (cmdConsoFile.Enabled()) txtConsoFile.SetText(s.files.gstrSelectedConsPath);
 }
 
 // A cancelled dialog, or No to the overwrite question, keeps the choice made
@@ -91,7 +91,7 @@ void frmSelectFile::BrowseConsolidated() {
 }
 
 void frmSelectFile::Validate() {
-  if (txtConsoFile.Text().empty() && owner_.state.gblnConsImported) {
+  if (txtConsoFile.Text().empty() && owner_.state.statement.gblnConsImported) {
     owner_.desktop().MsgBox("Please select consolidated file", forms::MsgButtons::OkOnly,
                             forms::MsgIcon::Information, kTitle38);
     return;
@@ -115,9 +115,9 @@ void frmSelectFile::Validate() {
   }
   result_ = SelectedPaths{outputBase_, txtSelectWex.Text(), txtConsoFile.Text()};
   KepState& s = owner_.state;
-  s.gstrSelectedOutputBase = outputBase_;
-  s.gstrSelectedWexPath = txtSelectWex.Text();
-  if (!txtConsoFile.Text().empty()) s.gstrSelectedConsPath = txtConsoFile.Text();
+  s.files.gstrSelectedOutputBase = outputBase_;
+  s.files.gstrSelectedWexPath = txtSelectWex.Text();
+  if (!txtConsoFile.Text().empty()) s.files.gstrSelectedConsPath = txtConsoFile.Text();
   Unload();
 }
 
@@ -155,12 +155,12 @@ bool funGetSaveFileName(frmKep& form, forms::CommonDialog& dialog, std::string& 
     dialog.Flags = forms::dialogflags::HideReadOnly;
     dialog.Filter = FileFilter(FileKind::UploadFile);
     dialog.FilterIndex = 1;
-    const char* kind = s.gintStatementMode == 1 ? "R" : s.gintStatementMode == 2 ? "C" : nullptr;
-    if (kind) s.gstrDefaultFileName = form.txtFormNo.Text() + kind + form.cboQuarter.Text();
-    dialog.FileName = s.gstrDefaultFileName;
+    const char* kind = s.statement.gintStatementMode == 1 ? "R" : s.statement.gintStatementMode == 2 ? "C" : nullptr;
+    if (kind) s.files.gstrDefaultFileName = form.txtFormNo.Text() + kind + form.cboQuarter.Text();
+    dialog.FileName = s.files.gstrDefaultFileName;
     // In the folder of the file last written, else the folder last used.
-    const std::string written = FolderOf(s.gstrSelectedOutputBase);
-    dialog.InitDir = written.empty() ? s.gstrLastFolder : written;
+    const std::string written = FolderOf(s.files.gstrSelectedOutputBase);
+    dialog.InitDir = written.empty() ? s.files.gstrLastFolder : written;
     dialog.ShowSave();
     path = WithoutUploadExtension(dialog.FileName);
     RememberFolder(form, path);
@@ -196,7 +196,7 @@ std::string ShowInputDialog(frmKep& form, forms::CommonDialog& dialog, FileKind 
   dialog.Filter = FileFilter(kind);
   dialog.FilterIndex = 1;
   dialog.FileName = fileName;
-  dialog.InitDir = form.state.gstrLastFolder;
+  dialog.InitDir = form.state.files.gstrLastFolder;
   dialog.ShowOpen();
   RememberFolder(form, dialog.FileName);
   return dialog.FileName;

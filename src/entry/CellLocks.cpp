@@ -97,7 +97,7 @@ DeducteeGrid DeducteeGridOf(frmKep& form) {
 // that is not there.
 class CellLockPass {
  public:
-  explicit CellLockPass(frmKep& form) : form_(form), cons_(form.state.gblnConsImported) {
+  explicit CellLockPass(frmKep& form) : form_(form), cons_(form.state.statement.gblnConsImported) {
     year_ = model::ChosenStartYear(form);
     // The before-2010 test, and "no year" as the remark column reads it.
     remarkClosed_ = (year_ > 0 && year_ < 2010) || !model::YearChosen(form);

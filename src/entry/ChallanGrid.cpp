@@ -35,7 +35,7 @@ bool IsAddOrUpdate(std::string_view mode) { return mode == "Add" || mode == "Upd
 // being updated gets its status's columns locked, a row marked "Add" or
 // "Update" otherwise gets them opened (an unmarked row keeps its locks).
 void ApplyBookedChallanLock(frmKep& form, int row) {
-  if (!form.state.gblnConsImported) return;
+  if (!form.state.statement.gblnConsImported) return;
   Sheet& grid = form.sprChallan;
   const bool locked = gf::funIsBookedChallanUpdate(form, grid.TextView(row, c::BookingStatus), row, grid);
   gf::prcLockBookedChallanColumns(form, locked, row);
@@ -53,7 +53,7 @@ void ApplyModeRules(frmKep& form, int row) {
   LockRow(grid, row, false);
   // An "Update" that no list pick brought (typed, or left from an earlier
   // pick) is chosen again from the list.
-  if (form.state.gintChallanUpdateCount < 1 && mode == "Update" && form.state.gblnCorrectionChosen)
+  if (form.state.grids.gintChallanUpdateCount < 1 && mode == "Update" && form.state.statement.gblnCorrectionChosen)
     grid.SetComboIndex(row, c::ChallanUpdateMode, 0);
   if (!IsAddOrUpdate(mode)) return;
   for (int col : {c::LastTotalTaxDeposited, c::TotalTaxDeposited, c::LastBsrCode, c::LastDateOfDeposit,
@@ -88,10 +88,11 @@ void ApplyMinorHeadRule(frmKep& form, int row) {
 // it; every other row keeps the list of its own challan.
 void ApplySectionChange(frmKep& form, int row) {
   Sheet& challans = form.sprChallan;
-  form.state.gstrSection26Q = challans.Text(row, c::ChallanSectionCode);
+  form.state.grids.gstrSection26Q = challans.Text(row, c::ChallanSectionCode);
   if (form.cboFinYr.ListIndex() <= 0) return;
   const std::string formNo = form.cboform.Text();
-  const std::optional<std::string> list = SectionReasonList(formNo, model::ChosenStartYear(form), form.state.gstrSection26Q);
+  const std::optional<std::string> list =
+      SectionReasonList(formNo, model::ChosenStartYear(form), form.state.grids.gstrSection26Q);
   Sheet* deductees = form.AnnexureOf(formNo);
   if (!list || !deductees) return;
   constexpr int kReason = col::deductee::ReasonCode;
@@ -124,7 +125,7 @@ void sprChallan_Change(frmKep& form, int col, int row) {
   try {
     const bool dataRow = form.sprChallan.IsDataRow(row);
     if (dataRow && IsCorrection(form) && col == c::ChallanUpdateMode) ApplyModeRules(form, row);
-    form.state.gintChallanUpdateCount = 0;
+    form.state.grids.gintChallanUpdateCount = 0;
     if (dataRow) ApplyBookedChallanLock(form, row);
     ApplyMinorHeadRule(form, row);
   } catch (const std::exception& e) {
@@ -137,8 +138,8 @@ void sprChallan_ComboSelChange(frmKep& form, int col, int row, LockPass pass) {
     Sheet& grid = form.sprChallan;
     const bool dataRow = grid.IsDataRow(row);
     if (dataRow && col == c::ChallanUpdateMode) {
-      if (grid.TextView(row, c::ChallanUpdateMode) == "Update" && form.state.gblnCorrectionChosen) {
-        ++form.state.gintChallanUpdateCount;
+      if (grid.TextView(row, c::ChallanUpdateMode) == "Update" && form.state.statement.gblnCorrectionChosen) {
+        ++form.state.grids.gintChallanUpdateCount;
         grid.SetComboIndex(row, c::ChallanUpdateMode, 0);
       }
       if (IsCorrection(form)) LockRow(grid, row, grid.TextView(row, c::ChallanUpdateMode).empty());
@@ -153,11 +154,12 @@ void sprChallan_ComboSelChange(frmKep& form, int col, int row, LockPass pass) {
 
 void sprChallan_Click(frmKep& form, int col, int row) {
   try {
-    if (!form.state.gblnConsImported || !form.sprChallan.IsDataRow(row)) return;
+    if (!form.state.statement.gblnConsImported || !form.sprChallan.IsDataRow(row)) return;
     Sheet& grid = form.sprChallan;
     const std::string status = grid.Text(row, c::BookingStatus);
     if (!gf::funIsBookedChallanUpdate(form, status, row, grid)) return;
-    const std::vector<int>& cols = status == "P" ? form.state.gintChallanLockColsP : form.state.gintChallanLockColsMO;
+    const std::vector<int>& cols =
+        status == "P" ? form.state.grids.gintChallanLockColsP : form.state.grids.gintChallanLockColsMO;
     if (std::find(cols.begin(), cols.end(), col) == cols.end()) return;
     grid.SetRow(row);
     gf::prcMsgBookedChallanUpdate(form);

@@ -142,7 +142,7 @@ void cmdDelete1_Click(frmKep& form) {
       ShowMessage(form, "Row to be deleted should be less than the number of rows", forms::MsgIcon::Critical);
       return;
     }
-    if (n <= form.state.gdblImportedChallans) {
+    if (n <= form.state.imported.gdblImportedChallans) {
       ShowMessage(form, "You cannot delete the challan details which has been imported", forms::MsgIcon::Critical);
       return;
     }

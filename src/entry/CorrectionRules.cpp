@@ -17,16 +17,16 @@ namespace kep::basGlobalFunctions {
 
 void prcInitHigherRateColumns(frmKep& form) {
   KepState& s = form.state;
-  s.gintHigherRateCols24Q = {col::ann24q::DeducteeRefNo,    col::ann24q::DeducteeName,
+  s.grids.gintHigherRateCols24Q = {col::ann24q::DeducteeRefNo,    col::ann24q::DeducteeName,
                              col::ann24q::TdsAmount,        col::ann24q::SurchargeAmount,
                              col::ann24q::CessAmount,       col::ann24q::TotalTaxDeposited,
                              col::ann24q::DateOfDeduction,  col::ann24q::ReasonCode};
-  s.gintHigherRateCols26Q = {col::ann26q::DeducteeName,     col::ann26q::TdsAmount,
+  s.grids.gintHigherRateCols26Q = {col::ann26q::DeducteeName,     col::ann26q::TdsAmount,
                              col::ann26q::SurchargeAmount,  col::ann26q::CessAmount,
                              col::ann26q::TotalTaxDeposited, col::ann26q::DateOfDeduction,
                              col::ann26q::ReasonCode,       col::ann26q::DeducteeCode,
                              col::ann26q::RateOfDeduction,  col::ann26q::BookEntryOrCash};
-  s.gintHigherRateCols27Q = {col::ann27q::DeducteeName,     col::ann27q::TdsAmount,
+  s.grids.gintHigherRateCols27Q = {col::ann27q::DeducteeName,     col::ann27q::TdsAmount,
                              col::ann27q::SurchargeAmount,  col::ann27q::CessAmount,
                              col::ann27q::TotalTaxDeposited, col::ann27q::DateOfDeduction,
                              col::ann27q::ReasonCode,       col::ann27q::DeducteeCode,
@@ -73,21 +73,21 @@ void prcLockHigherRateColumns(frmKep& form, bool locked, int row) {
   KepState& s = form.state;
   forms::Sheet* grid = nullptr;
   const std::vector<int>* cols = nullptr;
-  if (s.gstrFormNo == "24Q") {
+  if (s.statement.gstrFormNo == "24Q") {
     grid = &form.sprAnnexure24Q;
-    cols = &s.gintHigherRateCols24Q;
-  } else if (s.gstrFormNo == "26Q") {
+    cols = &s.grids.gintHigherRateCols24Q;
+  } else if (s.statement.gstrFormNo == "26Q") {
     grid = &form.sprAnnexure26Q;
-    cols = &s.gintHigherRateCols26Q;
-  } else if (s.gstrFormNo == "27Q") {
+    cols = &s.grids.gintHigherRateCols26Q;
+  } else if (s.statement.gstrFormNo == "27Q") {
     grid = &form.sprAnnexure27Q;
-    cols = &s.gintHigherRateCols27Q;
+    cols = &s.grids.gintHigherRateCols27Q;
   } else {
     return;
   }
   for (int c : *cols) grid->SetLock(row, c, locked);
   // The year rules keep the 26Q book entry closed from 2013-14.
-  if (s.gstrFormNo == "26Q" && model::ChosenStartYear(form) >= kFirstYearOfNewColumns)
+  if (s.statement.gstrFormNo == "26Q" && model::ChosenStartYear(form) >= kFirstYearOfNewColumns)
     grid->SetLock(row, col::ann26q::BookEntryOrCash, true);
 }
 
@@ -128,9 +128,9 @@ void prcLockUpdateRowKey(frmKep&, int row, forms::Sheet& grid) {
 void prcInitChallanLockColumns(frmKep& form) {
   using namespace col::challan;
   KepState& s = form.state;
-  s.gintChallanLockColsP = {TdsAmount,  SurchargeAmount, CessAmount, InterestAmount, OtherAmount,
+  s.grids.gintChallanLockColsP = {TdsAmount,  SurchargeAmount, CessAmount, InterestAmount, OtherAmount,
                             ChequeDdNo, BookEntry,       FeeAmount,  MinorHead};
-  s.gintChallanLockColsMO = {TdsAmount, SurchargeAmount,   CessAmount, InterestAmount,
+  s.grids.gintChallanLockColsMO = {TdsAmount, SurchargeAmount,   CessAmount, InterestAmount,
                              OtherAmount, ChequeDdNo,      BsrCode,    DateOfDeposit,
                              TransferVoucherNo, BookEntry, FeeAmount,  MinorHead};
 }
@@ -150,7 +150,7 @@ void prcLockBookedChallanColumns(frmKep& form, bool locked, int row) {
   }
   const KepState& s = form.state;
   const std::vector<int>& cols =
-      grid.TextView(row, BookingStatus) == "P" ? s.gintChallanLockColsP : s.gintChallanLockColsMO;
+      grid.TextView(row, BookingStatus) == "P" ? s.grids.gintChallanLockColsP : s.grids.gintChallanLockColsMO;
   const int year = model::ChosenStartYear(form);  // 0: none chosen
   for (int c : cols) {
     const bool gated = c == ChequeDdNo || c == MinorHead || c == FeeAmount;

@@ -40,7 +40,7 @@ struct DeducteeForm {
   int panCounter;
   int certificate;
   bool hasAdjustmentRemark;           // column 27, closed before 2010-11
-  std::vector<int> KepState::*higherRateCols;  // none for 27EQ
+  std::vector<int> GridLists::*higherRateCols;  // none for 27EQ
   std::vector<int> hiddenCols;        // locked by every mode choice
   std::vector<int> addedRowCols;      // locked on a row added by Insert Row
   bool addedRowLockPass;              // the added-row locks end with the cell-lock pass
@@ -53,17 +53,17 @@ const std::vector<DeducteeForm>& Forms() {
   namespace q27e = col::ann27eq;
   static const std::vector<DeducteeForm> forms = {
       {"24Q", &frmKep::sprAnnexure24Q, q24::PanCounter, q24::Certificate197No, false,
-       &KepState::gintHigherRateCols24Q,
+       &GridLists::gintHigherRateCols24Q,
        {q24::DeducteeCode, q24::PurchaseValue, q24::RateOfDeduction},
        {q24::DeducteeCode, q24::PurchaseValue, q24::RateOfDeduction},
        false},
       {"26Q", &frmKep::sprAnnexure26Q, q26::PanCounter, q26::Certificate197No, true,
-       &KepState::gintHigherRateCols26Q,
+       &GridLists::gintHigherRateCols26Q,
        {q26::HiddenDeducteePan, q26::HiddenTotalTaxDeducted, q26::HiddenTotalTaxDeposited, q26::HiddenTds},
        {q26::BookEntryOrCash, q26::Certificate197No, q26::HiddenDeducteePan, q26::HiddenTotalTaxDeducted},
        true},
       {"27Q", &frmKep::sprAnnexure27Q, q27::PanCounter, q27::Certificate197No, true,
-       &KepState::gintHigherRateCols27Q,
+       &GridLists::gintHigherRateCols27Q,
        {q27::HiddenDeducteePan, q27::HiddenTotalTaxDeducted, q27::HiddenTotalTaxDeposited, q27::HiddenTds},
        {d::BsrCode, d::DateOfDeposit, d::TransferVoucherNo, d::SectionCode, d::TdsToAllocate,
         d::InterestToAllocate, d::OthersToAllocate, d::AllocationTotal, d::LastDeducteePan, d::TotalTaxDeducted,
@@ -175,7 +175,7 @@ void prcApplyDeducteeModePick(frmKep& form, std::string_view formNo, int row) {
   LockCols(grid, row, f->hiddenCols);
   if (is24Q) grid.SetLock(row, d::DeducteeSerialNo, true);
   if (f->higherRateCols) {
-    form.state.gstrFormNo = std::string(formNo);
+    form.state.statement.gstrFormNo = std::string(formNo);
     LockHigherRate(form, grid, row);
   }
 }
@@ -275,7 +275,7 @@ void prcNumberAddedDeductees(frmKep& form, Sheet& deducteeGrid) {
 
   // Rows up to the base came from the earlier statement; no row there is
   // "Add", so the scan starts after it (the heading rows are never scanned).
-  const int from = std::max(Sheet::kFirstDataRow, form.state.gdblAnnexRows + 1);
+  const int from = std::max(Sheet::kFirstDataRow, form.state.statement.gdblAnnexRows + 1);
   for (int r = from, last = deducteeGrid.MaxRows(); r <= last; ++r) {
     const int challanRow = index.Find(deducteeGrid.TextView(r, d::ChallanSerialNo));
     if (challanRow == 0) continue;

@@ -126,7 +126,7 @@ void ApplyModeLocks(frmKep& form, const DeducteeGridForm& f, Sheet& grid, int ro
 
 // The added rows of a correction are numbered within their challan.
 void ArrangeSerials(frmKep& form, Sheet& grid, int row) {
-  if (grid.TextView(row, d::DeducteeUpdateMode) != kAdd || form.state.gintStatementMode != 2) return;
+  if (grid.TextView(row, d::DeducteeUpdateMode) != kAdd || form.state.statement.gintStatementMode != 2) return;
   grid.SetPosition(row, d::DeducteeUpdateMode);
   funArrangeSerialNo(form, grid);
 }
@@ -188,7 +188,7 @@ void Click(frmKep& form, const DeducteeGridForm& f, int col, int row) {
     Sheet& grid = form.*f.grid;
     if (!grid.IsDataRow(row)) return;
     if (HasHigherRateRules(f)) {
-      const std::vector<int>& cols = form.state.*f.higherRateCols;
+      const std::vector<int>& cols = form.state.grids.*f.higherRateCols;
       if (std::find(cols.begin(), cols.end(), col) != cols.end() &&
           gf::funIsHigherRateUpdateRow(form, d::ReasonCode, row, grid, d::DeducteePan))
         gf::prcMsgHigherRateUpdate(form);

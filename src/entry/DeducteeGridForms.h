@@ -14,7 +14,7 @@ class Sheet;
 
 namespace kep {
 class frmKep;
-struct KepState;
+struct GridLists;
 }
 
 namespace kep::entry {
@@ -41,7 +41,7 @@ struct DeducteeGridForm {
   bool (*fillBySerial)(frmKep&, const std::string&, const std::string&);
   // The columns a row deducted at a higher rate keeps locked; nullptr where
   // the form has no higher-rate rules (27EQ).
-  std::vector<int> KepState::*higherRateCols;
+  std::vector<int> GridLists::*higherRateCols;
   // Rebuilds a row's reason list when its section (column 6) changes, from
   // 2013-14; nullptr where the form's list does not follow the section.
   void (*reasonListForSection)(frmKep&, int, long);

@@ -59,8 +59,8 @@ void RecordAddedRowsBase(frmKep& form, const Sheet& grid) {
   KepState& s = form.state;
   const std::string stored = forms::Trim(form.sprChallan.TextView(kBaseRow, kBaseCol));
   const bool storedEmpty = stored.empty() || stored == "0";
-  if (s.gdblAnnexRows != 0 || !storedEmpty) return;
-  s.gdblAnnexRows = grid.MaxRows();
+  if (s.statement.gdblAnnexRows != 0 || !storedEmpty) return;
+  s.statement.gdblAnnexRows = grid.MaxRows();
   form.sprChallan.SetText(kBaseRow, kBaseCol, std::to_string(grid.MaxRows()));
 }
 
@@ -122,7 +122,7 @@ void cmdInsert2_Click(frmKep& form) {
       AllAnnexuresQuiet quiet(form);
       const double count = ShowAddRowsDialog(form);
       Sheet* grid = form.AnnexureOf(form.txtFormNo.Text());
-      if (form.state.gintStatementMode == 2 && grid) RecordAddedRowsBase(form, *grid);
+      if (form.state.statement.gintStatementMode == 2 && grid) RecordAddedRowsBase(form, *grid);
       AppendDeductees(form, count);
     }
     basGlobalFunctions::prcLockGridCells(form);
@@ -149,7 +149,7 @@ void cmdDelete2_Click(frmKep& form) {
       ShowMessage(form, "No rows to be deleted", forms::MsgIcon::Information);
       return;
     }
-    if (*n <= form.state.gdblImportedDeductees) {
+    if (*n <= form.state.imported.gdblImportedDeductees) {
       ShowMessage(form, "You cannot delete the deductee details which has been imported", forms::MsgIcon::Critical);
       return;
     }
@@ -157,7 +157,7 @@ void cmdDelete2_Click(frmKep& form) {
     grid->DeleteRows(row, 1);
     NumberRows(*grid, Sheet::kFirstDataRow);
     // The remaining added rows close up at once, whatever cell is addressed.
-    if (form.state.gintStatementMode == 2) prcNumberAddedDeductees(form, *grid);
+    if (form.state.statement.gintStatementMode == 2) prcNumberAddedDeductees(form, *grid);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }

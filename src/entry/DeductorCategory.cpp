@@ -133,9 +133,9 @@ bool IsGovernment(const std::string& category) {
 
 void cboDedType_Click(frmKep& form) {
   KepState& s = form.state;
-  if (s.gintStatementMode == 1) {
+  if (s.statement.gintStatementMode == 1) {
     metEnableDisablecboDedTypeRegular(form);
-  } else if (s.gintStatementMode == 2) {
+  } else if (s.statement.gintStatementMode == 2) {
     metEnableDisablecboDedTypeCorrection(form);
   }
   const std::string chosen = form.cboDedType.Text();
@@ -143,8 +143,9 @@ void cboDedType_Click(frmKep& form) {
 
   // An earlier statement of the two-valued coding (or of the older layout)
   // takes its category from this choice.
-  if (s.gblnConsImported && (s.gstrConsDedType == "O" || s.gstrConsDedType == "C")) FillLastDeductorType(form);
-  if (s.gblnOldFormat) FillLastDeductorType(form);
+  if (s.statement.gblnConsImported && (s.statement.gstrConsDedType == "O" || s.statement.gstrConsDedType == "C"))
+    FillLastDeductorType(form);
+  if (s.statement.gblnOldFormat) FillLastDeductorType(form);
 
   forms::TextBox& ain = form.txtAIN;
   ain.SetLocked(true);
@@ -207,7 +208,7 @@ void metEnableDisablecboDedTypeCorrection(frmKep& form) {
     OpenGovernmentFields(form);
     const KepState& s = form.state;
     const int position = form.cboDedType.ListIndex();
-    if (!s.gblnConsImported && !s.gblnOldFormat) {
+    if (!s.statement.gblnConsImported && !s.statement.gblnOldFormat) {
       Apply(form, ForFullList(position, true));
       return;
     }

@@ -16,8 +16,8 @@ void metLoadDeductorLists(frmKep& form) {
   try {
     model::FillMinistryList(form.cboMinistryName);
     model::FillStateNameList(form.cboStateName);
-    if (form.state.gblnConsImported) {
-      metadditemsforcons(form, form.state.gstrLastDedType);
+    if (form.state.statement.gblnConsImported) {
+      metadditemsforcons(form, form.state.statement.gstrLastDedType);
     } else {
       model::FillDeductorCategoryList(form.cboDedType, model::DeductorListVariant::Full);
     }

@@ -46,7 +46,7 @@ void NumberAllRows(Sheet& grid) {
 
 void AppendSalaries(frmKep& form, long long count, std::optional<long long> base) {
   Sheet& grid = form.sprSalary;
-  const bool consolidated = form.state.gblnConsImported;
+  const bool consolidated = form.state.statement.gblnConsImported;
   const int first = grid.MaxRows() + 1;
   if (count > 0) grid.InsertRows(first, static_cast<int>(count));
   const bool newColumns = model::ChosenStartYear(form) >= kFirstYearOfNewColumns;
@@ -88,7 +88,7 @@ void cmdInsert3_Click(frmKep& form) {
       model::RedrawOff quiet(grid);
       const long long count = RowsToAppend(ShowAddRowsDialog(form));
       std::optional<long long> base;
-      if (form.state.gblnConsImported && count > 0) {
+      if (form.state.statement.gblnConsImported && count > 0) {
         base = SalaryBase(grid);
         if (!base) {
           ShowMessage(form, kBadSalaryBase, forms::MsgIcon::Critical);
@@ -122,8 +122,8 @@ void cmdDelete3_Click(frmKep& form) {
       return;
     }
     // The number typed is a grid row; a correction tests its record number.
-    const long long tested = st.gintStatementMode != kRegular ? *n - 2 : *n;
-    if (tested <= st.gdblImportedSalaries) {
+    const long long tested = st.statement.gintStatementMode != kRegular ? *n - 2 : *n;
+    if (tested <= st.imported.gdblImportedSalaries) {
       ShowMessage(form, "You cannot delete the salary details which has been imported", forms::MsgIcon::Critical);
       return;
     }
@@ -131,12 +131,12 @@ void cmdDelete3_Click(frmKep& form) {
       ShowMessage(form, "No rows to be deleted", forms::MsgIcon::Information);
       return;
     }
-    if (st.gintStatementMode == kRegular && *n < Sheet::kFirstDataRow) {
+    if (st.statement.gintStatementMode == kRegular && *n < Sheet::kFirstDataRow) {
       ShowMessage(form, "Row cannot be deleted ", forms::MsgIcon::Critical);
       return;
     }
     std::optional<long long> base;
-    if (st.gblnConsImported) {
+    if (st.statement.gblnConsImported) {
       base = SalaryBase(grid);
       if (!base) {
         ShowMessage(form, kBadSalaryBase, forms::MsgIcon::Critical);
@@ -145,7 +145,7 @@ void cmdDelete3_Click(frmKep& form) {
     }
     grid.DeleteRows(static_cast<int>(*n), 1);
     if (base) {
-      form.state.gstrSalaryBaseCount = grid.Text(kBaseRow, s::SalaryBaseCount);
+      form.state.statement.gstrSalaryBaseCount = grid.Text(kBaseRow, s::SalaryBaseCount);
       NumberAddedRows(grid, *base);
     } else {
       NumberAllRows(grid);

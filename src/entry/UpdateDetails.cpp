@@ -84,15 +84,15 @@ void EnableGridsOfRevisedReturn(frmKep& f) {
 void ReapplyHigherRateLocks(frmKep& f) {
   namespace d = col::deductee;
   const KepState& s = f.state;
-  if (s.gstrFormNo == "24Q") {
+  if (s.statement.gstrFormNo == "24Q") {
     basGlobalFunctions::prcApplyHigherRateLocks(f, true, d::ReasonCode, f.sprAnnexure24Q, d::DeducteePan,
-                                                s.gintHigherRateCols24Q);
-  } else if (s.gstrFormNo == "26Q") {
+                                                s.grids.gintHigherRateCols24Q);
+  } else if (s.statement.gstrFormNo == "26Q") {
     basGlobalFunctions::prcApplyHigherRateLocks(f, true, d::ReasonCode, f.sprAnnexure26Q, d::DeducteePan,
-                                                s.gintHigherRateCols26Q);
-  } else if (s.gstrFormNo == "27Q") {
+                                                s.grids.gintHigherRateCols26Q);
+  } else if (s.statement.gstrFormNo == "27Q") {
     basGlobalFunctions::prcApplyHigherRateLocks(f, true, d::ReasonCode, f.sprAnnexure27Q, d::DeducteePan,
-                                                s.gintHigherRateCols27Q);
+                                                s.grids.gintHigherRateCols27Q);
   }
 }
 
@@ -114,7 +114,7 @@ void cboUpdateDet_Click(frmKep& form) {
     if (IsRevisedReturn(form) && NoneOrSelect(list)) EnableGridsOfRevisedReturn(form);
     // With imported or opened rows in the grids, the rows deducted at a higher
     // rate are locked again (27EQ has no such rows).
-    if (form.state.gblnDataLoaded) ReapplyHigherRateLocks(form);
+    if (form.state.statement.gblnDataLoaded) ReapplyHigherRateLocks(form);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }
@@ -124,12 +124,12 @@ void cboRegSmt_Click(frmKep& form) {
   KepState& s = form.state;
   forms::ComboBox& list = form.cboRegSmt;
   forms::TextBox& receipt = form.txtEarlierReceiptNo;
-  if (s.gintStatementMode == 0) {
+  if (s.statement.gintStatementMode == 0) {
     list.SetEnabled(true);
     list.SetBackColor(forms::colours::White);
     receipt.SetLocked(true);
     receipt.SetBackColor(forms::colours::ReadOnlyField);
-  } else if (s.gintStatementMode == 1 && list.Text() == "N") {
+  } else if (s.statement.gintStatementMode == 1 && list.Text() == "N") {
     ShowConfirmationBox(form,
                         " Option you have selected is ''No''. Kindly confirm that there is no statement filed for Form " +
                             form.cboform.Text() + "\r\n" +

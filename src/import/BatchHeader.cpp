@@ -63,7 +63,7 @@ void LoadTexts(frmKep& form, const RecordLine& line, int first, int last, bool c
 void LoadFormAndTan(frmKep& form, const RecordLine& line) { LoadTexts(form, line, 5, 15, false, 0); }
 
 void LoadQuarter(frmKep& form, const RecordLine& line) {
-  const std::string& year = form.state.gstrFinYear;
+  const std::string& year = form.state.statement.gstrFinYear;
   const std::string_view quarter = line.Required(18);
   form.txtYr.SetText(quarter == "Q4" ? year.substr(0, 2) + year.substr(4, 2) : year.substr(0, 4));
   Choose(line, 18, form.cboQuarter, quarter);
@@ -116,7 +116,7 @@ long long Number(const RecordLine& line, int field, std::string_view text, long 
 }
 
 void SetYearLists(frmKep& form, int startYear) {
-  const std::string& formNo = form.state.gstrFormNo;
+  const std::string& formNo = form.state.statement.gstrFormNo;
   if (formNo == "24Q") {
     form.sprSalary.SetColumnComboList(col::salary::EmployeeCategory, import::EmployeeCategoryList(startYear));
   } else if (formNo == "27Q") {
@@ -138,11 +138,11 @@ void SetReasonColumns(frmKep& form) {
 // list offers.
 bool ImportFinancialYear(frmKep& form, const RecordLine& line) {
   KepState& s = form.state;
-  s.gstrFinYear = std::string(line.Required(17));
-  const std::optional<long long> code = import::WholeNumber(s.gstrFinYear, 999999);
-  const int startYear = code && s.gstrFinYear.size() == 6 ? static_cast<int>(*code / 100) : 0;
+  s.statement.gstrFinYear = std::string(line.Required(17));
+  const std::optional<long long> code = import::WholeNumber(s.statement.gstrFinYear, 999999);
+  const int startYear = code && s.statement.gstrFinYear.size() == 6 ? static_cast<int>(*code / 100) : 0;
   if (startYear > 0) SetYearLists(form, startYear);
-  const int entry = startYear > 0 ? form.cboFinYr.FindExact(import::LongYear(line, 17, s.gstrFinYear)) : -1;
+  const int entry = startYear > 0 ? form.cboFinYr.FindExact(import::LongYear(line, 17, s.statement.gstrFinYear)) : -1;
   if (entry < 0) {
     form.desktop().SetMousePointer(forms::MousePointer::Default);
     ShowMessage(form, "For preparation of regular/correction statement for FY 2010-11 onwards use Dovn Kep 2.2",
@@ -161,15 +161,16 @@ bool ImportFinancialYear(frmKep& form, const RecordLine& line) {
 void ImportDeductorType(frmKep& form, const RecordLine& line) {
   KepState& s = form.state;
   const std::string letter(line.Required(32));
-  s.gstrImportDedType = letter;
-  s.gstrConsDedType = letter == "C" || letter == "O" ? letter : "E";
-  s.gstrLastDedType = form.OptionRegular.Value() ? "" : letter;
+  s.imported.gstrImportDedType = letter;
+  s.statement.gstrConsDedType = letter == "C" || letter == "O" ? letter : "E";
+  s.statement.gstrLastDedType = form.OptionRegular.Value() ? "" : letter;
   const int position = funGetDeductorTypeIndex(form, letter);
   if (position != -1) {
     form.cboDedType.SetListIndex(position);
     metEnableDisablecboDedTypeCorrection(form);
   }
-  form.txtLastDedType.SetText(s.gstrLastDedType.empty() ? "" : funGetDeductorCategoryName(s.gstrLastDedType));
+  form.txtLastDedType.SetText(
+      s.statement.gstrLastDedType.empty() ? "" : funGetDeductorCategoryName(s.statement.gstrLastDedType));
 }
 
 void ImportMinistry(frmKep& form, const RecordLine& line) {
@@ -186,7 +187,7 @@ void ImportMinistry(frmKep& form, const RecordLine& line) {
 // False after the assessment-year or financial-year refusal.
 bool ImportBatchHeader(frmKep& form, const RecordLine& line) {
   KepState& s = form.state;
-  const bool cons = s.gblnConsImported;
+  const bool cons = s.statement.gblnConsImported;
 
   import::LoadTexts(form, line, 5, 15, cons, 0);
 
@@ -197,7 +198,7 @@ bool ImportBatchHeader(frmKep& form, const RecordLine& line) {
   }
   form.txtAssessYr.SetText(assessYear);
   if (!ImportFinancialYear(form, line)) return false;
-  const long long yearCode = std::stoll(s.gstrFinYear);
+  const long long yearCode = std::stoll(s.statement.gstrFinYear);
   const int startYear = static_cast<int>(yearCode / 100);
 
   import::LoadQuarter(form, line);
@@ -207,7 +208,7 @@ bool ImportBatchHeader(frmKep& form, const RecordLine& line) {
   import::LoadTexts(form, line, 43, 43, cons, startYear);
   import::LoadResponsibleContact(form, line);
   import::LoadTexts(form, line, 48, 48, cons, startYear);
-  if (s.gblnOldFormat) return true;
+  if (s.statement.gblnOldFormat) return true;
 
   if (const std::string_view stateName = line.Required(54); !stateName.empty())
     ChoosePosition(line, 54, form.cboStateName, Number(line, 54, stateName, 999'999));
@@ -234,7 +235,7 @@ void ImportChallan(frmKep& form, const RecordLine& line, int row) {
   grid.SetComboList(row, c::BookEntry, "Select\tYes\tNo");
 
   // The fields in file order; reading stops at the first the line lacks.
-  const import::ChallanMap map = import::ChallanImportMap(s.gblnConsImported);
+  const import::ChallanMap map = import::ChallanImportMap(s.statement.gblnConsImported);
   auto special = [&](const import::ChallanEntry& e, std::string_view text) {
     const int col = e.cols[0];
     switch (e.take) {
@@ -245,10 +246,10 @@ void ImportChallan(frmKep& form, const RecordLine& line, int row) {
         grid.SetText(row, col, text);
         if (text == "U") {
           grid.SetBackColor(row, c::ChallanSerialNo, forms::colours::LightRed);
-          s.gblnUnmatchedChallan = true;
+          s.imported.gblnUnmatchedChallan = true;
         } else if (text == "O") {
           grid.SetBackColor(row, c::ChallanSerialNo, forms::colours::DeepSkyBlue);
-          s.gblnOverbookedChallan = true;
+          s.imported.gblnOverbookedChallan = true;
         }
         break;
       case T::BookEntry: SetBookEntry(grid, row, text); break;

@@ -69,7 +69,7 @@ bool funImportBatchHeader(frmKep& form, const RecordLine& line) {
     // that follows it.
     const std::string_view year = line.Required(17);
     const std::string yearText = import::LongYear(line, 17, year);
-    s.gstrFinYear = std::string(year);
+    s.statement.gstrFinYear = std::string(year);
     import::Choose(line, 17, form.cboFinYr, yearText);
     import::LoadQuarter(form, line);
     import::LoadDeductorAddress(form, line);

@@ -83,7 +83,7 @@ class Reader {
     for (const RowLine& row : regular_.rows)
       if (row.kind != RowKind::Section && row.kind != last) ++runs, last = row.kind;
     firstLateRun_ = FirstLateRun(runs);
-    const std::string yearCode = s.gstrFinYear;
+    const std::string yearCode = s.statement.gstrFinYear;
     finYear_ = std::stoi(yearCode.substr(0, 4));
 
     int nextDeductee = grid.MaxRows();
@@ -95,7 +95,7 @@ class Reader {
       const RecordLine line = file_.Record(row.line);
       if (dd) PressNext(form_.cmdNext1, Pressed::Deductee);
       if (sd) {
-        salary.SetText(1, sc::SalaryBaseCount, s.gstrSalaryBaseCount);
+        salary.SetText(1, sc::SalaryBaseCount, s.statement.gstrSalaryBaseCount);
         PressNext(form_.cmdNext2, Pressed::Salary);
       }
       // The rows are added in one step, after the first press of a "Next"
@@ -175,7 +175,7 @@ class Reader {
 
   void MarkInvalidPan(forms::Sheet& grid, int row, int col) {
     grid.SetBackColor(row, col, forms::colours::LightRed);
-    form_.state.gblnInvalidPAN = true;
+    form_.state.imported.gblnInvalidPAN = true;
   }
 
   void ImportSalary(const RecordLine& line, int row) {

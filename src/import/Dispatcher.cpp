@@ -46,18 +46,18 @@ Handler HandlerOf(const std::string& type) {
 
 // The batch header's values the rules after it read.
 void TakeBatchHeader(KepState& s, const RecordLine& header) {
-  s.gstrFormNo = std::string(header.Required(5));
-  s.gstrSalaryBaseCount = std::string(header.Required(43));
+  s.statement.gstrFormNo = std::string(header.Required(5));
+  s.statement.gstrSalaryBaseCount = std::string(header.Required(43));
 }
 
 }  // namespace
 
 void prcTakeCheckedValues(frmKep& form, const import::CheckedValues& v) {
   KepState& s = form.state;
-  if (v.reference) s.gstrConsFileRef = *v.reference;
-  s.gstrFormNo = v.formNo;
-  s.gstrFinYear = v.finYear;
-  s.gstrLastDedType = v.lastDeductorType;
+  if (v.reference) s.statement.gstrConsFileRef = *v.reference;
+  s.statement.gstrFormNo = v.formNo;
+  s.statement.gstrFinYear = v.finYear;
+  s.statement.gstrLastDedType = v.lastDeductorType;
 }
 
 bool funApplyStatement(frmKep& form, const import::ImportFile& file, const import::ParsedStatement& statement) {

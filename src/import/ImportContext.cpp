@@ -23,7 +23,7 @@ ImportContext ContextOf(const frmKep& form, bool consolidated, bool emptied) {
   ImportContext ctx;
   ctx.consolidated = consolidated;
   ctx.revised = form.txtRevisedRet.Text() == "Yes";
-  ctx.oldFormat = s.gblnOldFormat;
+  ctx.oldFormat = s.statement.gblnOldFormat;
   ctx.formNo = form.txtFormNo.Text();
   ctx.orgRRNo = s.gstrOrgRRNo;
   ctx.prevRRNo = s.gstrPrevRRNo;

@@ -31,12 +31,12 @@ constexpr int kRemarkCol = col::ann26q::AdjustmentRemark;
 void prcCountImportedRows(frmKep& form) {
   try {
     KepState& s = form.state;
-    s.gdblImportedChallans = form.sprChallan.MaxRows() - 2;
-    s.gdblImportedSalaries = form.sprSalary.MaxRows() - 2;
+    s.imported.gdblImportedChallans = form.sprChallan.MaxRows() - 2;
+    s.imported.gdblImportedSalaries = form.sprSalary.MaxRows() - 2;
     const std::string& formNo = form.cboform.Text();
     forms::Sheet* grid = formNo == "24Q" || formNo == "26Q" || formNo == "27Q" ? form.AnnexureOf(formNo)
                                                                              : &form.sprAnnexure27EQ;
-    s.gdblImportedDeductees = grid->MaxRows() - 2;
+    s.imported.gdblImportedDeductees = grid->MaxRows() - 2;
   } catch (const std::exception& e) {
     ShowBareTrap(form, e);
   }

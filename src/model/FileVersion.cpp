@@ -27,12 +27,12 @@ bool funCheckFileVersion(frmKep& form, std::string_view line, std::string_view r
                   forms::MsgIcon::Critical);
       return false;
     }
-    if (s.gintStatementMode != kRegularMode) s.gblnOldFormat = true;
+    if (s.statement.gintStatementMode != kRegularMode) s.statement.gblnOldFormat = true;
     return true;
   }
   if (recordKind == "FH") {
     if (carets >= kMinFileHeaderCarets) return true;
-    s.gblnOldFormat = true;
+    s.statement.gblnOldFormat = true;
     return false;
   }
   return false;

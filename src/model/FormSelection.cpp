@@ -81,8 +81,8 @@ FormSetUp SetUpFor(FormKind kind, KepState& state) {
     }
     case FormKind::F27Q: {
       namespace a = col::ann27q;
-      state.gstrRemittanceList = model::RemittanceListText();
-      state.gstrCountryList = model::CountryListText();
+      state.grids.gstrRemittanceList = model::RemittanceListText();
+      state.grids.gstrCountryList = model::CountryListText();
       return {&frmKep::sprAnnexure27Q,
               {{a::HiddenSurcharge, true},
                {a::HiddenEducationCess, true},
@@ -93,8 +93,8 @@ FormSetUp SetUpFor(FormKind kind, KepState& state) {
               {{&frmKep::sprChallan, cc::ChallanSectionCode, SectionList27Q()},
                {&frmKep::sprAnnexure27Q, a::SectionCode, SectionList27Q()},
                {&frmKep::sprAnnexure27Q, a::TdsRateBasis, model::ComboList({"Select", "A", "B"})},
-               {&frmKep::sprAnnexure27Q, a::RemittanceNature, state.gstrRemittanceList},
-               {&frmKep::sprAnnexure27Q, a::DeducteeCountry, state.gstrCountryList}}};
+               {&frmKep::sprAnnexure27Q, a::RemittanceNature, state.grids.gstrRemittanceList},
+               {&frmKep::sprAnnexure27Q, a::DeducteeCountry, state.grids.gstrCountryList}}};
     }
     case FormKind::F27EQ: {
       namespace a = col::ann27eq;

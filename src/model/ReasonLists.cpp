@@ -89,7 +89,7 @@ void ApplyReasonColumn(frmKep& form, int startYear) {
   if (!kind) return;
   forms::Sheet* grid = form.AnnexureOf(form.cboform.Text());
   const bool noYear = startYear == 0;
-  const std::optional<std::string> list = YearReasonList(*kind, startYear, form.state.gstrSection26Q);
+  const std::optional<std::string> list = YearReasonList(*kind, startYear, form.state.grids.gstrSection26Q);
   if (!list) return;
 
   switch (*kind) {

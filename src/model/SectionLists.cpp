@@ -19,7 +19,7 @@ constexpr int kCorrection = 2;
 // The Form 27Q codes that only later years offer.
 constexpr std::string_view kYearBoundCodes27Q[] = {"4LD", "4LB", "4LC"};
 
-bool InCorrection(const frmKep& form) { return form.state.gintStatementMode == kCorrection; }
+bool InCorrection(const frmKep& form) { return form.state.statement.gintStatementMode == kCorrection; }
 
 }  // namespace
 

@@ -70,7 +70,7 @@ void prcEnableChallanFee(frmKep& form, bool flag) {
   // The one closed cell that stays white.
   g.SetLock(g.Row(), c::FeeAmount, true);
   g.SetBackColor(g.Row(), c::FeeAmount, forms::colours::White);
-  if (!form.state.gblnConsImported) Empty(g, {c::FeeAmount});
+  if (!form.state.statement.gblnConsImported) Empty(g, {c::FeeAmount});
 }
 
 void prcEnableChallanMinorHead(frmKep& form, bool flag, std::string_view bookEntry) {

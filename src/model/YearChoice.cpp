@@ -45,7 +45,7 @@ struct YearChoiceMemory {
 // refused. Returns true when the year was refused.
 bool RefuseUnpreparedYear(frmKep& form, YearChoiceMemory& memory, const std::string& year) {
   const KepState& s = form.state;
-  if (s.gblnConsImported || !s.gblnFinYearSet) return false;
+  if (s.statement.gblnConsImported || !s.statement.gblnFinYearSet) return false;
   const QuarterOffer offer = OfferQuarters(form.cboform.Text(), year, form.desktop().Today());
   if (!offer.refused) return false;
   form.desktop().MsgBox(offer.message, forms::MsgButtons::OkOnly, offer.icon, kTitle);
@@ -167,7 +167,7 @@ void Open26QRemarksAndCheck94I(frmKep& form, int startYear) {
 // ---- the year steps by form
 
 void ApplyYearFrom2010(frmKep& form, int startYear) {
-  form.state.gblnFinYearBefore2010 = false;
+  form.state.statement.gblnFinYearBefore2010 = false;
   const std::optional<FormKind> kind = FormKindOf(form.cboform.Text());
   if (kind) {
     ApplyReasonColumn(form, startYear);
@@ -189,7 +189,7 @@ void ApplyYearFrom2010(frmKep& form, int startYear) {
 }
 
 void ApplyYearBefore2010(frmKep& form, int startYear) {
-  form.state.gblnFinYearBefore2010 = true;
+  form.state.statement.gblnFinYearBefore2010 = true;
   const std::optional<FormKind> kind = FormKindOf(form.cboform.Text());
   if (kind) {
     switch (*kind) {
@@ -222,12 +222,12 @@ void ApplyYearBefore2010(frmKep& form, int startYear) {
 // from a consolidated file keeps its quarter box as the import left it.
 void RebuildQuarterList(frmKep& form) {
   KepState& s = form.state;
-  if (s.gblnConsImported) return;
+  if (s.statement.gblnConsImported) return;
   form.cboQuarter.SetEnabled(true);
-  if (s.gblnFinYearSet) {
+  if (s.statement.gblnFinYearSet) {
     basGlobalFunctions::prcLoadQuarters(form);
   } else {
-    s.gblnFinYearSet = true;
+    s.statement.gblnFinYearSet = true;
   }
 }
 
@@ -253,7 +253,7 @@ void RunYearSteps(frmKep& form, const std::string& year) {
 // section list)
 
 void ApplyNoYearFlags(frmKep& form) {
-  form.state.gblnFinYearBefore2010 = true;
+  form.state.statement.gblnFinYearBefore2010 = true;
   prcFieldEnableDisable2013(form, false);
 }
 

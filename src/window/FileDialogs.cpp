@@ -60,7 +60,7 @@ std::string FolderOf(const std::string& path) {
 
 void RememberFolder(frmKep& form, const std::string& path) {
   const std::string folder = FolderOf(path);
-  if (!folder.empty()) form.state.gstrLastFolder = folder;
+  if (!folder.empty()) form.state.files.gstrLastFolder = folder;
 }
 
 bool funShowOpenDialog(frmKep& form, forms::CommonDialog& dialog, std::string& fileName, FileKind kind) {
@@ -70,7 +70,7 @@ bool funShowOpenDialog(frmKep& form, forms::CommonDialog& dialog, std::string& f
     dialog.Filter = FileFilter(kind);
     dialog.FilterIndex = 1;
     dialog.FileName = fileName;
-    dialog.InitDir = form.state.gstrLastFolder;
+    dialog.InitDir = form.state.files.gstrLastFolder;
     dialog.ShowOpen();
     fileName = dialog.FileName;
     RememberFolder(form, fileName);
@@ -89,7 +89,7 @@ bool funShowSaveDialog(frmKep& form, forms::CommonDialog& dialog, std::string& f
     dialog.Filter = FileFilter(FileKind::SavedStatement);
     dialog.FilterIndex = 1;
     dialog.FileName = fileName;
-    dialog.InitDir = form.state.gstrLastFolder;
+    dialog.InitDir = form.state.files.gstrLastFolder;
     try {
       dialog.ShowSave();
     } catch (const forms::RuntimeError& e) {
@@ -107,9 +107,9 @@ bool funShowSaveDialog(frmKep& form, forms::CommonDialog& dialog, std::string& f
 }
 
 SaveResult prcPressSave(frmKep& form) {
-  form.state.saveResult = SaveResult::NotRun;
+  form.state.files.saveResult = SaveResult::NotRun;
   form.cmdSave.Press();
-  return form.state.saveResult;
+  return form.state.files.saveResult;
 }
 
 void prcNumbersOnly(frmKep& form, std::int16_t& keyAscii) {

@@ -1,6 +1,7 @@
 #pragma once
-// The program-wide variables of the statement in hand. They live as long as the
-// main window; each test builds a fresh window and with it a fresh state.
+// The program-wide variables of the statement in hand, grouped by what uses
+// them. They live as long as the main window; each test builds a fresh window
+// and with it a fresh state.
 
 #include <cstdint>
 #include <string>
@@ -18,8 +19,8 @@ enum class SaveResult {
   Failed,     // no path, or the save failed; the command has said so
 };
 
-struct KepState : WriterState {
-  // ---- statement context
+// The statement in hand: its kind, form, year and origin.
+struct StatementContext {
   int gintStatementMode = 0;           // 0 start screen, 1 regular, 2 correction
   bool gblnCorrectionChosen = false;   // the start screen shows the correction buttons
   bool gblnConsImported = false;       // a correction prepared from a consolidated file
@@ -29,62 +30,80 @@ struct KepState : WriterState {
   bool gblnStatementOpened = false;    // a saved working file was opened
   bool gblnOldFormat = false;          // the statement comes from a file of the older layout
   std::string gstrFinYear;             // the year as six digits ("201011"), "" for none
+  std::string gstrFormNo;              // form number of the batch-header buffer
   std::string gstrLastDedType;         // last deductor type letter of a correction
-  std::string gstrConsDedType;         // its kind: "C", "O", or "E" for any other letter
-  std::string gstrSection26Q;          // section of the challan row last chosen (26Q reasons)
+  std::string gstrConsDedType;         // the last deductor type's kind: "C", "O", or "E" for another
   std::string gstrConsFileRef;         // file reference of an imported consolidated file
   std::string gstrSalaryBaseCount;     // first serial of added salary rows (consolidated correction)
-  std::string gstrFormNo;              // form number of the batch-header buffer
   int gdblAnnexRows = 0;               // base from which added correction deductee rows count
+};
+
+// The import of a consolidated (or validated) statement file: what it
+// brought in since the counts were last reset, and what it found.
+struct ImportCounts {
   int gdblImportedFiles = 0;
   int gdblImportedChallans = 0;
   int gdblImportedDeductees = 0;
   int gdblImportedSalaries = 0;
-
-  // ---- opening a saved working file
-  bool gblnOpenedRegular = false;      // the saved header says regular statement (field 51 "N")
-  std::string gstrRevisedFlag;         // first letter of the saved header's field 51
-  std::string gstrFileKind;            // "regular" or "correction", from that letter
-  // ---- the import of a consolidated (or validated) statement file
   std::string gstrImportDedType;       // deductor type letter of the imported batch header
   bool gblnUnmatchedChallan = false;   // an imported challan is unmatched ("U")
   bool gblnOverbookedChallan = false;  // an imported challan is overbooked ("O")
   bool gblnInvalidPAN = false;         // an imported deductee or employee has an invalid PAN
+};
 
-  // ---- code lists of the Form 27Q grid (rebuilt when the form is chosen)
-  std::string gstrRemittanceList;
-  std::string gstrCountryList;
+// What the checks of a saved working file's header found.
+struct OpenChecks {
+  bool gblnOpenedRegular = false;  // the saved header says regular statement (field 51 "N")
+  std::string gstrRevisedFlag;     // first letter of the saved header's field 51
+  std::string gstrFileKind;        // "regular" or "correction", from that letter
+};
 
-  // ---- challan serials collected for the deductee grids' column 1
-  std::vector<std::string> gstrChallanNos;
-
-  // ---- columns a correction may not change (filled at start-up)
-  std::vector<int> gintHigherRateCols24Q;
-  std::vector<int> gintHigherRateCols26Q;
-  std::vector<int> gintHigherRateCols27Q;
-  std::vector<int> gintChallanLockColsP;
-  std::vector<int> gintChallanLockColsMO;
-
-  // ---- challan grid
-  int gintChallanUpdateCount = 0;      // "Update" picks in challan column 2 since its last Change
-
-  // ---- files proposed by the file dialogs while the program runs
+// Files proposed by the file dialogs while the program runs, and how the last
+// Save ended.
+struct FileChoices {
   std::string gstrLastFolder;          // the folder of the file last chosen in a file dialog
   std::string gstrStatementPath;       // the saved statement last opened or saved ("": a new statement)
   std::string gstrSelectedOutputBase;  // the Select Path dialog's three paths as last accepted; the
   std::string gstrSelectedWexPath;     // consolidated file also as last imported
   std::string gstrSelectedConsPath;
   std::string gstrDefaultFileName;     // the name the output file's save dialog last proposed
-
-  // ---- how the last run of the Save command ended
   SaveResult saveResult = SaveResult::NotRun;
+};
 
-  // ---- the start screen's scrolling message as the last timer tick left it
-  std::string mstrFlashText;
+// The grids' lists, the columns a correction may not change, and what the
+// challan grid remembers between its events.
+struct GridLists {
+  // code lists of the Form 27Q grid (rebuilt when the form is chosen)
+  std::string gstrRemittanceList;
+  std::string gstrCountryList;
+  // challan serials collected for the deductee grids' column 1
+  std::vector<std::string> gstrChallanNos;
+  // columns a correction may not change (filled at start-up)
+  std::vector<int> gintHigherRateCols24Q;
+  std::vector<int> gintHigherRateCols26Q;
+  std::vector<int> gintHigherRateCols27Q;
+  std::vector<int> gintChallanLockColsP;
+  std::vector<int> gintChallanLockColsMO;
+  int gintChallanUpdateCount = 0;  // "Update" picks in challan column 2 since its last Change
+  std::string gstrSection26Q;      // section of the challan row last chosen (26Q reasons)
+};
 
-  // ---- upload-file counters
+// The line and batch numbers of the upload file being written.
+struct UploadCounters {
   std::int64_t gdblLineNo = 0;
   std::int64_t gdblBatchNo = 0;
+};
+
+struct KepState : WriterState {
+  StatementContext statement;
+  ImportCounts imported;
+  OpenChecks open;
+  FileChoices files;
+  GridLists grids;
+  UploadCounters upload;
+
+  // the start screen's scrolling message as the last timer tick left it
+  std::string mstrFlashText;
 };
 
 }  // namespace kep

@@ -92,11 +92,11 @@ bool Walk(frmKep& form, const HeaderFields& f, HeaderVariant variant) {
   Text(w.txtFormNo, f[5]);
   Text(w.txtRcptNo, f[8]);
   Text(w.txtPreRcptNo, f[9]);
-  if (!f[10].empty()) s.gdblImportedChallans = WholeNumber(f[10], 10, kMaxCountDigits);
-  if (!f[11].empty()) s.gdblImportedDeductees = WholeNumber(f[11], 11, kMaxCountDigits);
+  if (!f[10].empty()) s.imported.gdblImportedChallans = WholeNumber(f[10], 10, kMaxCountDigits);
+  if (!f[11].empty()) s.imported.gdblImportedDeductees = WholeNumber(f[11], 11, kMaxCountDigits);
   Text(w.txtLastTaxDedAcc, f[12]);
   Text(w.txtTaxDedAccNo, f[13]);
-  if (!f[14].empty()) s.gdblImportedSalaries = WholeNumber(f[14], 14, kMaxCountDigits);
+  if (!f[14].empty()) s.imported.gdblImportedSalaries = WholeNumber(f[14], 14, kMaxCountDigits);
   Text(w.txtPAN, f[15]);
   if (!f[16].empty()) {
     w.txtAssessYr.SetText(ScreenYear(f[16], 16));
@@ -105,11 +105,11 @@ bool Walk(frmKep& form, const HeaderFields& f, HeaderVariant variant) {
     Index(w.cboFinYr, 0, 17);
   } else {
     const std::string year = ScreenYear(f[17], 17);
-    s.gstrFinYear = f[17];
+    s.statement.gstrFinYear = f[17];
     Select(w.cboFinYr, year, 17);
   }
   if (!f[18].empty()) {
-    const std::string& fy = s.gstrFinYear;
+    const std::string& fy = s.statement.gstrFinYear;
     w.txtYr.SetText(f[18] == "Q4" ? fy.substr(0, 2) + (fy.size() > 4 ? fy.substr(4, 2) : std::string())
                                   : fy.substr(0, 4));
     Select(w.cboQuarter, f[18], 18);
@@ -144,13 +144,13 @@ bool Walk(frmKep& form, const HeaderFields& f, HeaderVariant variant) {
   Text(w.txtSTDRes, f[44]);
   Text(w.txtPhoneRes, f[45]);
   if (f[46].empty()) Index(w.cboChangeResDedTax, 0, 46); else Select(w.cboChangeResDedTax, f[46], 46);
-  if (!f[51].empty() && f[51][0] == 'N') s.gblnOpenedRegular = true;
+  if (!f[51].empty() && f[51][0] == 'N') s.open.gblnOpenedRegular = true;
   if (f[52] == "O")
     Select(w.cboUpdateDet, kOtherDeductorDetails, 52);
   else if (!f[52].empty())
     Index(w.cboUpdateDet, 0, 52);
   if (w.OptionCorrection.Value() && !f[53].empty()) {
-    s.gstrLastDedType = f[53];
+    s.statement.gstrLastDedType = f[53];
     w.txtLastDedType.SetText(basForm26Q::funGetDeductorCategoryName(f[53]));
   }
   if (!f[54].empty()) Index(w.cboStateName, WholeNumber(f[54], 54, 2), 54);
@@ -189,10 +189,10 @@ void prcReadConsMarkers(frmKep& form, std::string_view line) {
   try {
     const HeaderFields f(line);
     const std::string& marker = f[workfile::hdr::ConsMarker];
-    if (!marker.empty()) s.gblnConsImported = marker == workfile::kConsMarker;
+    if (!marker.empty()) s.statement.gblnConsImported = marker == workfile::kConsMarker;
     const std::string& dedClass = f[workfile::hdr::ConsDedType];
     if (!dedClass.empty()) {
-      s.gstrConsDedType = dedClass;
+      s.statement.gstrConsDedType = dedClass;
       metadditemsforcons(form, dedClass);
     }
   } catch (const std::exception& e) {

@@ -41,7 +41,7 @@ std::string RecordType(frmKep& form, std::string_view line) {
   if (second == std::string_view::npos) InvalidCall("the header line has a single caret");
   if (first == 0) InvalidCall("the header line has an empty first field");
   const std::string_view field1 = line.substr(0, first);
-  form.state.gstrConsFileRef = forms::Utf8DropLast(field1);
+  form.state.statement.gstrConsFileRef = forms::Utf8DropLast(field1);
   return std::string(line.substr(first + 1, second - first - 1));
 }
 
@@ -50,7 +50,7 @@ std::string RecordType(frmKep& form, std::string_view line) {
 workfile::OpenAnswer funCheckOpenedFileMode(frmKep& form, std::string_view line) {
   KepState& s = form.state;
   try {
-    s.gblnOpenedRegular = false;
+    s.open.gblnOpenedRegular = false;
     if (RecordType(form, line) != "BH") return OpenAnswer::Accepted;
     // Field 51, from the 50th caret of the trimmed line to the next one.
     const std::string trimmed = forms::Trim(line);
@@ -61,21 +61,21 @@ workfile::OpenAnswer funCheckOpenedFileMode(frmKep& form, std::string_view line)
       if (next == std::string::npos) InvalidCall("the header line ends at its 50th caret");
       const std::string field = trimmed.substr(p + 1, next - p - 1);
       if (!field.empty()) {
-        s.gstrRevisedFlag = field.substr(0, 1);
-        if (s.gstrRevisedFlag == "N") s.gstrFileKind = "regular";
-        if (s.gstrRevisedFlag == "Y") s.gstrFileKind = "correction";
+        s.open.gstrRevisedFlag = field.substr(0, 1);
+        if (s.open.gstrRevisedFlag == "N") s.open.gstrFileKind = "regular";
+        if (s.open.gstrRevisedFlag == "Y") s.open.gstrFileKind = "correction";
       }
       break;
     }
-    const bool refused = (s.gstrRevisedFlag == "N" && s.gblnCorrectionChosen) ||
-                         (s.gstrRevisedFlag == "Y" && !s.gblnCorrectionChosen);
+    const bool refused = (s.open.gstrRevisedFlag == "N" && s.statement.gblnCorrectionChosen) ||
+                         (s.open.gstrRevisedFlag == "Y" && !s.statement.gblnCorrectionChosen);
     if (!refused) return OpenAnswer::Accepted;
-    if (s.gstrRevisedFlag == "Y" && form.cboform.Text() == "24Q") {
+    if (s.open.gstrRevisedFlag == "Y" && form.cboform.Text() == "24Q") {
       for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1}) form.tabKep.SetTabVisible(tab, true);
       const std::string quarter = form.cboQuarter.Text();
       if (quarter != "Q1" && quarter != "Q2" && quarter != "Q3") form.tabKep.SetTabVisible(tabs::Annexure2, true);
     }
-    form.desktop().MsgBox("File you are trying to open is " + s.gstrFileKind, forms::MsgButtons::OkOnly,
+    form.desktop().MsgBox("File you are trying to open is " + s.open.gstrFileKind, forms::MsgButtons::OkOnly,
                           forms::MsgIcon::None, "");
     return OpenAnswer::Refused;
   } catch (const std::exception& e) {
@@ -97,7 +97,7 @@ workfile::SavedFileKind funSavedFileKind(frmKep& form, std::string_view line) {
 workfile::OpenAnswer funCheckSavedHeader(frmKep& form, std::string_view line) {
   KepState& s = form.state;
   try {
-    s.gblnOpenedRegular = false;
+    s.open.gblnOpenedRegular = false;
     if (RecordType(form, line) != "BH") return OpenAnswer::Accepted;
     if (!funCheckFileVersion(form, line, "BH")) return OpenAnswer::Failed;
     const int carets = funCountCarets(line);
@@ -107,7 +107,7 @@ workfile::OpenAnswer funCheckSavedHeader(frmKep& form, std::string_view line) {
         return OpenAnswer::Failed;
       return funLoadConsBatchHeader(form, line) ? OpenAnswer::Accepted : OpenAnswer::Refused;
     }
-    s.gblnConsImported = false;
+    s.statement.gblnConsImported = false;
     // The save writes a correction that does not come from a consolidated
     // file in this variant too, so it is read back whatever its kind; the mode
     // check has already matched the kind to the start screen's choice.
@@ -194,7 +194,7 @@ void CorrectionSalaryRows(frmKep& form) {
 }  // namespace
 
 void prcLockOpenedRows(frmKep& form) {
-  if (form.state.gblnOpenedRegular) {
+  if (form.state.open.gblnOpenedRegular) {
     OpenRows(form, form.sprChallan, ch::ChallanUpdateMode);
     // Every form's grid, 27EQ included: what its file says of locks is not kept.
     if (forms::Sheet* grid = form.AnnexureOf(form.cboform.Text()))
@@ -222,8 +222,8 @@ workfile::OpenAnswer funOpenStatement(frmKep& form, workfile::ParsedWorkfile sta
     // The checks have passed on this line: here they leave what they keep
     // in the state, and the header's loader restores the particulars.
     if (gf::funCheckOpenedFileMode(form, line) != OpenAnswer::Accepted) return OpenAnswer::Failed;
-    s.gblnStatementOpened = true;
-    s.gblnFinYearSet = false;
+    s.statement.gblnStatementOpened = true;
+    s.statement.gblnFinYearSet = false;
     gf::funCheckFileVersion(form, line, "BH");
     for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1}) form.tabKep.SetTabVisible(tab, true);
     if (form.cboQuarter.Text() == "Q4" && form.cboform.Text() == "24Q")
@@ -238,7 +238,7 @@ workfile::OpenAnswer funOpenStatement(frmKep& form, workfile::ParsedWorkfile sta
     if (statement.salaries) form.sprSalary.Adopt(std::move(*statement.salaries));
 
     form.cmdNext1.Press();
-    const bool regular = s.gblnOpenedRegular;
+    const bool regular = s.open.gblnOpenedRegular;
     form.txtRevisedRet.SetText(regular ? "No" : "Yes");
     form.cboUpdateDet.SetLocked(regular);
     gf::prcLockOpenedRows(form);

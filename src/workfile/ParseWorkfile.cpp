@@ -313,17 +313,17 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
 OpenContext OpenContextOf(const frmKep& form) {
   const KepState& s = form.state;
   OpenContext c;
-  c.correctionChosen = s.gblnCorrectionChosen;
-  c.regularMode = s.gintStatementMode == 1;
-  c.consImported = s.gblnConsImported;
-  c.revisedFlag = s.gstrRevisedFlag;
-  c.fileKind = s.gstrFileKind;
+  c.correctionChosen = s.statement.gblnCorrectionChosen;
+  c.regularMode = s.statement.gintStatementMode == 1;
+  c.consImported = s.statement.gblnConsImported;
+  c.revisedFlag = s.open.gstrRevisedFlag;
+  c.fileKind = s.open.gstrFileKind;
   c.formChosen = form.cboform.Text();
   c.formNo = form.txtFormNo.Text();
   c.quarter = form.cboQuarter.Text();
-  c.importedChallans = s.gdblImportedChallans;
-  c.importedDeductees = s.gdblImportedDeductees;
-  c.importedSalaries = s.gdblImportedSalaries;
+  c.importedChallans = s.imported.gdblImportedChallans;
+  c.importedDeductees = s.imported.gdblImportedDeductees;
+  c.importedSalaries = s.imported.gdblImportedSalaries;
   c.finYears = forms::ListChoices::Of(form.cboFinYr);
   c.quarters = forms::ListChoices::Of(form.cboQuarter);
   c.states = forms::ListChoices::Of(form.cboState);

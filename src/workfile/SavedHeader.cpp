@@ -108,9 +108,9 @@ std::string MinistryCode(const forms::ComboBox& list) {
 std::optional<std::string> UnsavableField(const frmKep& form) {
   for (const BoxField& b : kBoxes)
     if (Unsavable(Trimmed(form.*b.box))) return std::string(b.name);
-  if (form.state.gblnConsImported) {
-    if (Unsavable(form.state.gstrConsFileRef)) return std::string("reference of the consolidated file");
-    if (Unsavable(form.state.gstrConsDedType)) return std::string("deductor class of the consolidated file");
+  if (form.state.statement.gblnConsImported) {
+    if (Unsavable(form.state.statement.gstrConsFileRef)) return std::string("reference of the consolidated file");
+    if (Unsavable(form.state.statement.gstrConsDedType)) return std::string("deductor class of the consolidated file");
   }
   return std::nullopt;
 }
@@ -137,20 +137,20 @@ writer::Particulars FillHeaderBuffers(frmKep& form) {
   p.ministryOther = p.ministryCode == "99" ? Trimmed(form.txtMinOther) : std::string();
   p.regSmt = form.cboRegSmt.ListIndex() != 0 ? forms::Trim(form.cboRegSmt.Text()) : std::string();
   // What the rest of the program reads of the particulars saved.
-  state.gstrFormNo = p.formNo;
-  state.gstrFinYear = p.finYear;
-  state.gstrLastDedType = p.lastDedType;
+  state.statement.gstrFormNo = p.formNo;
+  state.statement.gstrFinYear = p.finYear;
+  state.statement.gstrLastDedType = p.lastDedType;
   return p;
 }
 
 std::string BuildHeaderLine(const frmKep& form, const writer::Particulars& p) {
   const KepState& s = form.state;
-  const bool cons = s.gblnConsImported;
+  const bool cons = s.statement.gblnConsImported;
   const std::string revised = Trimmed(form.txtRevisedRet);
   const std::string update = form.cboUpdateDet.ListIndex() < 1 ? std::string()
                                                                   : forms::Trim(form.cboUpdateDet.Text()).substr(0, 1);
   std::vector<std::string> f = {
-      cons ? s.gstrConsFileRef + "0" : std::string("0"),
+      cons ? s.statement.gstrConsFileRef + "0" : std::string("0"),
       "BH",
       "1",
       "0",
@@ -159,11 +159,11 @@ std::string BuildHeaderLine(const frmKep& form, const writer::Particulars& p) {
       "1",
       Trimmed(form.txtRcptNo),
       Trimmed(form.txtPreRcptNo),
-      writer::Whole(s.gdblImportedChallans),
-      writer::Whole(s.gdblImportedDeductees),
+      writer::Whole(s.imported.gdblImportedChallans),
+      writer::Whole(s.imported.gdblImportedDeductees),
       p.lastTan,
       p.tan,
-      writer::Whole(s.gdblImportedSalaries),
+      writer::Whole(s.imported.gdblImportedSalaries),
       p.pan,
       p.assessYear,
       p.finYear,
@@ -216,7 +216,7 @@ std::string BuildHeaderLine(const frmKep& form, const writer::Particulars& p) {
                                                p.stdResAlternate, p.phoneResAlternate, p.emailResAlternate,
                                                p.ain};
   if (cons) {
-    f.insert(f.end(), {kConsMarker, s.gstrConsDedType, ""});
+    f.insert(f.end(), {kConsMarker, s.statement.gstrConsDedType, ""});
     f.insert(f.end(), alternates.begin(), alternates.end());
     f.insert(f.end(), {kVersion, ""});
   } else {

@@ -71,7 +71,7 @@ void AddChange(writer::ChallanTotals& t, const writer::ChallanForm& f, const for
 
 namespace basGlobalFunctions {
 
-void prcClearChallanFields(frmKep& form) { form.state.gstrSection26Q.clear(); }
+void prcClearChallanFields(frmKep& form) { form.state.grids.gstrSection26Q.clear(); }
 
 long funFindChallanRow(frmKep& form, const std::string& serial) {
   forms::Sheet& grid = form.sprChallan;
@@ -184,7 +184,7 @@ bool WriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statement
   KepState& s = form.state;
   try {
     basGlobalFunctions::prcClearChallanFields(form);
-    s.gdblLineNo += 1;
+    s.upload.gdblLineNo += 1;
     const Batch batch = BatchOf(batchKind);
     forms::Sheet& grid = form.sprChallan;
     const forms::Sheet& deductees = form.*challanForm.deductees;
@@ -218,8 +218,8 @@ bool WriteChallanDetail(frmKep& form, RecordWriter& gobjOutFile, const Statement
     BuildChallan(grid, row, grid.Texts(row), batch, updationFlag, deducteeCount, totals, line);
     const int year = ChosenYear(form);
     char lineNo[24], batchNo[24];
-    line.values[cd_field::LineNo] = {WholeText(s.gdblLineNo, lineNo)};
-    line.values[cd_field::BatchNo] = {WholeText(s.gdblBatchNo, batchNo)};
+    line.values[cd_field::LineNo] = {WholeText(s.upload.gdblLineNo, lineNo)};
+    line.values[cd_field::BatchNo] = {WholeText(s.upload.gdblBatchNo, batchNo)};
     gobjOutFile.Write<4>(RecordKind::ChallanDetail, challanForm.layout, line.layout, year, line.values);
     return true;
   } catch (const std::exception& e) {

@@ -20,7 +20,7 @@ bool WriteDeductee(frmKep& form, RecordWriter& out, const DeducteeForm& table,
                    const StatementIndex* index) {
   KepState& s = form.state;
   try {
-    s.gdblLineNo += 1;
+    s.upload.gdblLineNo += 1;
     grid.SetPosition(row, col::deductee::ChallanSerialNo);
     const forms::Sheet::RowTexts texts = grid.Texts(row);
     const Batch batch = BatchOf(batchText);
@@ -31,8 +31,8 @@ bool WriteDeductee(frmKep& form, RecordWriter& out, const DeducteeForm& table,
     DeducteeLine line;
     BuildDeductee(table, grid, row, texts, batch, year, challan, line);
     char lineNo[24], batchNo[24];
-    line.values[dd_field::LineNo] = {WholeText(s.gdblLineNo, lineNo)};
-    line.values[dd_field::BatchNo] = {WholeText(s.gdblBatchNo, batchNo)};
+    line.values[dd_field::LineNo] = {WholeText(s.upload.gdblLineNo, lineNo)};
+    line.values[dd_field::BatchNo] = {WholeText(s.upload.gdblBatchNo, batchNo)};
     if (batch == Batch::C5)
       out.Write<1>(RecordKind::DeducteeDetail, PanUpdateDeducteeLayout(), 0, 0, line.values);
     else

@@ -45,12 +45,12 @@ std::string funGetDeductorCategoryCode(const std::string& description) {
 
 void prcClearBatchHeaderFields(frmKep& form) {
   KepState& s = form.state;
-  s.gstrFormNo.clear();
-  s.gstrFinYear.clear();
+  s.statement.gstrFormNo.clear();
+  s.statement.gstrFinYear.clear();
   s.gstrOrgRRNo.clear();
   s.gstrPrevRRNo.clear();
   s.gdblChallanBlankRows = 0;
-  if (form.OptionRegular.Value()) s.gstrLastDedType.clear();
+  if (form.OptionRegular.Value()) s.statement.gstrLastDedType.clear();
 }
 
 writer::Particulars prcGetBatchHeaderFields(frmKep& form) {
@@ -75,15 +75,15 @@ writer::Particulars prcGetBatchHeaderFields(frmKep& form) {
   if (form.OptionCorrection.Value())
     p.lastDedType = funGetDeductorCategoryCode(forms::Trim(form.txtLastDedType.Text()));
   else if (!form.OptionRegular.Value())
-    p.lastDedType = s.gstrLastDedType;
+    p.lastDedType = s.statement.gstrLastDedType;
   if (const int i = form.cboStateName.ListIndex(); i > 0) p.stateNameCode = std::to_string(i);
   if (const int i = form.cboMinistryName.ListIndex(); i > 0) {
     p.ministryCode = i == 58 ? std::string("99") : fmt::format("{:02}", form.cboMinistryName.ItemData(i));
     p.ministryOther = i == 58 ? forms::Trim(form.txtMinOther.Text()) : std::string();
   }
-  s.gstrFormNo = p.formNo;
-  s.gstrFinYear = p.finYear;
-  s.gstrLastDedType = p.lastDedType;
+  s.statement.gstrFormNo = p.formNo;
+  s.statement.gstrFinYear = p.finYear;
+  s.statement.gstrLastDedType = p.lastDedType;
   s.gstrOrgRRNo = p.orgRRNo;
   s.gstrPrevRRNo = p.prevRRNo;
   if (writer::YearNumber(forms::Trim(form.cboFinYr.Text())) < 2013) p.tanRegNo.clear();
@@ -97,8 +97,8 @@ namespace basCreateFile {
 bool funWriteFileHeader(frmKep& form, RecordWriter& gobjOutFile, const std::string& kind, int batchCount) {
   KepState& s = form.state;
   try {
-    s.gdblLineNo += 1;
-    const std::string line = writer::Whole(s.gdblLineNo);
+    s.upload.gdblLineNo += 1;
+    const std::string line = writer::Whole(s.upload.gdblLineNo);
     const std::string type = FileType(form.txtFormNo.Text());
     const std::string today = Ddmmyyyy(form.desktop().Today());
     const std::string batches = std::to_string(batchCount);
@@ -112,7 +112,7 @@ bool funWriteFileHeader(frmKep& form, RecordWriter& gobjOutFile, const std::stri
     v[8] = {form.txtTaxDedAccNo.Text(), Box("txtTaxDedAccNo")};
     v[9] = {batches};
     v[10] = {"DovnKep3.8"};
-    if (kind == "C") v[18] = {s.gstrConsFileRef};
+    if (kind == "C") v[18] = {s.statement.gstrConsFileRef};
     gobjOutFile.Write<1>(writer::RecordKind::FileHeader, writer::FileHeaderLayout(), 0, 0, v);
     return true;
   } catch (const std::exception& e) {
@@ -142,19 +142,19 @@ bool WriteBatchHeader(frmKep& form, RecordWriter& gobjOutFile, const BatchHeader
   KepState& s = form.state;
   try {
     ::kep::basGlobalFunctions::prcClearBatchHeaderFields(form);
-    s.gdblLineNo += 1;
-    s.gdblBatchNo += 1;
+    s.upload.gdblLineNo += 1;
+    s.upload.gdblBatchNo += 1;
     const Particulars p = ::kep::basGlobalFunctions::prcGetBatchHeaderFields(form);
     const BatchArgs args{challanCount, updationFlag, correctionType, salaryCount, grossTotal, depositTotal};
     BatchHeaderLine line;
-    BuildBatchHeader(p, rules, args, s.gblnConsImported, line);
+    BuildBatchHeader(p, rules, args, s.statement.gblnConsImported, line);
     // The receipt numbers and the last deductor type stay as the line
     // carries them.
     if (IsRegularBatch(args)) s.gstrPrevRRNo = p.earlierReceiptNo;
-    if (line.layout == kBatchReduced) s.gstrLastDedType.clear();
+    if (line.layout == kBatchReduced) s.statement.gstrLastDedType.clear();
     char lineNo[24], batchNo[24];
-    line.values[1] = {WholeText(double(s.gdblLineNo), lineNo)};
-    line.values[3] = {WholeText(double(s.gdblBatchNo), batchNo)};
+    line.values[1] = {WholeText(double(s.upload.gdblLineNo), lineNo)};
+    line.values[3] = {WholeText(double(s.upload.gdblBatchNo), batchNo)};
     gobjOutFile.Write<2>(RecordKind::BatchHeader, rules.layout, line.layout, line.year, line.values);
     return true;
   } catch (const std::exception& e) {

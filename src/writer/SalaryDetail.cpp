@@ -65,7 +65,7 @@ namespace basCreateFile {
 bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
   KepState& s = form.state;
   try {
-    s.gdblLineNo += 1;
+    s.upload.gdblLineNo += 1;
     const forms::Sheet& grid = form.sprSalary;
     const forms::Sheet::RowTexts texts = grid.Texts(row);
     auto cell = [&](int c) { return texts[c]; };
@@ -76,8 +76,8 @@ bool funWriteSalaryDetail(frmKep& form, RecordWriter& gobjOutFile, int row) {
                                         : updateMode == "Delete"                  ? writer::kSalaryDeleted
                                                                                   : writer::kSalaryPanUpdate;
 
-    const std::string line = writer::Whole(s.gdblLineNo);
-    const std::string batch = writer::Whole(s.gdblBatchNo);
+    const std::string line = writer::Whole(s.upload.gdblLineNo);
+    const std::string batch = writer::Whole(s.upload.gdblBatchNo);
     // Every column the record carries; the layout decides which are written.
     writer::Values v{};
     for (const writer::FieldColumn& fc : writer::SalaryColumns()) v[std::size_t(fc.field)] = at(fc.column);
@@ -132,13 +132,13 @@ bool funWriteSalarySections(frmKep& form, RecordWriter& gobjOutFile, int row) {
                                                 writer::Describe(Cell(grid, row, sal::SalarySerialNo)),
                                                 grid.TextView(row, sal::SalarySerialNo)));
     const std::string recordNo = writer::Whole(static_cast<double>(serial / 100));
-    const std::string batch = writer::Whole(s.gdblBatchNo);
+    const std::string batch = writer::Whole(s.upload.gdblBatchNo);
     int s16 = 0, c6a = 0;
     for (const SectionLine& l : SectionLines(grid, row, writer::ChosenYear(form))) {
-      s.gdblLineNo += 1;
+      s.upload.gdblLineNo += 1;
       const bool isS16 = l.section->kind == writer::RecordKind::Section16;
       const int number = isS16 ? ++s16 : ++c6a;
-      const std::string line = writer::Whole(s.gdblLineNo);
+      const std::string line = writer::Whole(s.upload.gdblLineNo);
       const std::string counter = std::to_string(number);
       writer::Values v{};
       v[1] = {line};

@@ -43,7 +43,7 @@ struct LockWindow : YearWindow {
     ChooseYear(year);
     if (kind == Kind::Consolidated) {
       form.txtRevisedRet.SetText("Yes");
-      form.state.gblnConsImported = true;
+      form.state.statement.gblnConsImported = true;
     }
   }
 
@@ -306,7 +306,7 @@ TEST(LockPass, SalaryDeductionColumnsFollowTheYear) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << (c.clearFlag ? " flag cleared" : ""));
     LockWindow w("24Q", c.year);
-    if (c.clearFlag) w.form.state.gblnFinYearBefore2010 = false;
+    if (c.clearFlag) w.form.state.statement.gblnFinYearBefore2010 = false;
     Sheet& g = w.form.sprSalary;
     const int r = LockWindow::OpenRow(g);
     g.SetText(r, sal::Deduction80CCF, "5");

@@ -250,7 +250,7 @@ TEST_P(SectionChange, SetsTheDeducteeReasonList) {
   constexpr int kReason = col::deductee::ReasonCode;
   const std::string before = deductees.ComboList(first + 1, kReason);
   w.Pick(w.grid(), 4, cc::ChallanSectionCode, c.section);
-  EXPECT_EQ(w.form.state.gstrSection26Q, c.section);
+  EXPECT_EQ(w.form.state.grids.gstrSection26Q, c.section);
   EXPECT_EQ(deductees.ComboList(first, kReason), c.list.value_or(before));
   // Form 26Q gives the list to the rows of this challan only.
   const std::string other = c.form == "26Q" ? before : c.list.value_or(before);

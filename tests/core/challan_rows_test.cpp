@@ -224,7 +224,7 @@ TEST_P(DeleteRow, OnlyTheLastChallanThatWasNotImported) {
   const DeleteCase& c = GetParam();
   ChallanWindow w;
   w.SetSerials({"1", "5", "9"});
-  w.form.state.gdblImportedChallans = c.imported;
+  w.form.state.imported.gdblImportedChallans = c.imported;
   if (!c.message.empty()) w.desktop.ExpectMessage(c.message);
   w.Delete(c.typed);
   EXPECT_EQ(w.Serials(), c.after);

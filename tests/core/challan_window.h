@@ -29,9 +29,9 @@ struct ChallanWindow : YearWindow {
   // A correction as the start screen confirms it; `consolidated` when it was
   // prepared from a consolidated file.
   void MakeCorrection(bool consolidated) {
-    form.state.gblnCorrectionChosen = true;
-    form.state.gintStatementMode = 2;
-    form.state.gblnConsImported = consolidated;
+    form.state.statement.gblnCorrectionChosen = true;
+    form.state.statement.gintStatementMode = 2;
+    form.state.statement.gblnConsImported = consolidated;
     form.txtRevisedRet.SetText("Yes");
   }
 
@@ -47,7 +47,7 @@ struct ChallanWindow : YearWindow {
       grid().SetText(row, cc::BookingStatus, statuses[i]);
       for (int col = 1; col <= grid().MaxCols(); ++col) grid().SetLock(row, col, col != cc::ChallanUpdateMode);
     }
-    form.state.gdblImportedChallans = grid().DataRowCount();
+    form.state.imported.gdblImportedChallans = grid().DataRowCount();
     return first;
   }
 

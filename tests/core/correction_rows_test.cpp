@@ -143,7 +143,7 @@ TEST(CorrectionRows, TheBatchRowIndexAnswersAsAScanOfTheGridAfterRowsMoveAndAreA
 // texts and item lists of the challan grid and of `grid`, column 1's list,
 // the challan serials kept for the lists, and the tab.
 std::vector<std::string> Shown(CorrectionWindow& w, const forms::Sheet& grid) {
-  std::vector<std::string> shown = w.form.state.gstrChallanNos;
+  std::vector<std::string> shown = w.form.state.grids.gstrChallanNos;
   shown.push_back("tab " + std::to_string(w.form.tabKep.Tab()));
   shown.push_back(grid.ColumnComboList(dc::ChallanSerialNo));
   for (const forms::Sheet* g : {static_cast<const forms::Sheet*>(&w.form.sprChallan), &grid})
@@ -188,7 +188,7 @@ TEST(CorrectionRows, AddedDeducteesShowingTheChallanListOncePerBatchEndAsAPressP
       challan(CorrectionChallan("4", "1").Set(16, "0510444"));
       add(DeducteeOf(formNo, "4", "1"));
       ASSERT_EQ(grid.MaxRows(), kRow + 7);
-      ASSERT_EQ(w.form.state.gstrChallanNos.size(), 4u);
+      ASSERT_EQ(w.form.state.grids.gstrChallanNos.size(), 4u);
       ends.push_back(Shown(w, grid));
     }
     EXPECT_EQ(ends[1], ends[0]);

@@ -67,7 +67,7 @@ struct CorrectionWindow : RowCommandsWindow {
       annexure().SetComboList(row, d::DeducteeUpdateMode, "Update\tPAN Update");
       annexure().SetText(row, d::DeducteePan, "AAAPA0000A");
     }
-    form.state.gdblImportedDeductees = imported;
+    form.state.imported.gdblImportedDeductees = imported;
   }
 
   int Counter() const { return formCounter(form.txtFormNo.Text()); }
@@ -375,7 +375,7 @@ TEST(HigherRate, LockingOverAGrid) {
   g.SetText(5, d::ReasonCode, "A");
   g.SetText(6, d::ReasonCode, "C");
   g.SetText(6, d::DeducteePan, "PANAPPLIED");
-  const std::vector<int>& cols = w.form.state.gintHigherRateCols26Q;
+  const std::vector<int>& cols = w.form.state.grids.gintHigherRateCols26Q;
   for (int row : {3, 4, 5, 6})
     for (int c : cols) g.SetLock(row, c, false);
   gf::prcApplyHigherRateLocks(w.form, true, d::ReasonCode, g, d::DeducteePan, cols);
@@ -404,15 +404,15 @@ TEST(HigherRate, LockOfOneRowByForm) {
   for (const Case& c : {Case{"26Q", "2013-2014", true}, Case{"26Q", "2012-2013", false}}) {
     SCOPED_TRACE(c.year);
     CorrectionWindow w(c.formNo, c.year);
-    w.form.state.gstrFormNo = c.formNo;
+    w.form.state.statement.gstrFormNo = c.formNo;
     gf::prcLockHigherRateColumns(w.form, true, 3);
-    for (int col : w.form.state.gintHigherRateCols26Q) EXPECT_TRUE(w.annexure().Lock(3, col)) << col;
+    for (int col : w.form.state.grids.gintHigherRateCols26Q) EXPECT_TRUE(w.annexure().Lock(3, col)) << col;
     gf::prcLockHigherRateColumns(w.form, false, 3);
     EXPECT_FALSE(w.annexure().Lock(3, d::DeducteeName));
     EXPECT_EQ(w.annexure().Lock(3, col::ann26q::BookEntryOrCash), c.bookEntryLockedOnUnlock);
   }
   CorrectionWindow w("27EQ", "2013-2014");
-  w.form.state.gstrFormNo = "27EQ";
+  w.form.state.statement.gstrFormNo = "27EQ";
   const Cols before = w.LockedOf(3, w.annexure().MaxCols());
   gf::prcLockHigherRateColumns(w.form, true, 3);
   EXPECT_EQ(w.LockedOf(3, w.annexure().MaxCols()), before);
@@ -423,8 +423,8 @@ TEST(HigherRate, LockOfOneRowByForm) {
 TEST(HigherRate, TheUpdateDetailsChoiceLocksThemAgain) {
   CorrectionWindow w("27Q", "2012-2013", 2);
   forms::Sheet& g = w.annexure();
-  w.form.state.gblnDataLoaded = true;
-  w.form.state.gstrFormNo = "27Q";
+  w.form.state.statement.gblnDataLoaded = true;
+  w.form.state.statement.gstrFormNo = "27Q";
   for (int row : {3, 4}) {
     g.SetComboIndex(row, d::DeducteeUpdateMode, 0);
     g.SetText(row, d::ReasonCode, "C");
@@ -435,11 +435,11 @@ TEST(HigherRate, TheUpdateDetailsChoiceLocksThemAgain) {
   w.form.cboUpdateDet.AddItem("Other Deductor Details");
   for (int choice : {1, 0}) {
     w.form.cboUpdateDet.SetListIndex(choice);
-    for (int c : w.form.state.gintHigherRateCols27Q) {
+    for (int c : w.form.state.grids.gintHigherRateCols27Q) {
       EXPECT_TRUE(g.Lock(3, c)) << c;
       EXPECT_FALSE(g.Lock(4, c)) << c;
     }
-    for (int c : w.form.state.gintHigherRateCols27Q) g.SetLock(3, c, false);
+    for (int c : w.form.state.grids.gintHigherRateCols27Q) g.SetLock(3, c, false);
   }
 }
 

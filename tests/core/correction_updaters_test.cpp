@@ -64,7 +64,7 @@ TEST(BatchHeaderUpdater, EveryFieldOfItsMapLandsAndTheOthersAreLeft) {
       {&f.txtAssessYr, "2012-2013"},
   };
   for (const auto& [box, text] : boxes) EXPECT_EQ(box->Text(), text) << box->Name();
-  EXPECT_EQ(f.state.gstrFinYear, "201112");
+  EXPECT_EQ(f.state.statement.gstrFinYear, "201112");
   EXPECT_EQ(f.cboFinYr.Text(), "2011-2012");
   EXPECT_EQ(f.cboQuarter.Text(), "Q2");
   EXPECT_EQ(f.cboState.Text(), kep::basGlobalFunctions::funGetStateName("07"));

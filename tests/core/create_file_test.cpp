@@ -273,13 +273,13 @@ TEST(CreateFile, TheRecordOfTheLaunchNeverStopsTheTool) {
 
 TEST(CreateFile, ARefusedCheckHidesColumn27AndWritesNothing) {
   CreateFixture w("26Q", "2013-2014", "Q1");
-  w.form.state.gdblLineNo = 7;
+  w.form.state.upload.gdblLineNo = 7;
   w.form.txtName.SetText("");
   w.desktop.ExpectMessage("Enter Deductor/Employer Name");
   w.form.cmdCreate.Press();
   EXPECT_TRUE(w.form.sprAnnexure26Q.ColHidden(col::ann26q::AdjustmentRemark));
   EXPECT_EQ(w.form.sprAnnexure26Q.Text(2, 28), "27");
-  EXPECT_EQ(w.form.state.gdblLineNo, 0);
+  EXPECT_EQ(w.form.state.upload.gdblLineNo, 0);
   EXPECT_FALSE(fs::exists(w.BatchFile()));
   EXPECT_TRUE(w.desktop.ShownForms().empty());
 }

@@ -65,8 +65,8 @@ struct CreateWindow : WriterWindow {
   // Makes the statement a correction, prepared from a consolidated file or
   // not, with its receipt numbers and last TAN.
   void MakeCorrection(bool consolidated) {
-    form.state.gintStatementMode = 2;
-    form.state.gblnConsImported = consolidated;
+    form.state.statement.gintStatementMode = 2;
+    form.state.statement.gblnConsImported = consolidated;
     form.txtRevisedRet.SetText("Yes");
     form.txtRcptNo.SetText("123456789012345");
     form.txtPreRcptNo.SetText("123456789012346");

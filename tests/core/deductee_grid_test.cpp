@@ -211,7 +211,7 @@ TEST(DeducteeGridLink, APickLeavesTheLocksThatAPassOverEveryGridLeaves) {
     std::vector<int> rows;
     if (c.correction) {
       for (const char* counter : {"0", "1", "2"}) rows.push_back(w.AddImportedDeductee(counter));
-      w.form.state.gdblAnnexRows = g.MaxRows();
+      w.form.state.statement.gdblAnnexRows = g.MaxRows();
       for (int i = 0; i < 2; ++i) {
         const int row = w.AddDeductee();
         g.SetComboList(row, dc::DeducteeUpdateMode, "Add");

@@ -97,7 +97,7 @@ TEST(DeducteeInsert, RegularRowKeepsTheGridsModeCell) {
   w.SetSerials({"1"});
   w.Insert(w.form.cmdInsert2, "1");
   EXPECT_EQ(w.annexure().Text(3, d::DeducteeUpdateMode), "");
-  EXPECT_EQ(w.form.state.gdblAnnexRows, 0);
+  EXPECT_EQ(w.form.state.statement.gdblAnnexRows, 0);
 }
 
 TEST(DeducteeInsert, CorrectionRowsReadAddAndTheFirstInsertRecordsTheBase) {
@@ -110,11 +110,11 @@ TEST(DeducteeInsert, CorrectionRowsReadAddAndTheFirstInsertRecordsTheBase) {
     EXPECT_EQ(w.annexure().Text(row, d::DeducteeUpdateMode), "Add");
     EXPECT_EQ(w.annexure().ComboItems(row, d::DeducteeUpdateMode), Strings{"Add"});
   }
-  EXPECT_EQ(w.form.state.gdblAnnexRows, 5);
+  EXPECT_EQ(w.form.state.statement.gdblAnnexRows, 5);
   EXPECT_EQ(w.form.sprChallan.Text(1, 30), "5");
   // Later insertions keep the base of the first.
   w.Insert(w.form.cmdInsert2, "1");
-  EXPECT_EQ(w.form.state.gdblAnnexRows, 5);
+  EXPECT_EQ(w.form.state.statement.gdblAnnexRows, 5);
   EXPECT_EQ(w.form.sprChallan.Text(1, 30), "5");
 }
 
@@ -124,7 +124,7 @@ TEST(DeducteeInsert, CancelledDialogInACorrectionStillRecordsTheBase) {
   w.SetSerials({"1"});
   w.Insert(w.form.cmdInsert2, "");
   EXPECT_EQ(w.annexure().DataRowCount(), 0);
-  EXPECT_EQ(w.form.state.gdblAnnexRows, 2);
+  EXPECT_EQ(w.form.state.statement.gdblAnnexRows, 2);
   EXPECT_EQ(w.form.sprChallan.Text(1, 30), "2");
 }
 
@@ -134,7 +134,7 @@ TEST(DeducteeInsert, AStoredBaseFromAReopenedFileIsKept) {
   w.SetSerials({"1"});
   w.form.sprChallan.SetText(1, 30, "9");
   w.Insert(w.form.cmdInsert2, "1");
-  EXPECT_EQ(w.form.state.gdblAnnexRows, 0);
+  EXPECT_EQ(w.form.state.statement.gdblAnnexRows, 0);
   EXPECT_EQ(w.form.sprChallan.Text(1, 30), "9");
 }
 
@@ -155,7 +155,7 @@ TEST_P(DeducteeDelete, RefusesOrRemovesTheNamedRecord) {
   w.SetSerials({"1"});
   w.Insert(w.form.cmdInsert2, "5");
   for (int row = 3; row <= 7; ++row) w.annexure().SetText(row, d::DeducteeName, "r" + std::to_string(row - 2));
-  w.form.state.gdblImportedDeductees = 2;
+  w.form.state.imported.gdblImportedDeductees = 2;
   if (!c.message.empty()) w.desktop.ExpectMessage(c.message);
   w.Delete(w.form.cmdDelete2, c.typed);
   EXPECT_EQ(RowCommandsWindow::Column(w.annexure(), d::DeducteeName), c.names);

@@ -244,9 +244,9 @@ TEST_P(CorrectionLayouts, EachCategoryHasTheSameOutcome) {
   StartCorrection();
   form.tabKep.Click.Disconnect();  // only the current tab matters here
   form.tabKep.SetTab(tabs::Challan);
-  form.state.gblnConsImported = l.consImported;
-  form.state.gblnOldFormat = l.oldFormat;
-  form.state.gstrConsDedType = l.kind;
+  form.state.statement.gblnConsImported = l.consImported;
+  form.state.statement.gblnOldFormat = l.oldFormat;
+  form.state.statement.gstrConsDedType = l.kind;
   metadditemsforcons(form, l.kind);
   ASSERT_EQ(form.cboDedType.ListCount(), l.entries);
 
@@ -270,9 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CorrectionCategory, OnlyTheGovernmentsAreOfferedForTheGovernmentKind) {
   StartCorrection();
-  form.state.gblnConsImported = true;
-  form.state.gstrConsDedType = "C";
-  form.state.gstrLastDedType = "C";
+  form.state.statement.gblnConsImported = true;
+  form.state.statement.gstrConsDedType = "C";
+  form.state.statement.gstrLastDedType = "C";
   metLoadDeductorLists(form);
   ASSERT_EQ(form.cboDedType.ListCount(), 3);
   Choose("State Government");
@@ -286,8 +286,8 @@ TEST_F(CorrectionCategory, OnlyTheGovernmentsAreOfferedForTheGovernmentKind) {
 // In the other-kind list, position 2 is a state body: the ministry stays open.
 TEST_F(CorrectionCategory, PositionsAreReadInTheListShown) {
   StartCorrection();
-  form.state.gblnConsImported = true;
-  form.state.gstrConsDedType = "O";
+  form.state.statement.gblnConsImported = true;
+  form.state.statement.gstrConsDedType = "O";
   metadditemsforcons(form, "O");
   form.cboDedType.SetListIndex(2);
   EXPECT_EQ(form.cboDedType.Text(), "Statutory body (State Govt.)");

@@ -46,7 +46,7 @@ TEST(FileChoices, SaveProposesTheStatementLastSavedOrOpened) {
   EXPECT_EQ(a.desktop.FileDialogs().back().fileName, path);
   a.desktop.ExpectFileDialog(std::nullopt);
   a.form.cmdSave.Press();
-  EXPECT_EQ(a.form.state.saveResult, kep::SaveResult::Cancelled);
+  EXPECT_EQ(a.form.state.files.saveResult, kep::SaveResult::Cancelled);
   EXPECT_TRUE(a.desktop.AllExpectationsMet());
 
   StatementWindow b("26Q");
@@ -78,13 +78,13 @@ TEST(FileChoices, ImportAndOpenStartInTheFolderLastUsed) {
   EXPECT_EQ(import.filterIndex, 1);
   const std::string folder = gf::FolderOf(w.path);
   ASSERT_FALSE(folder.empty());
-  EXPECT_EQ(w.form.state.gstrLastFolder, folder);
+  EXPECT_EQ(w.form.state.files.gstrLastFolder, folder);
 
   std::string name;
   w.desktop.ExpectFileDialog(std::nullopt);
   EXPECT_FALSE(gf::funShowOpenDialog(w.form, w.form.CDlgfileImport, name));
   EXPECT_EQ(w.desktop.FileDialogs().back().folder, folder);
-  EXPECT_EQ(w.form.state.gstrLastFolder, folder);
+  EXPECT_EQ(w.form.state.files.gstrLastFolder, folder);
 }
 
 // Select Path proposes the consolidated file the correction was imported from.

@@ -68,12 +68,12 @@ TEST_F(FileDialogs, PressSaveRunsTheSaveCommandToItsEndAndAnswersItsResult) {
   int saves = 0;
   form.cmdSave.Click.Connect([&] {
     ++saves;
-    form.state.saveResult = SaveResult::Saved;
+    form.state.files.saveResult = SaveResult::Saved;
   });
   EXPECT_EQ(basGlobalFunctions::prcPressSave(form), SaveResult::Saved);
   EXPECT_EQ(saves, 1);
   // The result of an earlier run is not taken for this one's.
-  form.state.saveResult = SaveResult::Failed;
+  form.state.files.saveResult = SaveResult::Failed;
   form.cmdSave.Click.Connect([] {});
   EXPECT_EQ(basGlobalFunctions::prcPressSave(form), SaveResult::NotRun);
 }

@@ -35,11 +35,11 @@ TEST_F(FileVersion, SavedHeaderNeedsSeventyTwoCarets) {
   for (const Case& c : {Case{71, 1, false, false}, Case{72, 1, true, false}, Case{73, 1, true, false},
                         Case{71, 2, false, false}, Case{72, 2, true, true}, Case{64, 0, false, false}}) {
     SCOPED_TRACE(c.carets);
-    form.state.gblnOldFormat = false;
-    form.state.gintStatementMode = c.mode;
+    form.state.statement.gblnOldFormat = false;
+    form.state.statement.gintStatementMode = c.mode;
     if (!c.passes) desktop.ExpectMessage("Selected file is not compatible for Kep version 3.8");
     EXPECT_EQ(basGlobalFunctions::funCheckFileVersion(form, "  " + Carets(c.carets) + "  ", "BH"), c.passes);
-    EXPECT_EQ(form.state.gblnOldFormat, c.oldFormat);
+    EXPECT_EQ(form.state.statement.gblnOldFormat, c.oldFormat);
   }
   EXPECT_EQ(desktop.Messages().at(0).icon, forms::MsgIcon::Critical);
   EXPECT_EQ(desktop.Messages().at(0).title, "Kep");
@@ -47,9 +47,9 @@ TEST_F(FileVersion, SavedHeaderNeedsSeventyTwoCarets) {
 
 TEST_F(FileVersion, FileHeaderNeedsSixteenCaretsAndRefusesSilently) {
   EXPECT_TRUE(basGlobalFunctions::funCheckFileVersion(form, Carets(16), "FH"));
-  EXPECT_FALSE(form.state.gblnOldFormat);
+  EXPECT_FALSE(form.state.statement.gblnOldFormat);
   EXPECT_FALSE(basGlobalFunctions::funCheckFileVersion(form, Carets(15), "FH"));
-  EXPECT_TRUE(form.state.gblnOldFormat);
+  EXPECT_TRUE(form.state.statement.gblnOldFormat);
   EXPECT_FALSE(basGlobalFunctions::funCheckFileVersion(form, Carets(80), "CD"));
   EXPECT_TRUE(desktop.Messages().empty());
 }

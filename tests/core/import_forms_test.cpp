@@ -65,10 +65,10 @@ TEST(ImportBatchHeader, EveryMappedFieldLandsInItsBox) {
   EXPECT_EQ(f.cbochange.Text(), "N");
   EXPECT_EQ(f.cboChangeResDedTax.Text(), "Y");
   EXPECT_EQ(f.cboDedType.Text(), "Company");
-  EXPECT_EQ(f.state.gstrFinYear, "201314");
-  EXPECT_EQ(f.state.gstrImportDedType, "K");
-  EXPECT_EQ(f.state.gstrConsDedType, "E");
-  EXPECT_EQ(f.state.gstrConsFileRef, "REF0001");
+  EXPECT_EQ(f.state.statement.gstrFinYear, "201314");
+  EXPECT_EQ(f.state.imported.gstrImportDedType, "K");
+  EXPECT_EQ(f.state.statement.gstrConsDedType, "E");
+  EXPECT_EQ(f.state.statement.gstrConsFileRef, "REF0001");
 }
 
 TEST(ImportBatchHeader, TheYearDecidesTheMobileTheAlternatesAndTheYearLists) {
@@ -111,7 +111,7 @@ TEST(ImportBatchHeader, AGovernmentDeductorKeepsItsClassAndOpensTheUpdateList) {
   bh[57] = "99";
   bh[58] = "Ministry Else";
   w.ImportOk(FileText({FileHeader(), bh, Challan("1")}));
-  EXPECT_EQ(w.form.state.gstrConsDedType, "C");
+  EXPECT_EQ(w.form.state.statement.gstrConsDedType, "C");
   EXPECT_EQ(w.form.cboUpdateDet.Text(), "Other Deductor Details");
   EXPECT_EQ(w.form.cboStateName.ListIndex(), 3);
   EXPECT_EQ(w.form.cboMinistryName.ListIndex(), 58);
@@ -418,9 +418,9 @@ TEST(ImportCounts, TheImportedRowsAreCountedAndTheFixedColumnsLocked) {
     bh[18] = "Q1";
     w.ImportOk(FileText({FileHeader(), bh, Challan("1"), Challan("2"), Deductee(c.formNo, "1"),
                          Deductee(c.formNo, "2"), Deductee(c.formNo, "2")}));
-    EXPECT_EQ(w.form.state.gdblImportedChallans, 2);
-    EXPECT_EQ(w.form.state.gdblImportedDeductees, 3);
-    EXPECT_EQ(w.form.state.gdblImportedSalaries, 0);
+    EXPECT_EQ(w.form.state.imported.gdblImportedChallans, 2);
+    EXPECT_EQ(w.form.state.imported.gdblImportedDeductees, 3);
+    EXPECT_EQ(w.form.state.imported.gdblImportedSalaries, 0);
     const forms::Sheet& g = w.Annexure();
     for (int r = kRow; r <= g.MaxRows(); ++r) {
       for (int col : {0, 3, 4, 5, 6, 7, 8, 9, 10, 13, 21, 22, 24}) EXPECT_TRUE(g.Lock(r, col)) << r << "," << col;
@@ -429,7 +429,7 @@ TEST(ImportCounts, TheImportedRowsAreCountedAndTheFixedColumnsLocked) {
         EXPECT_EQ(g.BackColor(r, col::ann26q::AdjustmentRemark), forms::colours::LockedCell);
       }
     }
-    EXPECT_TRUE(w.form.state.gblnDataLoaded);
+    EXPECT_TRUE(w.form.state.statement.gblnDataLoaded);
     EXPECT_FALSE(w.form.cboUpdateDet.Locked());
   }
 }
@@ -438,9 +438,9 @@ TEST(ImportCounts, A24QImportCountsItsDeducteeAndSalaryRows) {
   ImportWindow w("24Q");
   w.ImportOk(FileText({FileHeader(), BatchHeader("24Q"), Challan("1"), Deductee("24Q", "1"), Salary("1"),
                        Salary("2")}));
-  EXPECT_EQ(w.form.state.gdblImportedChallans, 1);
-  EXPECT_EQ(w.form.state.gdblImportedDeductees, 1);
-  EXPECT_EQ(w.form.state.gdblImportedSalaries, 2);
+  EXPECT_EQ(w.form.state.imported.gdblImportedChallans, 1);
+  EXPECT_EQ(w.form.state.imported.gdblImportedDeductees, 1);
+  EXPECT_EQ(w.form.state.imported.gdblImportedSalaries, 2);
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST(ImportRefusals, EachMalformedFileIsRefusedAndTheWindowIsAsBefore) {
     for (forms::Sheet* g : {&f.sprChallan, &f.sprAnnexure24Q, &f.sprAnnexure26Q, &f.sprAnnexure27Q,
                             &f.sprAnnexure27EQ, &f.sprSalary})
       EXPECT_EQ(g->DataRowCount(), 0) << g->Name();
-    EXPECT_FALSE(f.state.gblnConsImported);
-    EXPECT_FALSE(f.state.gblnDataLoaded);
+    EXPECT_FALSE(f.state.statement.gblnConsImported);
+    EXPECT_FALSE(f.state.statement.gblnDataLoaded);
     EXPECT_TRUE(f.OptionCorrection.Visible());
     EXPECT_EQ(f.cboform.Text(), "26Q");
     EXPECT_EQ(w.desktop.CurrentMousePointer(), forms::MousePointer::Default);
@@ -137,7 +137,7 @@ TEST(ImportRefusals, AMissingFileOrACancelledDialogSaysPathNotFound) {
   w.desktop.ExpectMessage("Path not found");
   w.form.cmdImpCons.Press();
   EXPECT_TRUE(w.desktop.AllExpectationsMet());
-  EXPECT_FALSE(w.form.state.gblnConsImported);
+  EXPECT_FALSE(w.form.state.statement.gblnConsImported);
 }
 
 TEST(ImportRefusals, ClosingTheAsOnBoxImportsNothing) {

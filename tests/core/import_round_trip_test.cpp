@@ -239,8 +239,8 @@ std::vector<std::string> BothWays(int year = 2013) {
 // table says.
 std::string WriteConsolidated(WriterWindow& src, const std::string& name,
                               std::span<const RecordField> deducteeTable) {
-  src.form.state.gdblLineNo = 0;
-  src.form.state.gdblBatchNo = 0;
+  src.form.state.upload.gdblLineNo = 0;
+  src.form.state.upload.gdblBatchNo = 0;
   const std::string base = (std::filesystem::path(::testing::TempDir()) / name).string();
   EXPECT_TRUE(kep::basCreateFile::funCreateStatementFile(src.form, base));
   const std::string text = ReadFile(base + ".txt");

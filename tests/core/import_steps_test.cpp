@@ -18,7 +18,7 @@ using namespace kep::test;
 
 struct Window : ImportWindow {
   explicit Window(const std::string& formNo) : ImportWindow(formNo) {
-    form.state.gblnConsImported = true;
+    form.state.statement.gblnConsImported = true;
     form.txtFormNo.SetText(formNo);
   }
 };
@@ -56,7 +56,7 @@ void ExpectSameAsEveryLine(const std::string& formNo, const std::vector<Record>&
   ASSERT_TRUE(ImportRegular(once, formNo, file, kep::import::NextPresses::OnKindChange));
   ASSERT_TRUE(ImportRegular(every, formNo, file, kep::import::NextPresses::EveryLine));
   EXPECT_EQ(once.form.tabKep.Tab(), every.form.tabKep.Tab());
-  EXPECT_EQ(once.form.state.gstrChallanNos, every.form.state.gstrChallanNos);
+  EXPECT_EQ(once.form.state.grids.gstrChallanNos, every.form.state.grids.gstrChallanNos);
   for (const char* grid : {"sprChallan", "sprAnnexure24Q", "sprAnnexure26Q", "sprSalary"})
     ExpectSameGrid(*dynamic_cast<forms::Sheet*>(once.form.FindControl(grid)),
                    *dynamic_cast<forms::Sheet*>(every.form.FindControl(grid)));

@@ -221,15 +221,15 @@ TEST_F(FormSelectionTest, Form27QRebuildsItsLongListsEachTime) {
   Choose("27Q");
   const std::string remittance = form.sprAnnexure27Q.ColumnComboList(33);
   const std::string country = form.sprAnnexure27Q.ColumnComboList(35);
-  form.state.gstrRemittanceList = "left over\t";
-  form.state.gstrCountryList = "left over\t";
+  form.state.grids.gstrRemittanceList = "left over\t";
+  form.state.grids.gstrCountryList = "left over\t";
   Choose("24Q");
   Choose("27Q");
 
   EXPECT_EQ(form.sprAnnexure27Q.ColumnComboList(33), remittance);
   EXPECT_EQ(form.sprAnnexure27Q.ColumnComboList(35), country);
-  EXPECT_EQ(form.state.gstrRemittanceList, remittance);
-  EXPECT_EQ(form.state.gstrCountryList, country);
+  EXPECT_EQ(form.state.grids.gstrRemittanceList, remittance);
+  EXPECT_EQ(form.state.grids.gstrCountryList, country);
 
   struct Case {
     const char* what;

@@ -100,8 +100,8 @@ TEST_F(ParticularsLists, TheCategoryListFollowsTheConsolidatedStatementsClass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.consImported ? "imported, " : "regular, ") + "\"" + c.lastDedType + "\"");
-    form.state.gblnConsImported = c.consImported;
-    form.state.gstrLastDedType = c.lastDedType;
+    form.state.statement.gblnConsImported = c.consImported;
+    form.state.statement.gstrLastDedType = c.lastDedType;
     metLoadDeductorLists(form);
     EXPECT_EQ(form.cboDedType.ListCount(), c.entries);
     EXPECT_EQ(form.cboDedType.Text(), "Select");
@@ -143,7 +143,7 @@ TEST_F(ParticularsLists, TheDeclarationRunsWithTheModeOfTheMomentAlsoOnSelectAga
     // As a correction leaves the list.
     f.cboRegSmt.SetEnabled(false);
     f.cboRegSmt.SetBackColor(forms::colours::ReadOnlyField);
-    f.state.gintStatementMode = c.mode;
+    f.state.statement.gintStatementMode = c.mode;
 
     metLoadDeductorLists(f);
 

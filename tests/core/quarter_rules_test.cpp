@@ -46,7 +46,7 @@ struct Window {
     if (form.cboform.ListCount() == 0)
       for (const char* f : {"Select", "24Q", "26Q", "27Q", "27EQ"}) form.cboform.AddItem(f);
     ASSERT_TRUE(form.cboform.SetText(formNo));
-    form.state.gblnFinYearSet = true;
+    form.state.statement.gblnFinYearSet = true;
   }
   void ChooseYear(const std::string& year) { ASSERT_TRUE(form.cboFinYr.SetText(year)) << year; }
   void ChooseQuarter(const std::string& q) { ASSERT_TRUE(form.cboQuarter.SetText(q)) << q; }
@@ -86,8 +86,8 @@ TEST(FinancialYearList, RunsFrom2007ToTheYearThatHasBegun) {
 
 TEST(FinancialYearList, LoadingChoosesNoYear) {
   Window w(2015y / May / 10);
-  EXPECT_TRUE(w.form.state.gblnFinYearBefore2010);
-  EXPECT_EQ(w.form.state.gstrFinYear, "");
+  EXPECT_TRUE(w.form.state.statement.gblnFinYearBefore2010);
+  EXPECT_EQ(w.form.state.statement.gstrFinYear, "");
   EXPECT_FALSE(w.form.cboQuarter.Enabled());
   EXPECT_TRUE(w.desktop.Messages().empty());
 }
@@ -180,8 +180,8 @@ TEST(QuarterRules, RefusedYearWithNoYearBeforeStaysOnSelect) {
     EXPECT_EQ(w.form.txtAssessYr.Text(), "");
     EXPECT_EQ(Items(w.form.cboQuarter), std::vector<std::string>{"Select"});
     EXPECT_EQ(w.form.cboQuarter.Text(), "Select");
-    EXPECT_TRUE(w.form.state.gblnFinYearBefore2010);
-    EXPECT_EQ(w.form.state.gstrFinYear, "");
+    EXPECT_TRUE(w.form.state.statement.gblnFinYearBefore2010);
+    EXPECT_EQ(w.form.state.statement.gstrFinYear, "");
   }
 }
 
@@ -217,7 +217,7 @@ TEST(QuarterRules, RefusedYearGoesBackToTheYearBefore) {
 TEST(QuarterRules, LoadingQuartersForARefusedYearClearsTheYear) {
   Window w(2014y / May / 15);
   w.ChooseForm("27Q");
-  w.form.state.gblnFinYearSet = false;  // the first choice does not rebuild
+  w.form.state.statement.gblnFinYearSet = false;  // the first choice does not rebuild
   w.ChooseYear("2014-2015");
   ASSERT_EQ(w.form.txtAssessYr.Text(), "2015-2016");
   w.desktop.ExpectMessage(
@@ -248,7 +248,7 @@ TEST(YearChoice, SetsAssessmentYearAndYearFlagAndLeavesTheWritersYear) {
   };
   Window w(2015y / May / 10);
   w.ChooseForm("26Q");
-  w.form.state.gstrFinYear = "200809";
+  w.form.state.statement.gstrFinYear = "200809";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.year);
     w.desktop.ExpectMessage(kPlease);
@@ -256,8 +256,8 @@ TEST(YearChoice, SetsAssessmentYearAndYearFlagAndLeavesTheWritersYear) {
     EXPECT_EQ(w.form.txtAssessYr.Text(), c.assess);
     EXPECT_TRUE(kep::model::YearChosen(w.form));
     EXPECT_EQ(kep::model::ChosenStartYear(w.form), c.startYear);
-    EXPECT_EQ(w.form.state.gstrFinYear, "200809");
-    EXPECT_EQ(w.form.state.gblnFinYearBefore2010, c.before2010);
+    EXPECT_EQ(w.form.state.statement.gstrFinYear, "200809");
+    EXPECT_EQ(w.form.state.statement.gblnFinYearBefore2010, c.before2010);
   }
 
   // "Select" after a year keeps the assessment year and the quarter list but
@@ -268,16 +268,16 @@ TEST(YearChoice, SetsAssessmentYearAndYearFlagAndLeavesTheWritersYear) {
   EXPECT_EQ(Items(w.form.cboQuarter).size(), 5u);
   EXPECT_EQ(w.form.cboQuarter.Text(), "Select");
   EXPECT_FALSE(w.form.cboQuarter.Enabled());
-  EXPECT_TRUE(w.form.state.gblnFinYearBefore2010);
+  EXPECT_TRUE(w.form.state.statement.gblnFinYearBefore2010);
   EXPECT_FALSE(kep::model::YearChosen(w.form));
   EXPECT_EQ(kep::model::ChosenStartYear(w.form), 0);
-  EXPECT_EQ(w.form.state.gstrFinYear, "200809");
+  EXPECT_EQ(w.form.state.statement.gstrFinYear, "200809");
 }
 
 TEST(YearChoice, FirstYearAfterAnOpenKeepsTheQuarterList) {
   Window w(2014y / May / 15);
   w.ChooseForm("26Q");
-  w.form.state.gblnFinYearSet = false;  // as a working-file open leaves it
+  w.form.state.statement.gblnFinYearSet = false;  // as a working-file open leaves it
   w.form.cboQuarter.Clear();
   for (const char* q : {"Select", "Q1", "Q2", "Q3", "Q4"}) w.form.cboQuarter.AddItem(q);
   w.ChooseQuarter("Q3");
@@ -285,7 +285,7 @@ TEST(YearChoice, FirstYearAfterAnOpenKeepsTheQuarterList) {
   // Not rebuilt, and so not refused either.
   w.ChooseYear("2014-2015");
   EXPECT_TRUE(w.desktop.Messages().empty());
-  EXPECT_TRUE(w.form.state.gblnFinYearSet);
+  EXPECT_TRUE(w.form.state.statement.gblnFinYearSet);
   EXPECT_TRUE(w.form.cboQuarter.Enabled());
   EXPECT_EQ(w.form.cboQuarter.Text(), "Q3");
   EXPECT_EQ(w.form.txtAssessYr.Text(), "2015-2016");
@@ -299,7 +299,7 @@ TEST(YearChoice, FirstYearAfterAnOpenKeepsTheQuarterList) {
 TEST(YearChoice, ConsolidatedStatementNeverRebuildsTheQuarterList) {
   Window w(2014y / May / 15);
   w.ChooseForm("26Q");
-  w.form.state.gblnConsImported = true;
+  w.form.state.statement.gblnConsImported = true;
   w.form.cboQuarter.SetEnabled(false);
   w.ChooseYear("2014-2015");  // would be refused in a regular statement
   w.ChooseYear("2012-2013");

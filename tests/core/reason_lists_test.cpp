@@ -74,7 +74,7 @@ TEST(ReasonLists, Form26QRowListFollowsTheRowsOwnSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " " << c.section);
     YearWindow w("26Q");
-    w.form.state.gstrSection26Q = "94C";
+    w.form.state.grids.gstrSection26Q = "94C";
     forms::Sheet& grid = w.form.sprAnnexure26Q;
     const int row = YearWindow::AddRows(grid, 1);
     grid.SetText(row, kSection, c.section);

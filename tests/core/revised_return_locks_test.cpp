@@ -164,7 +164,7 @@ TEST_F(RevisedReturn, AnyTextButNoIsACorrection) {
 }
 
 TEST_F(RevisedReturn, ACorrectionOfTheOlderLayoutKeepsTheParticularsOpen) {
-  form.state.gblnOldFormat = true;
+  form.state.statement.gblnOldFormat = true;
   form.txtRevisedRet.SetText("Yes");
   EXPECT_FALSE(form.txtName.Locked());
   EXPECT_FALSE(form.cboDedType.Locked());
@@ -173,7 +173,7 @@ TEST_F(RevisedReturn, ACorrectionOfTheOlderLayoutKeepsTheParticularsOpen) {
 }
 
 TEST_F(RevisedReturn, AnOpenedCorrectionKeepsTheDeducteeLocksItBroughtButOpensTheModeColumn) {
-  form.state.gblnStatementOpened = true;
+  form.state.statement.gblnStatementOpened = true;
   forms::Sheet& deductees = form.sprAnnexure27Q;
   // As the saved grid file restored them.
   deductees.SetLock(3, 5, true);

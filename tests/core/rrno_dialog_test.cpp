@@ -80,7 +80,7 @@ TEST_F(RRNoDialog, LeavingTheBoxTestsTheNumberUnderTheTitle) {
 }
 
 TEST_F(RRNoDialog, AnAcceptedNumberBecomesBothReceiptNumbersOfTheFirstFile) {
-  form.state.gdblImportedFiles = 1;
+  form.state.imported.gdblImportedFiles = 1;
   EXPECT_TRUE(Show([&](kep::frmRRNo& d) {
     d.txtRRNo.SetText("000000000000011");
     desktop.ExpectAnyMessage();  // the reminder after the dialog has gone
@@ -95,7 +95,7 @@ TEST_F(RRNoDialog, AnAcceptedNumberBecomesBothReceiptNumbersOfTheFirstFile) {
 }
 
 TEST_F(RRNoDialog, ALaterFileChangesOnlyThePreviousNumber) {
-  form.state.gdblImportedFiles = 2;
+  form.state.imported.gdblImportedFiles = 2;
   form.state.gstrOrgRRNo = "999999999999991";
   form.txtRcptNo.SetText("999999999999991");
   Show([&](kep::frmRRNo& d) {
@@ -120,7 +120,7 @@ TEST_F(RRNoDialog, KeysOtherThanDigitsAreRefusedAndPastedTextEmptied) {
 }
 
 TEST_F(RRNoDialog, ImportMoreFilesTestsTheNumberBeforeStoringIt) {
-  form.state.gdblImportedFiles = 1;
+  form.state.imported.gdblImportedFiles = 1;
   Show([&](kep::frmRRNo& d) {
     d.txtRRNo.SetText("000000000000001");
     desktop.ExpectMessage("Invalid Receipt Number");
@@ -131,16 +131,16 @@ TEST_F(RRNoDialog, ImportMoreFilesTestsTheNumberBeforeStoringIt) {
 }
 
 TEST_F(RRNoDialog, ClosingWithoutANumberAsksAndOkDiscardsTheImport) {
-  form.state.gdblImportedFiles = 1;
-  form.state.gdblImportedChallans = 5;
+  form.state.imported.gdblImportedFiles = 1;
+  form.state.imported.gdblImportedChallans = 5;
   EXPECT_FALSE(Show([&](kep::frmRRNo& d) {
     desktop.ExpectMessage("The data imported will be lost click Ok to continue", forms::MsgAnswer::Cancel);
     EXPECT_FALSE(d.Unload());
     desktop.ExpectMessage("The data imported will be lost click Ok to continue", forms::MsgAnswer::Ok);
     EXPECT_TRUE(d.Unload());
   }));
-  EXPECT_EQ(form.state.gdblImportedFiles, 0);
-  EXPECT_EQ(form.state.gdblImportedChallans, 0);
+  EXPECT_EQ(form.state.imported.gdblImportedFiles, 0);
+  EXPECT_EQ(form.state.imported.gdblImportedChallans, 0);
   EXPECT_EQ(form.tabKep.Tab(), kep::tabs::Start);
 }
 

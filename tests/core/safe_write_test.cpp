@@ -36,7 +36,7 @@ const WritePath kPaths[] = {
        w.desktop.ExpectFileDialog(path);
        for (int m = 0; m < (fails ? 3 : 1); ++m) w.desktop.ExpectAnyMessage();
        w.form.cmdSave.Press();
-       return w.form.state.saveResult == kep::SaveResult::Saved;
+       return w.form.state.files.saveResult == kep::SaveResult::Saved;
      }},
     {"statement file",
      [](forms::FileSystem& files, const std::string& path, bool fails) {

@@ -33,7 +33,7 @@ struct SalaryWindow : YearWindow {
     for (int col = 1; col <= grid().MaxCols(); ++col) grid().SetLock(row, col, locked);
   }
   void MakeCorrection() {
-    form.state.gblnCorrectionChosen = true;
+    form.state.statement.gblnCorrectionChosen = true;
     form.txtRevisedRet.SetText("Yes");
   }
   std::vector<int> LockedColumns() {

@@ -33,7 +33,7 @@ void AddImportedSalaries(RowCommandsWindow& w, int count, const std::string& bas
     w.salary().SetComboList(row, s::SalaryUpdateMode, "Update");
   }
   w.salary().SetText(1, s::SalaryBaseCount, base);
-  w.form.state.gdblImportedSalaries = count;
+  w.form.state.imported.gdblImportedSalaries = count;
 }
 
 TEST(SalaryInsert, OnlyForm24QHasSalaryRows) {
@@ -115,7 +115,7 @@ TEST(SalaryConsolidated, AddedRowsCountOnFromTheBaseAndCloseUpAfterADelete) {
   }
   w.Delete(w.form.cmdDelete3, "13");  // the first added row
   EXPECT_EQ(Serials(w), (Strings{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
-  EXPECT_EQ(w.form.state.gstrSalaryBaseCount, "11");
+  EXPECT_EQ(w.form.state.statement.gstrSalaryBaseCount, "11");
   // The imported rows keep their own mode list.
   EXPECT_EQ(w.salary().ComboList(3, s::SalaryUpdateMode), "Update");
 }

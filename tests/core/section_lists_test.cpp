@@ -89,7 +89,7 @@ TEST(SectionLists, Form27QResetsOnlyTheCodesTheYearLacks) {
       SCOPED_TRACE(testing::Message() << c.code << " " << c.year << (correction ? " correction" : ""));
       YearWindow w("27Q");
       w.ChooseYear("2008-2009");
-      if (correction) w.form.state.gintStatementMode = 2;
+      if (correction) w.form.state.statement.gintStatementMode = 2;
       const int cRow = YearWindow::AddRows(w.form.sprChallan, 2);
       const int dRow = YearWindow::AddRows(w.form.sprAnnexure27Q, 2);
       w.form.sprChallan.SetText(cRow, kChallanSection, c.code);
@@ -138,7 +138,7 @@ TEST(SectionLists, Form26QResets94IOnlyWhenTheYearDropsIt) {
       SCOPED_TRACE(year + (correction ? " correction" : ""));
       YearWindow w("26Q");
       w.ChooseYear("2008-2009");
-      if (correction) w.form.state.gintStatementMode = 2;
+      if (correction) w.form.state.statement.gintStatementMode = 2;
       const int row = YearWindow::AddRows(w.form.sprAnnexure26Q, 2);
       w.form.sprAnnexure26Q.SetText(row, kSection, "94I");
       w.form.sprAnnexure26Q.SetText(row + 1, kSection, "94J");

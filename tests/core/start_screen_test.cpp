@@ -104,8 +104,8 @@ TEST_F(StatementKind, ConfirmedCorrectionOffersImportAndOpen) {
   form.OptionCorrection.SetValue(true);
 
   const KepState& s = form.state;
-  EXPECT_EQ(s.gintStatementMode, 2);
-  EXPECT_TRUE(s.gblnCorrectionChosen);
+  EXPECT_EQ(s.statement.gintStatementMode, 2);
+  EXPECT_TRUE(s.statement.gblnCorrectionChosen);
   EXPECT_TRUE(form.OptionCorrection.Value());
   EXPECT_FALSE(form.cboform.Enabled());
   EXPECT_FALSE(form.cmdok.Visible());
@@ -131,8 +131,8 @@ TEST_F(StatementKind, ClosingTheBoxDeclinesAndLeavesNoTrace) {
   const KepState& s = form.state;
   EXPECT_TRUE(form.OptionRegular.Value());
   EXPECT_FALSE(form.OptionCorrection.Value());
-  EXPECT_EQ(s.gintStatementMode, 0);
-  EXPECT_FALSE(s.gblnCorrectionChosen);
+  EXPECT_EQ(s.statement.gintStatementMode, 0);
+  EXPECT_FALSE(s.statement.gblnCorrectionChosen);
   EXPECT_TRUE(form.cboform.Enabled());
   EXPECT_TRUE(form.cmdok.Visible());
   EXPECT_FALSE(form.cmdOpentab.Visible());
@@ -144,14 +144,14 @@ TEST_F(StatementKind, ClosingTheBoxDeclinesAndLeavesNoTrace) {
 TEST_F(StatementKind, RegularAfterCorrectionGivesBackTheRegularStartScreen) {
   form.cboform.SetText("27Q");
   ChooseCorrection(true);
-  form.state.gblnConsImported = true;
+  form.state.statement.gblnConsImported = true;
   form.txtRcptNo.SetText("123456789012345");
   form.OptionRegular.SetValue(true);
 
   const KepState& s = form.state;
-  EXPECT_EQ(s.gintStatementMode, 0);
-  EXPECT_FALSE(s.gblnCorrectionChosen);
-  EXPECT_FALSE(s.gblnConsImported);
+  EXPECT_EQ(s.statement.gintStatementMode, 0);
+  EXPECT_FALSE(s.statement.gblnCorrectionChosen);
+  EXPECT_FALSE(s.statement.gblnConsImported);
   EXPECT_EQ(form.txtRcptNo.Text(), "");
   EXPECT_TRUE(form.cboform.Enabled());
   EXPECT_TRUE(form.cmdok.Visible());
@@ -172,11 +172,11 @@ using ContinueCommand = StartedWindow;
 TEST_F(ContinueCommand, OpensTheFormTabOfARegularStatement) {
   form.cboform.SetText("24Q");
   KepState& s = form.state;
-  s.gdblImportedFiles = 2;
-  s.gdblImportedChallans = 5;
-  s.gdblImportedDeductees = 7;
-  s.gdblImportedSalaries = 1;
-  s.gstrConsFileRef = "REF";
+  s.imported.gdblImportedFiles = 2;
+  s.imported.gdblImportedChallans = 5;
+  s.imported.gdblImportedDeductees = 7;
+  s.imported.gdblImportedSalaries = 1;
+  s.statement.gstrConsFileRef = "REF";
   form.cmdok.Press();
 
   EXPECT_EQ(form.tabKep.Tab(), tabs::Particulars);
@@ -187,13 +187,13 @@ TEST_F(ContinueCommand, OpensTheFormTabOfARegularStatement) {
            &form.Label19, &form.cmdSave, &form.cmdOpen, &form.cmdCreate, &form.cmdPrint, &form.VScroll1})
     EXPECT_TRUE(c->Visible()) << c->Name();
   EXPECT_TRUE(form.txtYr.HasFocus());
-  EXPECT_EQ(s.gintStatementMode, 1);
-  EXPECT_TRUE(s.gblnFinYearSet);
-  EXPECT_EQ(s.gstrConsFileRef, "");
-  EXPECT_EQ(s.gdblImportedFiles, 2);
-  EXPECT_EQ(s.gdblImportedChallans, 0);
-  EXPECT_EQ(s.gdblImportedDeductees, 0);
-  EXPECT_EQ(s.gdblImportedSalaries, 0);
+  EXPECT_EQ(s.statement.gintStatementMode, 1);
+  EXPECT_TRUE(s.statement.gblnFinYearSet);
+  EXPECT_EQ(s.statement.gstrConsFileRef, "");
+  EXPECT_EQ(s.imported.gdblImportedFiles, 2);
+  EXPECT_EQ(s.imported.gdblImportedChallans, 0);
+  EXPECT_EQ(s.imported.gdblImportedDeductees, 0);
+  EXPECT_EQ(s.imported.gdblImportedSalaries, 0);
   // The period controls open (the quarter waits for a year) and turn white.
   EXPECT_TRUE(form.cboFinYr.Enabled());
   EXPECT_TRUE(form.cboDedType.Enabled());
@@ -237,7 +237,7 @@ TEST_F(OpenSavedCorrection, AnOpenThatLeavesAnotherKindTouchesNothing) {
   form.cboform.SetText("26Q");
   ChooseCorrection(true);
   // The Open command loaded a regular working file.
-  form.cmdOpen.Click.Connect([this] { form.state.gintStatementMode = 1; });
+  form.cmdOpen.Click.Connect([this] { form.state.statement.gintStatementMode = 1; });
   form.cboRegSmt.Click.Disconnect();
   form.cboRegSmt.SetText("Y");
   form.cmdOpentab.Press();

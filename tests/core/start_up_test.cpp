@@ -83,12 +83,12 @@ TEST_F(StartUp, WindowShowsTheStartScreenAndNothingElse) {
   EXPECT_TRUE(form.txtAIN.ToolTipText().ends_with("Field is applicable only from FY 2013-14 onwards"));
 
   const KepState& s = form.state;
-  EXPECT_EQ(s.gintStatementMode, 0);
-  EXPECT_FALSE(s.gblnCorrectionChosen);
-  EXPECT_FALSE(s.gblnConsImported);
-  EXPECT_FALSE(s.gblnDataLoaded);
-  EXPECT_EQ(s.gdblLineNo, 0);
-  EXPECT_EQ(s.gdblBatchNo, 0);
+  EXPECT_EQ(s.statement.gintStatementMode, 0);
+  EXPECT_FALSE(s.statement.gblnCorrectionChosen);
+  EXPECT_FALSE(s.statement.gblnConsImported);
+  EXPECT_FALSE(s.statement.gblnDataLoaded);
+  EXPECT_EQ(s.upload.gdblLineNo, 0);
+  EXPECT_EQ(s.upload.gdblBatchNo, 0);
 }
 
 TEST_F(StartUp, ScrollingMessageHasItsBlanksAroundTheReminder) {
@@ -136,11 +136,11 @@ TEST_F(StartUp, GridListColumnsHoldTheirFirstItemLists) {
 
 TEST_F(StartUp, CorrectionRuleColumnListsAreFilled) {
   const KepState& s = form.state;
-  EXPECT_EQ(s.gintHigherRateCols24Q, (std::vector<int>{12, 15, 18, 19, 20, 23, 25, 26}));
-  EXPECT_EQ(s.gintHigherRateCols26Q, (std::vector<int>{15, 18, 19, 20, 23, 25, 26, 28, 29, 30}));
-  EXPECT_EQ(s.gintHigherRateCols27Q, (std::vector<int>{15, 18, 19, 20, 23, 25, 26, 28, 29, 30, 36}));
-  EXPECT_EQ(s.gintChallanLockColsP, (std::vector<int>{4, 5, 6, 7, 9, 12, 19, 8, 22}));
-  EXPECT_EQ(s.gintChallanLockColsMO, (std::vector<int>{4, 5, 6, 7, 9, 12, 14, 16, 18, 19, 8, 22}));
+  EXPECT_EQ(s.grids.gintHigherRateCols24Q, (std::vector<int>{12, 15, 18, 19, 20, 23, 25, 26}));
+  EXPECT_EQ(s.grids.gintHigherRateCols26Q, (std::vector<int>{15, 18, 19, 20, 23, 25, 26, 28, 29, 30}));
+  EXPECT_EQ(s.grids.gintHigherRateCols27Q, (std::vector<int>{15, 18, 19, 20, 23, 25, 26, 28, 29, 30, 36}));
+  EXPECT_EQ(s.grids.gintChallanLockColsP, (std::vector<int>{4, 5, 6, 7, 9, 12, 19, 8, 22}));
+  EXPECT_EQ(s.grids.gintChallanLockColsMO, (std::vector<int>{4, 5, 6, 7, 9, 12, 14, 16, 18, 19, 8, 22}));
 }
 
 TEST_F(StartUp, RegularLockPatternIsInForce) {
@@ -211,14 +211,14 @@ TEST_F(Exit, TheAnswerAndTheSaveDecideWhetherTheWindowCloses) {
     EXPECT_EQ(asked.title, "Kep");
     EXPECT_EQ(d.Messages().size(), 1u);
     EXPECT_EQ(f.txtName.Text(), "ACME");
-    EXPECT_EQ(f.state.saveResult == SaveResult::Cancelled, c.saveDialog && !*c.saveDialog);
+    EXPECT_EQ(f.state.files.saveResult == SaveResult::Cancelled, c.saveDialog && !*c.saveDialog);
   }
 }
 
 TEST_F(Exit, AFailedSaveKeepsTheWindowOpen) {
   StartRegularStatement();
   // The Save command reports a save that could not be written.
-  form.cmdSave.Click.Connect([this] { form.state.saveResult = SaveResult::Failed; });
+  form.cmdSave.Click.Connect([this] { form.state.files.saveResult = SaveResult::Failed; });
   desktop.ExpectMessage("Do you wish to save data before exiting the application", MsgAnswer::Yes);
   EXPECT_FALSE(form.Unload());
 }
@@ -241,7 +241,7 @@ TEST_F(Exit, AnEarlierCancelledSaveDoesNotKeepTheWindowOpen) {
   StartRegularStatement();
   desktop.ExpectFileDialog(std::nullopt);
   form.cmdSave.Press();
-  ASSERT_EQ(form.state.saveResult, SaveResult::Cancelled);
+  ASSERT_EQ(form.state.files.saveResult, SaveResult::Cancelled);
   // A Save command that completes without a dialog of its own.
   form.cmdSave.Click.Connect([] {});
   desktop.ExpectMessage("Do you wish to save data before exiting the application", MsgAnswer::Yes);

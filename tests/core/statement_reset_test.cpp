@@ -145,26 +145,26 @@ TEST_F(Back, NothingEnteredReturnsAtOnceAndEmptiesNothing) {
   KepState& s = form.state;
   form.txtMobile.SetText("9876543210");
   form.txtTANReg.SetText("REG1234");
-  s.gstrFinYear = "201314";
-  s.gstrSection26Q = "94C";
-  s.gstrLastDedType = "C";
-  s.gdblAnnexRows = 5;
-  s.gblnDataLoaded = true;
-  s.gdblImportedFiles = 1;
+  s.statement.gstrFinYear = "201314";
+  s.grids.gstrSection26Q = "94C";
+  s.statement.gstrLastDedType = "C";
+  s.statement.gdblAnnexRows = 5;
+  s.statement.gblnDataLoaded = true;
+  s.imported.gdblImportedFiles = 1;
   form.cboMinistryName.RemoveItem(3);
 
   form.CommandBack.Press();
 
   EXPECT_TRUE(desktop.Messages().empty());
   ExpectStartScreenOnly();
-  EXPECT_EQ(s.gintStatementMode, 0);
-  EXPECT_EQ(s.gdblAnnexRows, 0);
-  EXPECT_EQ(s.gstrFinYear, "");
-  EXPECT_EQ(s.gstrSection26Q, "");
-  EXPECT_FALSE(s.gblnDataLoaded);
+  EXPECT_EQ(s.statement.gintStatementMode, 0);
+  EXPECT_EQ(s.statement.gdblAnnexRows, 0);
+  EXPECT_EQ(s.statement.gstrFinYear, "");
+  EXPECT_EQ(s.grids.gstrSection26Q, "");
+  EXPECT_FALSE(s.statement.gblnDataLoaded);
   // Left as they were.
-  EXPECT_EQ(s.gstrLastDedType, "C");
-  EXPECT_EQ(s.gdblImportedFiles, 1);
+  EXPECT_EQ(s.statement.gstrLastDedType, "C");
+  EXPECT_EQ(s.imported.gdblImportedFiles, 1);
   EXPECT_EQ(form.txtMobile.Text(), "9876543210");
   EXPECT_EQ(form.txtTANReg.Text(), "REG1234");
   // The deductor lists are loaded again (their "Select" closes the AIN box).
@@ -175,8 +175,8 @@ TEST_F(Back, CancelLeavesEverythingAsItWas) {
   StartRegularStatement();
   form.txtBranch.SetText(" ");
   form.sprChallan.SetMaxRows(4);
-  form.state.gblnDataLoaded = true;
-  form.state.gstrLastDedType = "O";
+  form.state.statement.gblnDataLoaded = true;
+  form.state.statement.gstrLastDedType = "O";
   // The Challan tab opens once a year is chosen.
   desktop.ExpectMessage("Please select quarter.");
   form.cboFinYr.SetText("2013-2014");
@@ -188,9 +188,9 @@ TEST_F(Back, CancelLeavesEverythingAsItWas) {
     EXPECT_FALSE(form.tabKep.TabVisible(tabs::Start));
     EXPECT_EQ(form.txtBranch.Text(), " ");
     EXPECT_EQ(form.sprChallan.MaxRows(), 4);
-    EXPECT_EQ(form.state.gintStatementMode, 1);
-    EXPECT_TRUE(form.state.gblnDataLoaded);
-    EXPECT_EQ(form.state.gstrLastDedType, "O");
+    EXPECT_EQ(form.state.statement.gintStatementMode, 1);
+    EXPECT_TRUE(form.state.statement.gblnDataLoaded);
+    EXPECT_EQ(form.state.statement.gstrLastDedType, "O");
   }
   const forms::MessageRequest& asked = desktop.Messages().at(1);
   EXPECT_EQ(asked.buttons, forms::MsgButtons::OkCancel);
@@ -202,15 +202,15 @@ TEST_F(Back, ConfirmedDiscardsTheStatement) {
   StartRegularStatement();
   FillSomeStatement();
   KepState& s = form.state;
-  s.gdblImportedFiles = 1;
-  s.gdblImportedChallans = 3;
-  s.gdblImportedDeductees = 2;
-  s.gdblImportedSalaries = 1;
-  s.gstrFinYear = "201314";
-  s.gstrSection26Q = "94C";
-  s.gstrLastDedType = "O";
-  s.gdblAnnexRows = 4;
-  s.gblnDataLoaded = true;
+  s.imported.gdblImportedFiles = 1;
+  s.imported.gdblImportedChallans = 3;
+  s.imported.gdblImportedDeductees = 2;
+  s.imported.gdblImportedSalaries = 1;
+  s.statement.gstrFinYear = "201314";
+  s.grids.gstrSection26Q = "94C";
+  s.statement.gstrLastDedType = "O";
+  s.statement.gdblAnnexRows = 4;
+  s.statement.gblnDataLoaded = true;
 
   desktop.ExpectMessage(kLoseQuestion, MsgAnswer::Ok);
   form.CommandBack.Press();
@@ -221,22 +221,22 @@ TEST_F(Back, ConfirmedDiscardsTheStatement) {
   for (const forms::Sheet* grid : {&form.sprChallan, &form.sprAnnexure24Q, &form.sprAnnexure26Q, &form.sprAnnexure27Q,
                                    &form.sprAnnexure27EQ, &form.sprSalary})
     EXPECT_EQ(grid->MaxRows(), 2) << grid->Name();
-  EXPECT_EQ(s.gdblImportedFiles, 0);
-  EXPECT_EQ(s.gdblImportedChallans, 0);
-  EXPECT_EQ(s.gdblImportedDeductees, 0);
-  EXPECT_EQ(s.gdblImportedSalaries, 0);
-  EXPECT_EQ(s.gintStatementMode, 0);
-  EXPECT_EQ(s.gdblAnnexRows, 0);
-  EXPECT_EQ(s.gstrLastDedType, "");
-  EXPECT_FALSE(s.gblnDataLoaded);
+  EXPECT_EQ(s.imported.gdblImportedFiles, 0);
+  EXPECT_EQ(s.imported.gdblImportedChallans, 0);
+  EXPECT_EQ(s.imported.gdblImportedDeductees, 0);
+  EXPECT_EQ(s.imported.gdblImportedSalaries, 0);
+  EXPECT_EQ(s.statement.gintStatementMode, 0);
+  EXPECT_EQ(s.statement.gdblAnnexRows, 0);
+  EXPECT_EQ(s.statement.gstrLastDedType, "");
+  EXPECT_FALSE(s.statement.gblnDataLoaded);
   EXPECT_TRUE(form.OptionRegular.Value());
   EXPECT_TRUE(form.cboform.Enabled());
   EXPECT_TRUE(form.cmdok.Visible());
   EXPECT_FALSE(form.cmdOpentab.Visible());
   EXPECT_EQ(form.txtRevisedRet.Text(), "No");
   // Only the empty path forgets the year and the section.
-  EXPECT_EQ(s.gstrFinYear, "201314");
-  EXPECT_EQ(s.gstrSection26Q, "94C");
+  EXPECT_EQ(s.statement.gstrFinYear, "201314");
+  EXPECT_EQ(s.grids.gstrSection26Q, "94C");
 }
 
 // "BACK" is there from the moment the statement starts, on every tab but the
@@ -270,14 +270,14 @@ TEST_F(Back, ConfirmedKeepsTheWritersYearAlsoWithAYearChosen) {
   StartRegularStatement();
   desktop.ExpectMessage("Please select quarter.");
   form.cboFinYr.SetText("2013-2014");
-  form.state.gstrFinYear = "201213";
+  form.state.statement.gstrFinYear = "201213";
 
   desktop.ExpectMessage(kLoseQuestion, MsgAnswer::Ok);
   form.CommandBack.Press();
 
   ExpectStartScreenOnly();
   EXPECT_EQ(form.cboFinYr.Text(), "Select");
-  EXPECT_EQ(form.state.gstrFinYear, "201213");
+  EXPECT_EQ(form.state.statement.gstrFinYear, "201213");
 }
 
 // A correction disables the earlier-statement question; "BACK" puts the list
@@ -315,9 +315,9 @@ TEST_F(Back, ConfirmedFromACorrectionReturnsToARegularStart) {
   ConfirmCorrection();
   KepState& s = form.state;
   // As an import leaves a correction of a government deductor.
-  s.gblnConsImported = true;
-  s.gstrLastDedType = "C";
-  metadditemsforcons(form, s.gstrLastDedType);
+  s.statement.gblnConsImported = true;
+  s.statement.gstrLastDedType = "C";
+  metadditemsforcons(form, s.statement.gstrLastDedType);
   ASSERT_EQ(form.cboDedType.ListCount(), 3);
   form.txtRevisedRet.SetText("Yes");
   form.tabKep.SetTabVisible(tabs::Particulars, true);
@@ -329,9 +329,9 @@ TEST_F(Back, ConfirmedFromACorrectionReturnsToARegularStart) {
   form.CommandBack.Press();
 
   ExpectStartScreenOnly();
-  EXPECT_EQ(s.gintStatementMode, 0);
-  EXPECT_FALSE(s.gblnCorrectionChosen);
-  EXPECT_FALSE(s.gblnConsImported);
+  EXPECT_EQ(s.statement.gintStatementMode, 0);
+  EXPECT_FALSE(s.statement.gblnCorrectionChosen);
+  EXPECT_FALSE(s.statement.gblnConsImported);
   EXPECT_TRUE(form.OptionRegular.Value());
   EXPECT_TRUE(form.cboform.Enabled());
   EXPECT_EQ(form.cboUpdateDet.ListCount(), 0);
@@ -353,8 +353,8 @@ TEST_F(Back, SalaryRowsOutsideTheFourthQuarterAreAskedAboutAndRemoved) {
 TEST_F(Back, AClearThatFailsStopsBeforeTheStartScreenIsFilled) {
   StartRegularStatement();
   form.txtName.SetText("ACME");
-  form.state.gblnDataLoaded = true;
-  form.state.gstrLastDedType = "O";
+  form.state.statement.gblnDataLoaded = true;
+  form.state.statement.gstrLastDedType = "O";
   form.cboMinistryName.RemoveItem(3);
   // A list with no entries cannot be set to "Select".
   form.cboFinYr.Clear();
@@ -365,8 +365,8 @@ TEST_F(Back, AClearThatFailsStopsBeforeTheStartScreenIsFilled) {
   EXPECT_EQ(desktop.Messages().at(1).icon, forms::MsgIcon::Critical);
   EXPECT_EQ(form.tabKep.Tab(), tabs::Particulars);
   EXPECT_FALSE(form.tabKep.TabVisible(tabs::Start));
-  EXPECT_TRUE(form.state.gblnDataLoaded);
-  EXPECT_EQ(form.state.gstrLastDedType, "O");
+  EXPECT_TRUE(form.state.statement.gblnDataLoaded);
+  EXPECT_EQ(form.state.statement.gstrLastDedType, "O");
   EXPECT_EQ(form.cboMinistryName.ListCount(), 58);
 }
 
@@ -377,14 +377,14 @@ using SilentReset = StartedWindow;
 TEST_F(SilentReset, AnAbandonedImportReturnsToARegularStartScreen) {
   ConfirmCorrection();
   KepState& s = form.state;
-  s.gblnConsImported = true;
-  s.gstrFinYear = "201314";
-  s.gstrSection26Q = "94C";
-  s.gstrLastDedType = "C";
-  s.gdblAnnexRows = 3;
-  s.gblnDataLoaded = true;
-  s.gdblImportedFiles = 1;
-  s.gdblImportedChallans = 4;
+  s.statement.gblnConsImported = true;
+  s.statement.gstrFinYear = "201314";
+  s.grids.gstrSection26Q = "94C";
+  s.statement.gstrLastDedType = "C";
+  s.statement.gdblAnnexRows = 3;
+  s.statement.gblnDataLoaded = true;
+  s.imported.gdblImportedFiles = 1;
+  s.imported.gdblImportedChallans = 4;
   form.txtRevisedRet.SetText("Yes");
   FillSomeStatement();
   form.cboMinistryName.RemoveItem(3);
@@ -396,8 +396,8 @@ TEST_F(SilentReset, AnAbandonedImportReturnsToARegularStartScreen) {
   EXPECT_TRUE(form.tabKep.TabVisible(tabs::Start));
   for (int tab = 1; tab < tabs::Count; ++tab) EXPECT_FALSE(form.tabKep.TabVisible(tab));
   EXPECT_TRUE(form.OptionRegular.Value());
-  EXPECT_EQ(s.gintStatementMode, 0);
-  EXPECT_FALSE(s.gblnCorrectionChosen);
+  EXPECT_EQ(s.statement.gintStatementMode, 0);
+  EXPECT_FALSE(s.statement.gblnCorrectionChosen);
   EXPECT_TRUE(form.cboform.Enabled());
   EXPECT_EQ(form.cboform.ListIndex(), 0);
   EXPECT_TRUE(form.cmdok.Visible());
@@ -407,22 +407,22 @@ TEST_F(SilentReset, AnAbandonedImportReturnsToARegularStartScreen) {
   EXPECT_EQ(form.sprChallan.MaxRows(), 2);
   EXPECT_EQ(form.sprSalary.MaxRows(), 2);
   // What the caller looks after, and the lists, stay.
-  EXPECT_EQ(s.gstrFinYear, "201314");
-  EXPECT_EQ(s.gstrSection26Q, "94C");
-  EXPECT_EQ(s.gstrLastDedType, "C");
-  EXPECT_EQ(s.gdblAnnexRows, 3);
-  EXPECT_TRUE(s.gblnDataLoaded);
-  EXPECT_EQ(s.gdblImportedFiles, 1);
-  EXPECT_EQ(s.gdblImportedChallans, 4);
+  EXPECT_EQ(s.statement.gstrFinYear, "201314");
+  EXPECT_EQ(s.grids.gstrSection26Q, "94C");
+  EXPECT_EQ(s.statement.gstrLastDedType, "C");
+  EXPECT_EQ(s.statement.gdblAnnexRows, 3);
+  EXPECT_TRUE(s.statement.gblnDataLoaded);
+  EXPECT_EQ(s.imported.gdblImportedFiles, 1);
+  EXPECT_EQ(s.imported.gdblImportedChallans, 4);
   EXPECT_EQ(form.cboMinistryName.ListCount(), 58);
 }
 
 TEST_F(SilentReset, TheStatementKindEndsAtZeroAlsoWithRegularChosenAlready) {
   StartRegularStatement();
   ASSERT_TRUE(form.OptionRegular.Value());
-  ASSERT_EQ(form.state.gintStatementMode, 1);
+  ASSERT_EQ(form.state.statement.gintStatementMode, 1);
   form.cmdHiddenBack.Press();
-  EXPECT_EQ(form.state.gintStatementMode, 0);
+  EXPECT_EQ(form.state.statement.gintStatementMode, 0);
   EXPECT_EQ(form.tabKep.Tab(), tabs::Start);
 }
 

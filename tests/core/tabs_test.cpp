@@ -52,7 +52,7 @@ TEST(TabSetUp, GridTabsWaitForAYear) {
     EXPECT_TRUE(w.form.cboFinYr.HasFocus());
     EXPECT_TRUE(w.form.VScroll1.Visible());
     // Nothing of the refused tab's own set-up was done.
-    EXPECT_TRUE(w.form.state.gstrChallanNos.empty());
+    EXPECT_TRUE(w.form.state.grids.gstrChallanNos.empty());
     EXPECT_EQ(StateOf(w.form.sprChallan, cRow, col::challan::FeeAmount), Open("10"));
   }
 }
@@ -73,7 +73,7 @@ TEST(TabSetUp, AnnexureIListsTheChallanSerialsThenAnEmptyItem) {
 
     w.form.tabKep.SetTab(tabs::Annexure1);
     EXPECT_EQ(w.form.tabKep.Tab(), tabs::Annexure1);
-    EXPECT_EQ(w.form.state.gstrChallanNos, (std::vector<std::string>{"3", "1", "", "7"}));
+    EXPECT_EQ(w.form.state.grids.gstrChallanNos, (std::vector<std::string>{"3", "1", "", "7"}));
     EXPECT_EQ(annexure.ColumnComboList(col::deductee::ChallanSerialNo), "3\t1\t\t7\t");
     EXPECT_EQ(annexure.ComboItems(dRow + 1, col::deductee::ChallanSerialNo),
               (std::vector<std::string>{"3", "1", "", "7", ""}));
@@ -201,7 +201,7 @@ TEST(TabSetUp, AnnexureIRowsFollowTheYear) {
     }
     w.form.tabKep.SetTab(tabs::Annexure1);
     for (int r = row; r <= row + 2; ++r) EXPECT_EQ(StateOf(grid, r, c.col), c.after) << "row " << r;
-    EXPECT_EQ(w.form.state.gstrChallanNos, std::vector<std::string>{"1"});
+    EXPECT_EQ(w.form.state.grids.gstrChallanNos, std::vector<std::string>{"1"});
     EXPECT_TRUE(grid.Redraw());
   }
 }
@@ -243,7 +243,7 @@ TEST(TabSetUp, ConsolidatedStatementKeepsTheRowsYearCells) {
   YearWindow w("24Q");
   w.ChooseYear("2011-2012");
   w.ChooseQuarter("Q4");
-  w.form.state.gblnConsImported = true;
+  w.form.state.statement.gblnConsImported = true;
   struct Cell {
     forms::Sheet* grid;
     int col;

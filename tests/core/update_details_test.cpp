@@ -193,7 +193,7 @@ TEST_F(UpdateDetails, AChangedTanKeepsTheParticularsOpen) {
 // then "Other Deductor Details".
 TEST_F(UpdateDetails, SelectPickedAgainAfterATanChangeMovesToOtherDeductorDetails) {
   Start();
-  form.state.gblnOldFormat = true;
+  form.state.statement.gblnOldFormat = true;
   form.txtRevisedRet.SetText("Yes");
   ASSERT_FALSE(form.txtName.Locked());
   ASSERT_EQ(form.cboUpdateDet.ListIndex(), kSelect);

@@ -93,19 +93,19 @@ TEST_F(SmallRoutines, ColoursOfThePeriodAndUpdateControls) {
 TEST_F(SmallRoutines, ImportCountResetsDifferOnlyInTheFileCount) {
   KepState& s = form.state;
   auto fill = [&] {
-    s.gdblImportedFiles = 2;
-    s.gdblImportedChallans = 3;
-    s.gdblImportedDeductees = 4;
-    s.gdblImportedSalaries = 5;
+    s.imported.gdblImportedFiles = 2;
+    s.imported.gdblImportedChallans = 3;
+    s.imported.gdblImportedDeductees = 4;
+    s.imported.gdblImportedSalaries = 5;
   };
   fill();
   gf::prcResetImportedRowCounts(form);
-  EXPECT_EQ(s.gdblImportedFiles, 2);
-  EXPECT_EQ(s.gdblImportedChallans + s.gdblImportedDeductees + s.gdblImportedSalaries, 0);
+  EXPECT_EQ(s.imported.gdblImportedFiles, 2);
+  EXPECT_EQ(s.imported.gdblImportedChallans + s.imported.gdblImportedDeductees + s.imported.gdblImportedSalaries, 0);
   fill();
   gf::prcResetImportCounts(form);
-  EXPECT_EQ(s.gdblImportedFiles, 0);
-  EXPECT_EQ(s.gdblImportedChallans + s.gdblImportedDeductees + s.gdblImportedSalaries, 0);
+  EXPECT_EQ(s.imported.gdblImportedFiles, 0);
+  EXPECT_EQ(s.imported.gdblImportedChallans + s.imported.gdblImportedDeductees + s.imported.gdblImportedSalaries, 0);
 }
 
 TEST_F(SmallRoutines, StartScreenChoices) {
@@ -136,7 +136,7 @@ TEST_F(SmallRoutines, StartPanelAlwaysRunsTheRegularHandling) {
   ConfirmCorrection();
   gf::prcResetStartPanel(form);
   EXPECT_TRUE(form.OptionRegular.Value());
-  EXPECT_EQ(form.state.gintStatementMode, 0);
+  EXPECT_EQ(form.state.statement.gintStatementMode, 0);
   EXPECT_EQ(form.cboUpdateDet.ListCount(), 0);
   EXPECT_TRUE(form.cboform.Enabled());
   EXPECT_TRUE(form.cmdok.Visible());
@@ -144,11 +144,11 @@ TEST_F(SmallRoutines, StartPanelAlwaysRunsTheRegularHandling) {
   EXPECT_FALSE(form.cmdImpCons.Visible());
 
   // Regular chosen already: its handling runs all the same.
-  form.state.gintStatementMode = 1;
-  form.state.gblnConsImported = true;
+  form.state.statement.gintStatementMode = 1;
+  form.state.statement.gblnConsImported = true;
   gf::prcResetStartPanel(form);
-  EXPECT_EQ(form.state.gintStatementMode, 0);
-  EXPECT_FALSE(form.state.gblnConsImported);
+  EXPECT_EQ(form.state.statement.gintStatementMode, 0);
+  EXPECT_FALSE(form.state.statement.gblnConsImported);
 }
 
 TEST_F(SmallRoutines, AnErrorShowsItsNumberAndDescriptionBare) {
@@ -170,7 +170,8 @@ TEST_F(ReceiptNumbers, EmptyTheNumbersTheStoredBasesAndTheImportState) {
   KepState& s = form.state;
   form.txtRcptNo.SetText("123456789012345");
   form.txtPreRcptNo.SetText("543210987654321");
-  s.gblnConsImported = s.gblnStatementOpened = s.gblnOldFormat = s.gblnFinYearBefore2010 = true;
+  s.statement.gblnConsImported = s.statement.gblnStatementOpened = s.statement.gblnOldFormat =
+      s.statement.gblnFinYearBefore2010 = true;
   form.sprChallan.SetText(1, 30, "12");   // base of added deductee rows
   form.sprChallan.SetText(1, 34, "(keep)");
   form.sprChallan.SetText(1, 3, "(302)");
@@ -181,10 +182,10 @@ TEST_F(ReceiptNumbers, EmptyTheNumbersTheStoredBasesAndTheImportState) {
 
   EXPECT_EQ(form.txtRcptNo.Text(), "");
   EXPECT_EQ(form.txtPreRcptNo.Text(), "");
-  EXPECT_FALSE(s.gblnConsImported);
-  EXPECT_FALSE(s.gblnStatementOpened);
-  EXPECT_FALSE(s.gblnOldFormat);
-  EXPECT_FALSE(s.gblnFinYearBefore2010);
+  EXPECT_FALSE(s.statement.gblnConsImported);
+  EXPECT_FALSE(s.statement.gblnStatementOpened);
+  EXPECT_FALSE(s.statement.gblnOldFormat);
+  EXPECT_FALSE(s.statement.gblnFinYearBefore2010);
   EXPECT_EQ(form.sprChallan.Text(1, 30), "");
   EXPECT_EQ(form.sprSalary.Text(1, 33), "");
   EXPECT_EQ(form.sprSalary.Text(1, 34), "");

@@ -110,13 +110,13 @@ TEST_F(Header, ConsVariantByteForByte) {
   ASSERT_TRUE(w.form.cboQuarter.SetText("Q4"));
   w.FillParticulars();
   KepState& s = w.form.state;
-  s.gblnConsImported = true;
-  s.gblnOldFormat = true;  // the consolidated variant wins
-  s.gstrConsFileRef = "1234567";
-  s.gstrConsDedType = "O";
-  s.gdblImportedChallans = 3;
-  s.gdblImportedDeductees = 12;
-  s.gdblImportedSalaries = 0;
+  s.statement.gblnConsImported = true;
+  s.statement.gblnOldFormat = true;  // the consolidated variant wins
+  s.statement.gstrConsFileRef = "1234567";
+  s.statement.gstrConsDedType = "O";
+  s.imported.gdblImportedChallans = 3;
+  s.imported.gdblImportedDeductees = 12;
+  s.imported.gdblImportedSalaries = 0;
   w.form.txtRcptNo.SetText("111111111111111");
   w.form.txtPreRcptNo.SetText("222222222222222");
   w.form.txtRevisedRet.SetText("Yes");
@@ -132,7 +132,7 @@ TEST_F(Header, AnOlderLayoutStatementIsSavedInTheNormalVariant) {
   w.ChooseYear("2013-2014");
   ASSERT_TRUE(w.form.cboQuarter.SetText("Q4"));
   w.FillParticulars();
-  w.form.state.gblnOldFormat = true;
+  w.form.state.statement.gblnOldFormat = true;
   w.Save(path);
   const std::string line = ReadFile(path);
   EXPECT_EQ(std::count(line.begin(), line.end(), '^'), 72);
@@ -159,7 +159,7 @@ TEST_F(Header, UnsavableTextsAreRefusedNamingTheBox) {
                             "statement cannot keep. Remove it and save again.");
     w.desktop.ExpectMessage("File Not saved properly");
     w.form.cmdSave.Press();
-    EXPECT_EQ(w.form.state.saveResult, kep::SaveResult::Failed);
+    EXPECT_EQ(w.form.state.files.saveResult, kep::SaveResult::Failed);
     EXPECT_TRUE(folder.Names().empty());
   }
 }

@@ -188,8 +188,8 @@ TEST(OpenMalformed, EachIsRefusedWithItsMessageAndTheWindowAsItWas) {
       EXPECT_EQ(shown.substr(0, c.trapStart.size()), c.trapStart) << shown;
     }
     ExpectSameWindow(before.form, w.form);
-    EXPECT_EQ(w.form.state.gblnStatementOpened, false);
-    EXPECT_EQ(w.form.state.gstrConsFileRef, "");
+    EXPECT_EQ(w.form.state.statement.gblnStatementOpened, false);
+    EXPECT_EQ(w.form.state.statement.gstrConsFileRef, "");
   }
 }
 

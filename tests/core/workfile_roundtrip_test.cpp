@@ -59,11 +59,11 @@ namespace {
 void FillCorrection(StatementWindow& w, bool consolidated) {
   frmKep& f = w.form;
   KepState& s = f.state;
-  s.gblnConsImported = consolidated;
-  s.gblnOldFormat = !consolidated;  // a correction from a file of the older layout
+  s.statement.gblnConsImported = consolidated;
+  s.statement.gblnOldFormat = !consolidated;  // a correction from a file of the older layout
   if (consolidated) {
-    s.gstrConsFileRef = "9876543";
-    s.gstrConsDedType = "O";
+    s.statement.gstrConsFileRef = "9876543";
+    s.statement.gstrConsDedType = "O";
     metadditemsforcons(f, "O");
   }
   ASSERT_TRUE(f.cboFinYr.SetText("2013-2014"));
@@ -92,8 +92,8 @@ void FillCorrection(StatementWindow& w, bool consolidated) {
     an.SetText(r, 14, "ABCPE1234F");
   }
   an.SetText(4, col::deductee::DeducteeUpdateMode, "Update");
-  s.gdblImportedChallans = 2;
-  s.gdblImportedDeductees = 4;
+  s.imported.gdblImportedChallans = 2;
+  s.imported.gdblImportedDeductees = 4;
   if (f.cboform.Text() == "24Q") {
     forms::Sheet& sa = f.sprSalary;
     sa.SetMaxRows(6);
@@ -102,7 +102,7 @@ void FillCorrection(StatementWindow& w, bool consolidated) {
       sa.SetText(r, col::salary::SalaryUpdateMode, salaryModes[r - 3]);
       if (r != 5) sa.SetText(r, col::salary::EmployeePan, "ABCPE1234F");
     }
-    s.gdblImportedSalaries = 3;
+    s.imported.gdblImportedSalaries = 3;
   }
 }
 
@@ -133,17 +133,17 @@ TEST_F(RoundTrip, CorrectionAndConsolidatedCorrectionOfEveryForm) {
       ASSERT_TRUE(b.desktop.AllExpectationsMet());
       const KepState& s = b.form.state;
       EXPECT_EQ(b.form.txtRevisedRet.Text(), "Yes");
-      EXPECT_EQ(s.gblnConsImported, consolidated);
-      EXPECT_EQ(s.gstrConsFileRef, consolidated ? "9876543" : "");
-      EXPECT_EQ(s.gdblImportedChallans, 2);
-      EXPECT_EQ(s.gdblImportedDeductees, 4);
-      EXPECT_EQ(s.gdblImportedSalaries, formNo == "24Q" ? 3 : 0);
+      EXPECT_EQ(s.statement.gblnConsImported, consolidated);
+      EXPECT_EQ(s.statement.gstrConsFileRef, consolidated ? "9876543" : "");
+      EXPECT_EQ(s.imported.gdblImportedChallans, 2);
+      EXPECT_EQ(s.imported.gdblImportedDeductees, 4);
+      EXPECT_EQ(s.imported.gdblImportedSalaries, formNo == "24Q" ? 3 : 0);
       if (consolidated) {
-        EXPECT_EQ(s.gstrConsDedType, "O");
+        EXPECT_EQ(s.statement.gstrConsDedType, "O");
         EXPECT_EQ(b.form.cboDedType.ListCount(), 15);
       }
       EXPECT_EQ(b.form.txtLastDedType.Text(), "Company");
-      EXPECT_EQ(s.gstrLastDedType, "K");
+      EXPECT_EQ(s.statement.gstrLastDedType, "K");
       ExpectSameData(a.form, b.form);
       for (auto box : {&frmKep::txtName, &frmKep::txtRcptNo, &frmKep::txtPreRcptNo, &frmKep::txtTaxDedAccNo,
                        &frmKep::txtEmailResAlternate, &frmKep::txtAssessYr})

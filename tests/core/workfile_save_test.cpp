@@ -81,7 +81,7 @@ TEST_F(SaveOpen, AFailureAtAnyStepKeepsTheEarlierSetWholeAndLoadable) {
     for (int m = 0; m < (after ? 1 : 3); ++m) w.desktop.ExpectAnyMessage();
     w.form.cmdSave.Press();
     ASSERT_TRUE(w.desktop.AllExpectationsMet());
-    EXPECT_EQ(w.form.state.saveResult, after ? kep::SaveResult::Saved : kep::SaveResult::Failed);
+    EXPECT_EQ(w.form.state.files.saveResult, after ? kep::SaveResult::Saved : kep::SaveResult::Failed);
     if (after) {
       EXPECT_EQ(w.desktop.Messages().back().text, "File saved successfully at " + path);
       EXPECT_NE(ReadFile(path), bytes[0]);
@@ -136,7 +136,7 @@ TEST_F(SaveOpen, AFolderIsNeverSavedOver) {
       w.desktop.ExpectMessage(message);
       w.desktop.ExpectMessage("File Not saved properly");
       w.form.cmdSave.Press();
-      EXPECT_EQ(w.form.state.saveResult, kep::SaveResult::Failed);
+      EXPECT_EQ(w.form.state.files.saveResult, kep::SaveResult::Failed);
       EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
       EXPECT_TRUE(std::filesystem::is_directory(folder.File(name)));
       if (!empty) EXPECT_EQ(ReadFile(folder.File(name) + "/inside"), "KEEP");
@@ -199,7 +199,7 @@ TEST_F(SaveOpen, CancelledDialogsWriteAndOpenNothing) {
   StatementWindow w("26Q");
   w.desktop.ExpectFileDialog(std::nullopt);
   w.form.cmdSave.Press();
-  EXPECT_EQ(w.form.state.saveResult, kep::SaveResult::Cancelled);
+  EXPECT_EQ(w.form.state.files.saveResult, kep::SaveResult::Cancelled);
   EXPECT_TRUE(folder.Names().empty());
   w.desktop.ExpectFileDialog(std::nullopt);
   w.desktop.ExpectMessage("Path not found");
@@ -278,8 +278,8 @@ TEST_F(SaveOpen, AnOpenedStatementShowsItsCommandsAndLayout) {
   EXPECT_FALSE(w.form.cmdOpen.Visible());
   EXPECT_DOUBLE_EQ(w.form.sprAnnexure26Q.ColWidth(25), 18.5);
   EXPECT_TRUE(w.form.sprAnnexure26Q.ColHidden(27));
-  EXPECT_TRUE(w.form.state.gblnDataLoaded);
-  EXPECT_TRUE(w.form.state.gblnStatementOpened);
+  EXPECT_TRUE(w.form.state.statement.gblnDataLoaded);
+  EXPECT_TRUE(w.form.state.statement.gblnStatementOpened);
   EXPECT_EQ(w.form.txtRevisedRet.Text(), "No");
   EXPECT_TRUE(w.form.cboUpdateDet.Locked());
   // The regular row pattern: the row open, its mode column locked.

@@ -123,7 +123,7 @@ struct StatementWindow {
     desktop.ExpectFileDialog(path);
     desktop.ExpectMessage("File saved successfully at " + path);
     form.cmdSave.Press();
-    EXPECT_EQ(form.state.saveResult, kep::SaveResult::Saved);
+    EXPECT_EQ(form.state.files.saveResult, kep::SaveResult::Saved);
   }
 
   Kind kind;

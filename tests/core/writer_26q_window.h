@@ -61,8 +61,8 @@ struct Statement26Q : WriterWindow {
   // What the Create File command does before it calls the dispatcher: zero the
   // counters and count the trailing empty challan rows.
   bool Create() {
-    form.state.gdblLineNo = 0;
-    form.state.gdblBatchNo = 0;
+    form.state.upload.gdblLineNo = 0;
+    form.state.upload.gdblBatchNo = 0;
     form.state.gdblChallanBlankRows = blankChallanRows;
     shown = desktop.Messages().size();
     return basCreateFile::funCreateStatementFile(form, base);

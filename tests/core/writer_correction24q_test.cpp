@@ -60,7 +60,7 @@ struct Correction24Q : ::testing::Test, WriterWindow {
     form.txtRcptNo.SetText("111111111111111");
     form.txtPreRcptNo.SetText("222222222222222");
     form.txtLastTaxDedAcc.SetText("DELA00000A");
-    form.state.gstrConsFileRef = "CONSREF1";
+    form.state.statement.gstrConsFileRef = "CONSREF1";
 
     forms::Sheet& c = form.sprChallan;
     SetRow(c, 3, {{ch::ChallanSerialNo, "1"}, {ch::ChallanSectionCode, "192"}, {ch::TdsAmount, "1000.00"},
@@ -140,8 +140,8 @@ struct Correction24Q : ::testing::Test, WriterWindow {
   }
 
   bool Create() {
-    form.state.gdblLineNo = 0;
-    form.state.gdblBatchNo = 0;
+    form.state.upload.gdblLineNo = 0;
+    form.state.upload.gdblBatchNo = 0;
     shown = desktop.Messages().size();
     return basCreateFile::funCreateStatementFile(form, base);
   }

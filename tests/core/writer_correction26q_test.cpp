@@ -30,7 +30,7 @@ struct Correction26Q : ::testing::Test, Statement26Q {
     form.txtRcptNo.SetText("111111111111111");
     form.txtPreRcptNo.SetText("222222222222222");
     form.txtLastTaxDedAcc.SetText("DELA12345B");
-    form.state.gstrConsFileRef = "CONSREF1";
+    form.state.statement.gstrConsFileRef = "CONSREF1";
     blankChallanRows = 0;
     forms::Sheet& c = form.sprChallan;
     SetRow(c, 3, {{ch::HiddenTotalTaxDeposited, "1030.00"}, {ch::HiddenBsrCode, "0510032"},

@@ -45,7 +45,7 @@ struct Correction : WriterWindow {
     form.txtPreRcptNo.SetText("PREV1");
     form.txtLastTaxDedAcc.SetText("DELA12345B");
     form.txtLastDedType.SetText("Company");
-    form.state.gstrConsFileRef = "CONS0001";
+    form.state.statement.gstrConsFileRef = "CONS0001";
     const char* section = formNo == "27Q" ? "195" : "206C";
     forms::Sheet& c = form.sprChallan;
     SetRow(c, 3, {{ch::ChallanSerialNo, "1"}, {ch::ChallanSectionCode, section}, {ch::TdsAmount, "1000.00"},
@@ -73,8 +73,8 @@ struct Correction : WriterWindow {
   }
 
   bool Create() {
-    form.state.gdblLineNo = 0;
-    form.state.gdblBatchNo = 0;
+    form.state.upload.gdblLineNo = 0;
+    form.state.upload.gdblBatchNo = 0;
     form.state.gdblChallanBlankRows = 0;
     shown = desktop.Messages().size();
     return basCreateFile::funCreateStatementFile(form, base);
@@ -325,7 +325,7 @@ TEST(CorrectionForm27EQ, RefusalsNameTheCollectee) {
 // layout writes nothing and fails.
 TEST(CorrectionForm27Q, BatchHeaderOfAConsolidatedStatement) {
   Correction27Q st;
-  st.form.state.gblnConsImported = true;
+  st.form.state.statement.gblnConsImported = true;
   EXPECT_EQ(st.Written([&](auto& out) {
     return basCreateFile27Q::funWriteBatchHeader(st.form, out, "2", "0", "C3", "", "", "150.00");
   }),

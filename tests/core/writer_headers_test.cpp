@@ -25,12 +25,12 @@ struct Headers : ::testing::Test, WriterWindow {
 // The file header writes the TAN as typed; the batch header trims it.
 TEST_F(Headers, FileHeaderOfRegularAndCorrectionFiles) {
   form.txtTaxDedAccNo.SetText(" DELA1234B");
-  form.state.gstrConsFileRef = "CONSREF9";
+  form.state.statement.gstrConsFileRef = "CONSREF9";
   EXPECT_EQ(Written([&](auto& out) { return basCreateFile::funWriteFileHeader(form, out, "R", 1); }),
             "1^FH^SL1^R^07052015^1^D^ DELA1234B^1^DovnKep3.8^^^^^^^^\r\n");
   EXPECT_EQ(Written([&](auto& out) { return basCreateFile::funWriteFileHeader(form, out, "C", 3); }),
             "2^FH^SL1^C^07052015^1^D^ DELA1234B^3^DovnKep3.8^^^^^^^^CONSREF9\r\n");
-  EXPECT_EQ(form.state.gdblBatchNo, 0);
+  EXPECT_EQ(form.state.upload.gdblBatchNo, 0);
 }
 
 TEST_F(Headers, FileTypeByForm) {
@@ -38,7 +38,7 @@ TEST_F(Headers, FileTypeByForm) {
   form.txtTaxDedAccNo.SetText(" DELA1234B");
   for (const auto& [formNo, type] : cases) {
     form.txtFormNo.SetText(formNo);
-    form.state.gdblLineNo = 0;
+    form.state.upload.gdblLineNo = 0;
     EXPECT_EQ(Written([&](auto& out) { return basCreateFile::funWriteFileHeader(form, out, "R", 1); }),
               std::string("1^FH^") + type + "^R^07052015^1^D^ DELA1234B^1^DovnKep3.8^^^^^^^^\r\n")
         << formNo;
@@ -52,7 +52,7 @@ TEST_F(Headers, RegularBatchHeaderFrom2013) {
             "R KUMAR^MANAGER^3^TOWER^RING ROAD^LAJPAT^DELHI^99^110024^r@b.in^9876543210^011^29876543^Y^"
             "1500.00^^1^1000.00^N^Y^^5^PAO1^DDO1^99^MIN OF X^TANREG1^PAOREG1^DDOREG1^"
             "022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^\r\n");
-  EXPECT_EQ(form.state.gdblBatchNo, 1);
+  EXPECT_EQ(form.state.upload.gdblBatchNo, 1);
 }
 
 // Before 2013-14 the TAN registration number and the alternate contacts stay
@@ -144,8 +144,8 @@ TEST_F(Headers, ParticularsReadFromThePage) {
   EXPECT_EQ(p.finYear, "201314");
   EXPECT_EQ(p.assessYear, "201415");
   // What the rest of the program reads of them.
-  EXPECT_EQ(form.state.gstrFormNo, "24Q");
-  EXPECT_EQ(form.state.gstrFinYear, "201314");
+  EXPECT_EQ(form.state.statement.gstrFormNo, "24Q");
+  EXPECT_EQ(form.state.statement.gstrFinYear, "201314");
   EXPECT_EQ(form.state.gstrOrgRRNo, "1111111111");
   EXPECT_EQ(basGlobalFunctions::funGetDeductorCategoryCode("company"), "");
   EXPECT_EQ(basGlobalFunctions::funGetDeductorCategoryCode("Branch / Division of Company"), "M");
@@ -164,12 +164,12 @@ TEST_F(Headers, WhatABatchHeaderLeavesForTheImport) {
 
   // With neither statement kind chosen the last deductor type held stays.
   form.OptionRegular.SetValue(false);
-  form.state.gstrLastDedType = "K";
+  form.state.statement.gstrLastDedType = "K";
   BatchHeader("", "1", "C1", "", "", "");
   EXPECT_EQ(form.state.gstrPrevRRNo, "222222222222222");
-  EXPECT_EQ(form.state.gstrLastDedType, "K");
+  EXPECT_EQ(form.state.statement.gstrLastDedType, "K");
   BatchHeader("4", "0", "C3", "", "", "900.00");
-  EXPECT_EQ(form.state.gstrLastDedType, "");
+  EXPECT_EQ(form.state.statement.gstrLastDedType, "");
 }
 
 }  // namespace

@@ -28,23 +28,23 @@ struct Imported : Statement26Q {
 
   std::string Challan(int row, const std::string& flag, const std::string& count, const std::string& type,
                       bool written = true) {
-    form.state.gdblLineNo = 0;
-    form.state.gdblBatchNo = 1;
+    form.state.upload.gdblLineNo = 0;
+    form.state.upload.gdblBatchNo = 1;
     const writer::StatementIndex index(form.sprChallan, form.sprAnnexure26Q);
     return Written([&](basCreateFile26Q::RecordWriter& w) {
       return basCreateFile26Q::funWriteChallanDetail(form, w, index, row, flag, count, type);
     }, written);
   }
   std::string Deductee(int row, const std::string& type) {
-    form.state.gdblLineNo = 0;
-    form.state.gdblBatchNo = 1;
+    form.state.upload.gdblLineNo = 0;
+    form.state.upload.gdblBatchNo = 1;
     return Written([&](basCreateFile26Q::RecordWriter& w) {
       return basCreateFile26Q::funWriteDeducteeDetail(form, w, row, type);
     });
   }
   std::string PanUpdate(int row, bool panChanged) {
-    form.state.gdblLineNo = 0;
-    form.state.gdblBatchNo = 1;
+    form.state.upload.gdblLineNo = 0;
+    form.state.upload.gdblBatchNo = 1;
     return Written([&](basCreateFile26Q::RecordWriter& w) {
       return basCreateFile26Q::funWriteDeducteeDetailC5(form, w, row, "C5", panChanged);
     });

@@ -20,10 +20,10 @@ namespace {
 
 struct Records : WriterWindow {
   Records(const std::string& year, const std::string& formNo) : WriterWindow(year, "Q2", formNo) {
-    form.state.gdblBatchNo = 1;
+    form.state.upload.gdblBatchNo = 1;
   }
   std::string Line(const std::function<bool(basCreateFile::RecordWriter&)>& write) {
-    form.state.gdblLineNo = 0;
+    form.state.upload.gdblLineNo = 0;
     return Written(write);
   }
 };
@@ -139,11 +139,11 @@ TEST(Records27Q, ACaretFailsTheRecord) {
   st.desktop.ExpectMessage(
       "MSG00000 : 5 : Deductee Detail line 1, field 13 (the deductee grid, record 1, column 15) holds the character "
       "\"^\", which separates the fields, which an upload file cannot carry");
-  st.form.state.gdblLineNo = 0;
+  st.form.state.upload.gdblLineNo = 0;
   EXPECT_EQ(st.Written([&](auto& out) { return basCreateFile27Q::funWriteDeducteeDetail(st.form, out, index, 3, "R"); },
                        false),
             "");
-  EXPECT_EQ(st.form.state.gdblLineNo, 1);
+  EXPECT_EQ(st.form.state.upload.gdblLineNo, 1);
 }
 
 // A negative fee is a fee: the challan whose only amount is a fee of -50 is

@@ -100,8 +100,8 @@ struct Statement : WriterWindow {
   // What the Create File command does before it calls the dispatcher: zero the
   // counters, and count the trailing empty rows (one of each here).
   bool Create() {
-    form.state.gdblLineNo = 0;
-    form.state.gdblBatchNo = 0;
+    form.state.upload.gdblLineNo = 0;
+    form.state.upload.gdblBatchNo = 0;
     form.state.gdblChallanBlankRows = 1;
     form.state.gdblSalaryBlankRows = 1;
     shown = desktop.Messages().size();

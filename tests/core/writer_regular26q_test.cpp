@@ -60,8 +60,8 @@ struct Regular26Q : ::testing::Test, Statement26Q {
   Regular26Q() : Statement26Q("2013-2014", "Q4") { std::ofstream(target, std::ios::binary) << "EARLIER FILE\r\n"; }
   // The deductee record of one row, written alone.
   std::string DeducteeLine(int row, const std::string& type = "R") {
-    form.state.gdblLineNo = 0;
-    form.state.gdblBatchNo = 1;
+    form.state.upload.gdblLineNo = 0;
+    form.state.upload.gdblBatchNo = 1;
     return Written([&](basCreateFile::RecordWriter& w) {
       return basCreateFile26Q::funWriteDeducteeDetail(form, w, row, type);
     });

@@ -68,8 +68,8 @@ struct Statement27EQ : WriterWindow {
 
   // What the Create File command does before it calls the dispatcher.
   bool Create() {
-    form.state.gdblLineNo = 0;
-    form.state.gdblBatchNo = 0;
+    form.state.upload.gdblLineNo = 0;
+    form.state.upload.gdblBatchNo = 0;
     form.state.gdblChallanBlankRows = 1;
     shown = desktop.Messages().size();
     return basCreateFile::funCreateStatementFile(form, base);

@@ -51,7 +51,7 @@ TEST(YearChoice, AssessmentYearMobileNumberAnd2013Fields) {
       w.form.txtTANReg.SetText("REG");
       w.ChooseYear(c.year);
       EXPECT_EQ(w.form.txtAssessYr.Text(), c.assess);
-      EXPECT_EQ(w.form.state.gblnFinYearBefore2010, !c.mobile);
+      EXPECT_EQ(w.form.state.statement.gblnFinYearBefore2010, !c.mobile);
       EXPECT_EQ(w.form.lblMob.Enabled(), c.mobile);
       EXPECT_EQ(w.form.txtMobile.Enabled(), c.mobile);
       EXPECT_EQ(w.form.txtMobile.Text(), c.mobile ? "9876543210" : "");
@@ -74,7 +74,7 @@ TEST(YearChoice, StartUpRunsTheNoYearSteps) {
   EXPECT_EQ(form.txtMobile.BackColor(), forms::colours::ButtonFace);
   EXPECT_TRUE(form.txtTANReg.Locked());
   EXPECT_TRUE(form.txtAIN.Locked());
-  EXPECT_TRUE(form.state.gblnFinYearBefore2010);
+  EXPECT_TRUE(form.state.statement.gblnFinYearBefore2010);
 }
 
 // "Select" after a year keeps the assessment year and the quarter list; the
@@ -92,7 +92,7 @@ TEST(YearChoice, SelectAfterAYear) {
   EXPECT_EQ(w.form.txtMobile.Text(), "");
   EXPECT_FALSE(w.form.txtMobile.Enabled());
   EXPECT_TRUE(w.form.txtTANReg.Locked());
-  EXPECT_TRUE(w.form.state.gblnFinYearBefore2010);
+  EXPECT_TRUE(w.form.state.statement.gblnFinYearBefore2010);
 }
 
 // Column 27 exists from 2010-11. Form 26Q keeps what a closed cell holds; 27Q
@@ -425,7 +425,7 @@ TEST(YearCells, ConsolidatedFeeKeepsItsValue) {
   forms::Sheet& grid = w.form.sprChallan;
   const int row = YearWindow::AddRows(grid, 1);
   grid.SetText(row, col::challan::FeeAmount, "150.00");
-  w.form.state.gblnConsImported = true;
+  w.form.state.statement.gblnConsImported = true;
   grid.SetRow(row);
   gf::prcEnableChallanFee(w.form, false);
   EXPECT_EQ(StateOf(grid, row, col::challan::FeeAmount), (CellState{true, kWhite, "150.00"}));

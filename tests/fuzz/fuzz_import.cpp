@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double imported = 0;
   if (IsCorrectionFile(file)) {
     kep::app::ImportConsolidatedFile(form, kep::import::ImportFile::FromBytes("base.tds", BaseStatement(formNo)));
-    if (form.state.gdblImportedFiles != 1) Fail("the statement a correction goes onto was refused");
+    if (form.state.imported.gdblImportedFiles != 1) Fail("the statement a correction goes onto was refused");
     imported = 1;
     form.state.gstrOrgRRNo = "1";
     form.state.gstrPrevRRNo = "2";
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string before = kep::test::WindowPicture(form);
   kep::app::ImportConsolidatedFile(form, file);
   if (desktop.pointer != forms::MousePointer::Default) Fail("the pointer was left busy");
-  if (form.state.gdblImportedFiles == imported + 1) return 0;  // imported
+  if (form.state.imported.gdblImportedFiles == imported + 1) return 0;  // imported
   if (kep::test::WindowPicture(form) != before) Fail("a refused file changed the window");
   return 0;
 }

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kep::KepWindow form(desktop);
   kep::fuzz::BeginStatement(form, input->choice);
   form.cmdOpen.Press();
-  if (!form.state.gblnDataLoaded && !kep::basGlobalFunctions::funIsStatementEmpty(form)) {
+  if (!form.state.statement.gblnDataLoaded && !kep::basGlobalFunctions::funIsStatementEmpty(form)) {
     std::fputs("a refused working file left data in the window\n", stderr);
     std::abort();
   }

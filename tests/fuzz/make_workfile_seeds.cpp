@@ -36,10 +36,10 @@ bool SaveOne(std::uint8_t choice, const std::string& scratch, const std::string&
     return false;
   }
   if (choice & 4) {
-    form.state.gblnConsImported = true;
-    form.state.gstrConsFileRef = "123";
-    form.state.gstrConsDedType = "O";
-    form.state.gdblImportedChallans = 1;
+    form.state.statement.gblnConsImported = true;
+    form.state.statement.gstrConsFileRef = "123";
+    form.state.statement.gstrConsDedType = "O";
+    form.state.imported.gdblImportedChallans = 1;
     form.txtRevisedRet.SetText("Yes");
   }
   form.sprChallan.SetMaxRows(4);
@@ -52,7 +52,7 @@ bool SaveOne(std::uint8_t choice, const std::string& scratch, const std::string&
   an.SetText(3, 1, "1");
   an.SetText(4, 1, "2");
   form.cmdSave.Press();
-  if (form.state.saveResult != kep::SaveResult::Saved) return false;
+  if (form.state.files.saveResult != kep::SaveResult::Saved) return false;
   const std::string header = ReadFile(desktop.savePath);
   kep::fuzz::Input in;
   in.choice = choice;

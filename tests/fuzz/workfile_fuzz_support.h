@@ -59,8 +59,8 @@ inline void BeginStatement(frmKep& form, std::uint8_t choice) {
   form.FormLoad();
   form.cboform.SetText(kForms[choice & 3]);
   if (choice & 4) {
-    form.state.gblnCorrectionChosen = true;
-    form.state.gintStatementMode = 2;
+    form.state.statement.gblnCorrectionChosen = true;
+    form.state.statement.gintStatementMode = 2;
   } else {
     form.cmdok.Press();
   }

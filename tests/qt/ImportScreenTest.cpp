@@ -109,7 +109,7 @@ TEST_F(ImportScreenTest, ACorrectionBatchBeforeTheRegularBatchAddsItsChallan) {
   form.cmdImpCons.Press();
   QApplication::processEvents();
   EXPECT_TRUE(desktop.AllExpectationsMet());
-  EXPECT_EQ(form.state.gdblImportedFiles, 1);
+  EXPECT_EQ(form.state.imported.gdblImportedFiles, 1);
   std::vector<std::string> serials;
   for (int r = forms::Sheet::kFirstDataRow; r <= form.sprChallan.MaxRows(); ++r)
     serials.push_back(form.sprChallan.Text(r, kep::col::challan::ChallanSerialNo));

@@ -97,7 +97,7 @@ TEST_F(StatementWindow, SelectPickedAgainAfterATanChangeMovesToOtherDeductorDeta
   desktop.ExpectDialog("frmMsgBox", [](forms::Form& box) { static_cast<kep::frmMsgBox&>(box).OKButton.Press(); });
   form.OptionCorrection.SetValue(true);
   // As the open of such a file leaves the window.
-  form.state.gblnOldFormat = true;
+  form.state.statement.gblnOldFormat = true;
   form.txtRevisedRet.SetText("Yes");
   form.txtLastTaxDedAcc.SetText("BLRA12345B");
   form.tabKep.SetTabVisible(kep::tabs::Particulars, true);
