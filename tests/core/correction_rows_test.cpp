@@ -94,9 +94,10 @@ std::map<std::pair<std::string, std::string>, std::vector<int>> Scanned(const fo
 TEST(CorrectionRows, TheBatchRowIndexAnswersAsAScanOfTheGridAfterRowsMoveAndAreAdded) {
   namespace gf = kep::basGlobalFunctions;
   using kep::model::FormKind;
-  for (const auto& [formNo, kind] : {std::pair{"24Q", FormKind::F24Q}, std::pair{"26Q", FormKind::F26Q},
-                                     std::pair{"27Q", FormKind::F27Q}, std::pair{"27EQ", FormKind::F27EQ}}) {
+  for (const auto& [formNo, formKind] : {std::pair{"24Q", FormKind::F24Q}, std::pair{"26Q", FormKind::F26Q},
+                                         std::pair{"27Q", FormKind::F27Q}, std::pair{"27EQ", FormKind::F27EQ}}) {
     SCOPED_TRACE(formNo);
+    const FormKind kind = formKind;  // a structured binding cannot be captured by every compiler
     CorrectionWindow w(formNo);
     forms::Sheet& grid = *w.form.AnnexureOf(formNo);
     kep::import::RowIndex rows = kep::import::DeducteeRowIndex(grid);
@@ -155,8 +156,9 @@ std::vector<std::string> Shown(CorrectionWindow& w, const forms::Sheet& grid) {
 TEST(CorrectionRows, AddedDeducteesShowingTheChallanListOncePerBatchEndAsAPressPerLineDoes) {
   namespace gf = kep::basGlobalFunctions;
   using kep::model::FormKind;
-  for (const auto& [formNo, kind] : {std::pair{"24Q", FormKind::F24Q}, std::pair{"26Q", FormKind::F26Q}}) {
+  for (const auto& [formNo, formKind] : {std::pair{"24Q", FormKind::F24Q}, std::pair{"26Q", FormKind::F26Q}}) {
     SCOPED_TRACE(formNo);
+    const FormKind kind = formKind;  // a structured binding cannot be captured by every compiler
     // The lines as a C3 batch and a C9 batch bring them, applied with the
     // hidden Next pressed for every added row and, as the handlers do, only
     // for the first since a challan row was written.

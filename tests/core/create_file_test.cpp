@@ -256,7 +256,9 @@ TEST(CreateFile, TheRecordOfTheLaunchNeverStopsTheTool) {
     EXPECT_TRUE(fs::exists(base + ".txt"));
     EXPECT_FALSE(fs::exists(w.BatchFile()));
     EXPECT_EQ(fs::exists(data / "kep" / "Kep.bat"), dataWritable);
-    if (dataWritable) EXPECT_NE(ReadFile(data / "kep" / "Kep.bat").find(base + ".txt"), std::string::npos);
+    if (dataWritable) {
+      EXPECT_NE(ReadFile(data / "kep" / "Kep.bat").find(base + ".txt"), std::string::npos);
+    }
     EXPECT_TRUE(w.form.cmdCreate.Enabled());
   }
   // The data folder by the usual rules.

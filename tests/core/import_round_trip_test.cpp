@@ -388,10 +388,11 @@ TEST(ImportRoundTrip, ParticularsOfEarlierYears) {
       if (!r.text) continue;
       const std::string name = r.box;
       const std::string to = forms::Trim((w.form.*r.text).Text());
-      if (std::find(carried.begin(), carried.end(), name) != carried.end())
+      if (std::find(carried.begin(), carried.end(), name) != carried.end()) {
         EXPECT_EQ(to, forms::Trim((src.form.*r.text).Text())) << name << " in " << yearText;
-      else if (r.upload != 0 && !kep::writer::Open(r.written, year))
+      } else if (r.upload != 0 && !kep::writer::Open(r.written, year)) {
         EXPECT_EQ(to, "") << name << " in " << yearText;
+      }
     }
   }
 }

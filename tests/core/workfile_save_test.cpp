@@ -139,7 +139,9 @@ TEST_F(SaveOpen, AFolderIsNeverSavedOver) {
       EXPECT_EQ(w.form.state.files.saveResult, kep::SaveResult::Failed);
       EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
       EXPECT_TRUE(std::filesystem::is_directory(folder.File(name)));
-      if (!empty) EXPECT_EQ(ReadFile(folder.File(name) + "/inside"), "KEEP");
+      if (!empty) {
+        EXPECT_EQ(ReadFile(folder.File(name) + "/inside"), "KEEP");
+      }
       std::filesystem::remove_all(folder.File(name));
     }
   }

@@ -209,7 +209,9 @@ TEST_F(GridUseTest, BackAndANewStatementStartAtTheTopLeft) {
   EXPECT_EQ(challans.ActiveRow(), 3);
   EXPECT_EQ(challans.ActiveCol(), 1);
   // The view takes its first cell when it gets the focus.
-  if (view->currentIndex().isValid()) EXPECT_EQ(Current(challans), std::make_pair(3, 1));
+  if (view->currentIndex().isValid()) {
+    EXPECT_EQ(Current(challans), std::make_pair(3, 1));
+  }
   EXPECT_EQ(form.VScroll1.Value(), form.VScroll1.Min());
   EXPECT_TRUE(desktop.AllExpectationsMet());
 }
