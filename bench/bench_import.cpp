@@ -29,6 +29,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "SampleConsolidated.h"
 #include "TempFolder.h"
 #include "app/ConsolidatedImport.h"
 #include "app/KepWindow.h"
@@ -38,91 +39,35 @@
 
 namespace {
 
-std::string Join(std::vector<std::string> f) {
-  std::string line;
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    if (i) line += '^';
-    line += f[i];
-  }
-  return line + "\r\n";
-}
+namespace sample = kep::sample;
 
-std::vector<std::string> Fields(int count, const char* kind) {
-  std::vector<std::string> f(static_cast<std::size_t>(count));
-  f[1] = kind;
-  f[2] = "1";
-  return f;
-}
-
-std::vector<std::string> BatchHeaderFields(const char* form) {
-  auto f = Fields(69, "BH");
-  const std::vector<std::pair<int, const char*>> v = {
-      {5, form},      {13, "DELA12345B"}, {15, "AAACA1234A"}, {16, "201415"},  {17, "201314"}, {18, "Q4"},
-      {19, "ACME"},   {26, "9"},          {27, "110005"},     {31, "N"},       {32, "K"},      {33, "R KUMAR"},
-      {40, "9"},      {46, "N"},          {48, "9876543210"}};
-  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
-  return f;
-}
-
-std::string BatchHeader(const char* form) { return Join(BatchHeaderFields(form)); }
-
-// A challan line; `deductees` is field 5 (the deductee lines behind it in a
-// correction batch).
+// The challans deposit 2,500.00 each, the deductee lines 500.00 each: five
+// deductees to a challan.
 std::string Challan(int serial, const std::string& deductees = "") {
-  auto f = Fields(41, "CD");
-  const std::string s = std::to_string(serial);
-  const std::vector<std::pair<int, std::string>> v = {
-      {4, s},          {8, "6"},        {9, serial % 50 ? "M" : "U"}, {14, "00012"},  {16, "0510032"},
-      {18, "07062013"}, {21, "94C"},    {22, "2500.00"},              {23, "0.00"},   {24, "0.00"},
-      {25, "0.00"},    {26, "0.00"},    {27, "2500.00"},              {29, "2500.00"}, {30, "0.00"},
-      {31, "0.00"},    {32, "2500.00"}, {37, "N"},                    {38, "0.00"},   {40, "0.00"},
-      {41, "200"}};
-  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
-  f[4] = deductees;
-  return Join(f);
+  return sample::Challan(std::to_string(serial), deductees, "2500.00").Set(9, serial % 50 ? "M" : "U").Unnumbered();
 }
 
-// A deductee line; `mode` is field 6 (a correction's "U", "A" or "D").
-std::string Deductee(int serial, int index, int fields, const std::string& mode = "",
+// A deductee line of `fields` fields, each one's payee named apart; `mode` is
+// a correction's "U", "A" or "D".
+std::string Deductee(int serial, int index, std::size_t fields, const std::string& mode = "",
                      const std::string& pan = "ABCPK1234L") {
-  auto f = Fields(fields, "DD");
-  const std::vector<std::pair<int, std::string>> v = {
-      {4, std::to_string(serial)}, {5, std::to_string(index)},  {6, mode},  {8, "2"},           {10, pan},
-      {12, std::to_string(100000 + index)}, {13, "PAYEE NUMBER " + std::to_string(index)}, {14, "500.00"},
-      {15, "0.00"},                {16, "0.00"},                {17, "500.00"},      {19, "500.00"},
-      {22, "20000.00"},            {23, "30042013"},            {24, "30042013"},    {26, "1.0000"},
-      {28, "N"},                   {31, index % 97 ? "Y" : "N"}, {32, "0"},          {34, "94C"}};
-  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
-  return Join(f);
+  return sample::Deductee("26Q", std::to_string(serial), std::to_string(index), mode, "500.00", fields)
+      .Set(10, pan)
+      .Set(13, "PAYEE NUMBER " + std::to_string(index))
+      .Unnumbered();
 }
 
-std::string SalaryLine(int serial) {
-  auto f = Fields(39, "SD");
-  const std::vector<std::pair<int, std::string>> v = {
-      {4, std::to_string(serial)}, {7, "ABCPK1234L"}, {9, "EMPLOYEE " + std::to_string(serial)}, {10, "G"},
-      {11, "01042013"}, {12, "31032014"}, {13, "300000.00"}, {16, "2500.00"}, {17, "297500.00"}, {18, "0.00"},
-      {19, "297500.00"}, {22, "50000.00"}, {23, "247500.00"}, {24, "4750.00"}, {25, "0.00"}, {26, "143.00"},
-      {27, "0.00"}, {28, "4893.00"}, {29, "4893.00"}, {30, "0.00"}, {31, "Y"}, {35, "300000.00"}, {36, "0.00"},
-      {37, "4893.00"}, {38, "0.00"}, {39, "N"}};
-  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
-  return Join(f);
-}
+std::string BatchHeader(const char* form) { return sample::BatchHeader(form).Unnumbered(); }
+
+std::string SalaryLine(int serial) { return sample::Salary(std::to_string(serial)).Unnumbered(); }
 
 std::string SectionLine(const char* kind, int serial, const char* name, const char* amount) {
-  auto f = Fields(8, kind);
-  // Built as strings, not assigned from the literals: g++ 12 warns wrongly
-  // (-Wrestrict) on the inlined assignment of a short literal.
-  f[3] = std::to_string(serial);
-  f[4] = std::string("1");
-  f[5] = std::string(name);
-  f[6] = std::string(amount);
-  return Join(f);
+  return sample::Section(kind, std::to_string(serial), name, amount).Unnumbered();
 }
 
-// Numbers the lines (each begins with its empty field 1) and puts the count
-// into the file header.
-std::string Numbered(const std::vector<std::string>& lines, const char* upload = "R") {
-  std::string text = std::string("1^FH^NS1^") + upload + "^31032014^^^^^" + std::to_string(lines.size() + 1) + "^^^^^REF^^^\r\n";
+// Numbers the lines and puts the count into the file header.
+std::string Numbered(const std::vector<std::string>& lines, bool correction = false) {
+  std::string text = sample::FileHeader(correction, std::to_string(lines.size() + 1));
   for (std::size_t i = 0; i < lines.size(); ++i) text += std::to_string(i + 2) + lines[i];
   return text;
 }
@@ -163,13 +108,10 @@ std::string File24QLines(bool alternating) {
   return Numbered(lines);
 }
 
-// A correction batch header of the Form 26Q statement.
+// A correction batch header of the Form 26Q statement, which was imported
+// and never filed: no receipt numbers.
 std::string CorrectionBatch(const char* type, int challans) {
-  auto f = BatchHeaderFields("26Q");
-  f[3] = std::to_string(challans);
-  f[5] = type;
-  f[48] = "0";
-  return Join(f);
+  return sample::BatchHeader("26Q", type).Set(4, std::to_string(challans)).Set(8, "").Set(9, "").Unnumbered();
 }
 
 // The import check allows 20,000 challan lines in all: 5,000 in C2, 7,500
@@ -185,7 +127,7 @@ std::string Correction26Q() {
       for (int d = 1; d <= 5; ++d) lines.push_back(Deductee(c, d, 36, "D", "NEWPK1234N"));
     }
   }
-  return Numbered(lines, "C");
+  return Numbered(lines, true);
 }
 
 // Rows updated and added: a C3 of 7,500 challans, each with two of its
@@ -203,7 +145,7 @@ std::string CorrectionRows26Q() {
     lines.push_back(Challan(c, "2"));
     for (int d = 1; d <= 2; ++d) lines.push_back(Deductee(c, d, 36));
   }
-  return Numbered(lines, "C");
+  return Numbered(lines, true);
 }
 
 // Writes the consolidated file that `form` names into the folder and returns

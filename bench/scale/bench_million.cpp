@@ -30,6 +30,7 @@
 
 #include "Memory.h"
 #include "QuietDesktop.h"
+#include "SampleConsolidated.h"
 #include "SampleStatement.h"
 #include "Statement.h"
 #include "Statement24Q.h"
@@ -129,56 +130,24 @@ std::unique_ptr<Window> Regular26Q() {
 
 // ---- the consolidated file of the same statement -----------------------------
 
-std::string Line(std::vector<std::string> f) {
-  std::string line;
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    if (i) line += '^';
-    line += f[i];
-  }
-  return line + "\r\n";
-}
-
-std::vector<std::string> Fields(int count, const char* kind, const std::vector<std::pair<int, std::string>>& v) {
-  std::vector<std::string> f(static_cast<std::size_t>(count));
-  // Built as strings, not assigned from the literals: g++ 12 warns wrongly
-  // (-Wrestrict) on the inlined assignment of a short literal.
-  f[1] = std::string(kind);
-  f[2] = std::string("1");
-  for (const auto& [n, text] : v) f[static_cast<std::size_t>(n - 1)] = text;
-  return f;
-}
-
 // Writes the file line by line: its lines are numbered from 2 (the file
 // header is line 1 and counts them all). The deductee lines list each
-// challan's fifty together or, `interleaved`, go round the challans.
+// challan's fifty together or, `interleaved`, go round the challans; each
+// challan deposits what its fifty deductee lines deducted.
 void WriteConsolidated26Q(const std::string& path, bool interleaved = false) {
+  namespace sample = kep::sample;
   std::ofstream out(path, std::ios::binary);
-  const int lines = 1 + 1 + kChallans + kDeductees;
-  out << "1^FH^NS1^R^31032014^^^^^" << lines << "^^^^^REF^^^\r\n";
-  int number = 2;
-  out << number++
-      << Line(Fields(69, "BH",
-                     {{5, "26Q"}, {13, "DELA12345B"}, {15, "AAACA1234A"}, {16, "201415"}, {17, "201314"},
-                      {18, "Q4"}, {19, "ACME"}, {26, "9"}, {27, "110005"}, {31, "N"}, {32, "K"},
-                      {33, "R KUMAR"}, {40, "9"}, {46, "N"}, {48, "9876543210"}}));
+  out << sample::FileHeader(false, std::to_string(1 + 1 + kChallans + kDeductees));
+  long number = 2;
+  out << sample::BatchHeader("26Q").Line(number++);
   for (int c = 1; c <= kChallans; ++c)
-    out << number++
-        << Line(Fields(41, "CD",
-                       {{4, std::to_string(c)}, {8, std::to_string(kRowsPerChallan)}, {9, "M"}, {14, "00012"},
-                        {16, "0510032"}, {18, "07062013"}, {21, "94C"}, {22, "25000.00"}, {23, "0.00"},
-                        {24, "0.00"}, {25, "0.00"}, {26, "0.00"}, {27, "25000.00"}, {29, "25000.00"},
-                        {30, "0.00"}, {31, "0.00"}, {32, "25000.00"}, {37, "N"}, {38, "0.00"}, {40, "0.00"},
-                        {41, "200"}}));
+    out << sample::Challan(std::to_string(c), "", "25000.00").Set(8, std::to_string(kRowsPerChallan)).Line(number++);
   for (int i = 0; i < kDeductees; ++i) {
     const int challan = interleaved ? i % kChallans : i / kRowsPerChallan;
     const int index = interleaved ? i / kChallans : i % kRowsPerChallan;
-    out << number++
-        << Line(Fields(36, "DD",
-                       {{4, std::to_string(challan + 1)}, {5, std::to_string(index + 1)},
-                        {8, "2"}, {10, "ABCPK1234L"}, {12, std::to_string(100000 + i)},
-                        {13, "PAYEE NUMBER " + std::to_string(i)}, {14, "500.00"}, {15, "0.00"}, {16, "0.00"},
-                        {17, "500.00"}, {19, "500.00"}, {22, "25000.00"}, {23, "30042013"}, {24, "30042013"},
-                        {26, "2.0000"}, {28, "N"}, {31, i % 97 ? "Y" : "N"}, {32, "0"}, {34, "94C"}}));
+    out << sample::Deductee("26Q", std::to_string(challan + 1), std::to_string(index + 1), "", "500.00", 36)
+               .Set(13, "PAYEE NUMBER " + std::to_string(i))
+               .Line(number++);
   }
 }
 

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SampleConsolidated.h"
 #include "WindowPicture.h"
 #include "app/ConsolidatedImport.h"
 #include "import/ImportFile.h"
@@ -67,30 +68,15 @@ std::string FormOf(const std::string& bytes) {
 
 // The consolidated file a correction is imported onto.
 std::string BaseStatement(const std::string& formNo) {
-  const std::string challan =
-      "^1^^^2^M^^^^^001^^0510308^^05062013^^^94C^100.00^0.00^3.00^0.00^0.00^103.00^^103.00^3.00^0.00^100.00^^0.00^"
-      "0.00^^N^0.00^^0.00^200";
-  std::string deductee =
-      "^E1^2^^PQRSX1234K^L^R^PAYEE^100.00^0.00^3.00^103.00^^103.00^^1.00^5000.00^15052013^16052013^^2.00^N^Y^^B^Y^ "
-      "1 ^^94C^C1^";
-  if (formNo == "27Q") deductee += "TREATY^2^ACK^02";
-  const std::string salary =
-      "^^^EMPPN1234E^^EMP^S^01042013^31032014^1000.00^^^0.00^1000.00^0.00^1000.00^^^0.00^1000.00^0.00^0.00^0.00^"
-      "0.00^0.00^0.00^0.00^N^^^^1000.00^0.00^0.00^0.00^N";
-  std::vector<std::string> lines = {
-      "BH^1^^" + formNo +
-          "^^^^^^^AAAA99999A^AAAA99999A^^ABCDE1234F^201415^201314^Q4^NAME^BR^A1^A2^A3^A4^A5^5^110001^a@b.in^011^"
-          "2345678^N^K^RES^MGR^R1^R2^R3^R4^R5^07^110002^r@b.in^^011^3456789^Y^^9876543210^^^^^^3^PAO^DDO^5^^TR^PR^"
-          "DR^^022^1^e@f.in^033^2^g@h.in^AIN1",
-      "CD^1^1" + challan, "CD^1^2" + challan, "DD^1^1^1^" + deductee, "DD^1^1^2^" + deductee,
-      "DD^1^2^1^" + deductee};
+  namespace sample = kep::sample;
+  std::vector<sample::Record> records = {sample::BatchHeader(formNo),         sample::Challan("1"),
+                                         sample::Challan("2"),                sample::Deductee(formNo, "1", "1"),
+                                         sample::Deductee(formNo, "1", "2"), sample::Deductee(formNo, "2", "1")};
   if (formNo == "24Q") {
-    lines.push_back("SD^1^1" + salary);
-    lines.push_back("SD^1^2" + salary);
+    records.push_back(sample::Salary("1"));
+    records.push_back(sample::Salary("2"));
   }
-  std::string text = "1^FH^NS1^R^31032014^^^^^" + std::to_string(lines.size() + 1) + "^^^^^REF1^^^\r\n";
-  for (std::size_t i = 0; i < lines.size(); ++i) text += std::to_string(i + 2) + "^" + lines[i] + "\r\n";
-  return text;
+  return sample::FileText(records, false);
 }
 
 bool IsCorrectionFile(const kep::import::ImportFile& file) {

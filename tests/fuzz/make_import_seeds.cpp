@@ -15,78 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "SampleConsolidated.h"
+
 namespace {
 
-using Fields = std::vector<std::string>;
-
-Fields Split(const std::string& text) {
-  Fields f;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t caret = text.find('^', start);
-    f.push_back(text.substr(start, caret == std::string::npos ? std::string::npos : caret - start));
-    if (caret == std::string::npos) return f;
-    start = caret + 1;
-  }
-}
-
-// Field n (from 1) of a record; field 1, the line number, is put in on writing.
-struct Record {
-  Fields f;
-  Record& Set(std::size_t n, std::string value) {
-    if (f.size() < n) f.resize(n);
-    f[n - 1] = std::move(value);
-    return *this;
-  }
-};
-
-Record BatchHeader(const std::string& formNo, const std::string& type = "", const std::string& year = "201314") {
-  Record r{Split(
-      "0^BH^1^^26Q^^^^^^^AAAA99999A^AAAA99999A^^ABCDE1234F^201415^201314^Q4^NAME^BR^A1^A2^A3^A4^A5^5^110001^a@b.in^011^"
-      "2345678^N^K^RES^MGR^R1^R2^R3^R4^R5^07^110002^r@b.in^^011^3456789^Y^^9876543210^^^^^^3^PAO^DDO^5^^TR^PR^DR^^022^"
-      "1^e@f.in^033^2^g@h.in^AIN1")};
-  r.Set(5, formNo).Set(6, type).Set(17, year);
-  r.Set(16, std::to_string(std::stoi(year) + 101));
-  if (!type.empty()) r.Set(4, "0").Set(8, "1").Set(9, "2").Set(49, "0");
-  return r;
-}
-
-Record Challan(const std::string& serial, const std::string& deductees = "") {
-  Record r{Split("0^CD^1^1^^^^2^M^^^^^001^^0510308^^05062013^^^94C^100.00^0.00^3.00^0.00^0.00^103.00^^103.00^3.00^0.00^"
-                 "100.00^^0.00^0.00^^N^0.00^^0.00^200")};
-  return r.Set(4, serial).Set(5, deductees);
-}
-
-Record Deductee(const std::string& formNo, const std::string& challan, const std::string& serial,
-                const std::string& mode = "") {
-  std::string text = "0^DD^1^1^1^^E1^2^^PQRSX1234K^L^R^PAYEE^100.00^0.00^3.00^103.00^^103.00^^1.00^5000.00^15052013^"
-                     "16052013^^2.00^N^Y^^B^Y^ 1 ^^94C^C1^";
-  if (formNo == "27Q") text += "TREATY^2^ACK^02";
-  Record r{Split(text)};
-  return r.Set(4, challan).Set(5, serial).Set(6, mode);
-}
-
-Record Salary(const std::string& serial, const std::string& mode = "") {
-  Record r{Split("0^SD^1^1^^^EMPPN1234E^^EMP^S^01042013^31032014^1000.00^^^0.00^1000.00^0.00^1000.00^^^0.00^1000.00^0.00^"
-                 "0.00^0.00^0.00^0.00^0.00^0.00^N^^^^1000.00^0.00^0.00^0.00^N")};
-  return r.Set(4, serial).Set(5, mode);
-}
-
-Record Section(const std::string& kind, const std::string& serial, const std::string& name) {
-  return Record{{"0", kind, "1", serial, "", name, "100.00", ""}};
-}
-
-std::string FileText(const std::vector<Record>& records, bool correction, const std::string& count = "") {
-  std::string text = "1^FH^NS1^" + std::string(correction ? "C" : "R") + "^31032014^^^^^" +
-                     (count.empty() ? std::to_string(records.size() + 1) : count) + "^^^^^REF1^^^\r\n";
-  long n = 1;
-  for (const Record& r : records) {
-    text += std::to_string(++n);
-    for (std::size_t i = 1; i < r.f.size(); ++i) text += "^" + r.f[i];
-    text += "\r\n";
-  }
-  return text;
-}
+using kep::sample::BatchHeader;
+using kep::sample::Challan;
+using kep::sample::Deductee;
+using kep::sample::FileText;
+using kep::sample::Record;
+using kep::sample::Salary;
+using kep::sample::Section;
 
 void Write(const std::string& folder, const std::string& name, const std::string& text) {
   std::ofstream out(folder + "/" + name, std::ios::binary);
