@@ -74,11 +74,11 @@ std::string Numbered(const std::vector<std::string>& lines, bool correction = fa
 
 // `grouped`: each challan's five deductee lines one after another, as a
 // statement lists them; otherwise the challans' lines interleave.
-std::string File26Q(bool grouped = false, int deductees = 100'000) {
+std::string File26Q(bool grouped = false, int deductees = 100'000, int challans = 20'000) {
   std::vector<std::string> lines = {BatchHeader("26Q")};
-  for (int c = 1; c <= 20'000; ++c) lines.push_back(Challan(c));
+  for (int c = 1; c <= challans; ++c) lines.push_back(Challan(c));
   for (int d = 0; d < deductees; ++d)
-    lines.push_back(grouped ? Deductee(d / 5 + 1, d % 5 + 1, 36) : Deductee(d % 20'000 + 1, d / 20'000 + 1, 36));
+    lines.push_back(grouped ? Deductee(d / 5 + 1, d % 5 + 1, 36) : Deductee(d % challans + 1, d / challans + 1, 36));
   return Numbered(lines);
 }
 
@@ -132,7 +132,8 @@ std::string Correction26Q() {
 
 // Rows updated and added: a C3 of 7,500 challans, each with two of its
 // deductees updated and two added (30,000 lines), and a C9 of 2,000 added
-// challans with two deductees each.
+// challans with two deductees each. The statement it goes onto holds 18,000
+// challans, so that the added ones fill it to the limit of 20,000.
 std::string CorrectionRows26Q() {
   std::vector<std::string> lines = {CorrectionBatch("C3", 7'500)};
   for (int c = 1; c <= 7'500; ++c) {
@@ -141,7 +142,7 @@ std::string CorrectionRows26Q() {
     for (int d = 6; d <= 7; ++d) lines.push_back(Deductee(c, d, 36, "A"));
   }
   lines.push_back(CorrectionBatch("C9", 2'000));
-  for (int c = 20'001; c <= 22'000; ++c) {
+  for (int c = 18'001; c <= 20'000; ++c) {
     lines.push_back(Challan(c, "2"));
     for (int d = 1; d <= 2; ++d) lines.push_back(Deductee(c, d, 36));
   }
@@ -150,12 +151,15 @@ std::string CorrectionRows26Q() {
 
 // Writes the consolidated file that `form` names into the folder and returns
 // its path: "26Q", "26Qgrouped", "26Qmillion" (1,000,000 deductee lines),
-// "24Q", "24Qalternating" or "24Qgrouped".
+// "26Qroom" and "26Qroomgrouped" (18,000 challans and 90,000 deductee lines:
+// room for 2,000 challans more), "24Q", "24Qalternating" or "24Qgrouped".
 std::string WriteFile(const bench::TempFolder& folder, const std::string& form) {
   const std::string path = folder / (form + ".tds");
   std::ofstream(path, std::ios::binary) << (form == "26Q"              ? File26Q()
                                             : form == "26Qgrouped"     ? File26Q(true)
                                             : form == "26Qmillion"     ? File26Q(false, 1'000'000)
+                                            : form == "26Qroom"        ? File26Q(false, 90'000, 18'000)
+                                            : form == "26Qroomgrouped" ? File26Q(true, 90'000, 18'000)
                                             : form == "24Qalternating" ? File24QLines(true)
                                             : form == "24Qgrouped"     ? File24QLines(false)
                                                                        : File24Q());
@@ -286,12 +290,12 @@ BENCHMARK(BM_ImportCorrection26Q)->Unit(benchmark::kMillisecond)->Iterations(1);
 // challan's deductees together and on one whose challans' rows interleave:
 // the batch's row index finds a row alike in both.
 void BM_ImportCorrectionRows26Q(benchmark::State& state) {
-  CorrectionBench(state, CorrectionRows26Q(), "correctionRows26Q", "26Qgrouped");
+  CorrectionBench(state, CorrectionRows26Q(), "correctionRows26Q", "26Qroomgrouped");
 }
 BENCHMARK(BM_ImportCorrectionRows26Q)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ImportCorrectionRows26QInterleaved(benchmark::State& state) {
-  CorrectionBench(state, CorrectionRows26Q(), "correctionRows26Q");
+  CorrectionBench(state, CorrectionRows26Q(), "correctionRows26Q", "26Qroom");
 }
 BENCHMARK(BM_ImportCorrectionRows26QInterleaved)->Unit(benchmark::kMillisecond)->Iterations(1);
 
