@@ -9,6 +9,8 @@
 #include "QuietDesktop.h"
 #include "SampleStatement.h"
 #include "window/frmDialog.h"
+#include "forms/Sheet.h"
+#include "model/Columns.h"
 #include "window/frmKep.h"
 
 namespace bench {
@@ -35,6 +37,29 @@ inline void AnswerAddRows(QuietDesktop& desktop, std::string count) {
     dialog.txtRows.SetText(count);
     dialog.OKButton.Press();
   });
+}
+
+// Deductee row `i` of a Form 26Q benchmark statement: a contractor paid
+// 25,000.00 with 500.00 deducted at 2%, under challan `challan` as its
+// deductee `serial`. Each benchmark adds the columns of its own case.
+inline void FillContractorRow(forms::Sheet& d, int row, int challan, int serial, int i) {
+  namespace a = kep::col::ann26q;
+  d.SetText(row, a::ChallanSerialNo, std::to_string(challan));
+  d.SetText(row, a::SectionCode, "194C");
+  d.SetText(row, a::DeducteeSerialNo, std::to_string(serial));
+  d.SetText(row, a::DeducteePan, "ABCPK1234L");
+  d.SetText(row, a::DeducteeName, "CONTRACTOR NUMBER " + std::to_string(i));
+  d.SetText(row, a::DateOfPayment, "30/04/2013");
+  d.SetText(row, a::AmountPaid, "25000.00");
+  d.SetText(row, a::TdsAmount, "500.00");
+  d.SetText(row, a::SurchargeAmount, "0.00");
+  d.SetText(row, a::CessAmount, "0.00");
+  d.SetText(row, a::TotalTaxDeducted, "500.00");
+  d.SetText(row, a::TotalTaxDeposited, "500.00");
+  d.SetText(row, a::DateOfDeduction, "30/04/2013");
+  d.SetText(row, a::DeducteeCode, "02");
+  d.SetText(row, a::RateOfDeduction, "2.00");
+  d.SetText(row, a::BookEntryOrCash, "No");
 }
 
 }  // namespace bench

@@ -68,24 +68,9 @@ std::unique_ptr<Statement> MakeStatement(bool correction = false) {
   d.SetMaxRows(2 + kDeductees);
   for (int i = 0; i < kDeductees; ++i) {
     const int r = 3 + i;
-    d.SetText(r, a::ChallanSerialNo, std::to_string(i % kChallans + 1));
-    d.SetText(r, a::SectionCode, "194C");
-    d.SetText(r, a::DeducteeSerialNo, std::to_string(i / kChallans + 1));
+    bench::FillContractorRow(d, r, i % kChallans + 1, i / kChallans + 1, i);
     d.SetText(r, a::DeducteeRefNo, std::to_string(100000 + i));
-    d.SetText(r, a::DeducteePan, "ABCPK1234L");
-    d.SetText(r, a::DeducteeName, "CONTRACTOR NUMBER " + std::to_string(i));
-    d.SetText(r, a::DateOfPayment, "30/04/2013");
-    d.SetText(r, a::AmountPaid, "25000.00");
-    d.SetText(r, a::TdsAmount, "500.00");
-    d.SetText(r, a::SurchargeAmount, "0.00");
-    d.SetText(r, a::CessAmount, "0.00");
-    d.SetText(r, a::TotalTaxDeducted, "500.00");
-    d.SetText(r, a::TotalTaxDeposited, "500.00");
-    d.SetText(r, a::DateOfDeduction, "30/04/2013");
     d.SetText(r, a::ReasonCode, i % 7 == 0 ? "B - In case of 15G/15H" : "");
-    d.SetText(r, a::DeducteeCode, "02");
-    d.SetText(r, a::RateOfDeduction, "2.00");
-    d.SetText(r, a::BookEntryOrCash, "No");
     if (!correction) continue;
     const int challan = i % kChallans;
     if (challan % 4 == 3) {

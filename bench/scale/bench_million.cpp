@@ -104,25 +104,10 @@ std::unique_ptr<Window> Regular26Q() {
   d.SetMaxRows(forms::Sheet::kNumberRow + kDeductees);
   for (int i = 0; i < kDeductees; ++i) {
     const int r = forms::Sheet::kFirstDataRow + i;
-    d.SetText(r, a::ChallanSerialNo, std::to_string(i / kRowsPerChallan + 1));
-    d.SetText(r, a::SectionCode, "194C");
+    bench::FillContractorRow(d, r, i / kRowsPerChallan + 1, i % kRowsPerChallan + 1, i);
     d.SetText(r, a::InterestToAllocate, "0.00");
     d.SetText(r, a::OthersToAllocate, "0.00");
     d.SetText(r, a::AllocationTotal, "500.00");
-    d.SetText(r, a::DeducteeSerialNo, std::to_string(i % kRowsPerChallan + 1));
-    d.SetText(r, a::DeducteePan, "ABCPK1234L");
-    d.SetText(r, a::DeducteeName, "CONTRACTOR NUMBER " + std::to_string(i));
-    d.SetText(r, a::DateOfPayment, "30/04/2013");
-    d.SetText(r, a::AmountPaid, "25000.00");
-    d.SetText(r, a::TdsAmount, "500.00");
-    d.SetText(r, a::SurchargeAmount, "0.00");
-    d.SetText(r, a::CessAmount, "0.00");
-    d.SetText(r, a::TotalTaxDeducted, "500.00");
-    d.SetText(r, a::TotalTaxDeposited, "500.00");
-    d.SetText(r, a::DateOfDeduction, "30/04/2013");
-    d.SetText(r, a::DeducteeCode, "02");
-    d.SetText(r, a::RateOfDeduction, "2.00");
-    d.SetText(r, a::BookEntryOrCash, "No");
   }
   d.SetRedraw(true);
   return w;
@@ -165,6 +150,16 @@ bool Import(kep::frmKep& form, const std::string& path) {
   if (!file) return false;
   kep::app::ImportConsolidatedFile(form, *file);
   return form.txtRevisedRet.Text() == "Yes" && form.sprAnnexure26Q.DataRowCount() == kDeductees;
+}
+
+// The correction window with the million-row consolidated file written into
+// `folder` and imported; none when the import is refused.
+std::unique_ptr<Window> ImportedCorrection(const bench::TempFolder& folder) {
+  const std::string path = folder / "26Q.tds";
+  WriteConsolidated26Q(path);
+  auto w = CorrectionWindow();
+  if (!Import(w->form, path)) return nullptr;
+  return w;
 }
 
 // ---- measuring one run ---------------------------------------------------------
@@ -236,10 +231,8 @@ void BM_MillionLockPass(benchmark::State& state) {
 
 void BM_MillionLockPassImportedCorrection(benchmark::State& state) {
   const bench::TempFolder folder;
-  const std::string path = folder / "26Q.tds";
-  WriteConsolidated26Q(path);
-  auto w = CorrectionWindow();
-  if (!Import(w->form, path)) {
+  auto w = ImportedCorrection(folder);
+  if (!w) {
     state.SkipWithError("not imported");
     return;
   }
@@ -253,10 +246,8 @@ void BM_MillionLockPassImportedCorrection(benchmark::State& state) {
 // File" in a fresh window.
 void BM_MillionSaveImportedCorrection(benchmark::State& state) {
   const bench::TempFolder folder;
-  const std::string path = folder / "26Q.tds";
-  WriteConsolidated26Q(path);
-  auto w = CorrectionWindow();
-  if (!Import(w->form, path)) {
+  auto w = ImportedCorrection(folder);
+  if (!w) {
     state.SkipWithError("not imported");
     return;
   }
@@ -267,9 +258,8 @@ void BM_MillionOpenImportedCorrection(benchmark::State& state) {
   const bench::TempFolder folder;
   const std::string path = folder / "correction";
   {
-    WriteConsolidated26Q(folder / "26Q.tds");
-    auto imported = CorrectionWindow();
-    if (!Import(imported->form, folder / "26Q.tds") || !kep::basSave::funSaveStatement(imported->form, path)) {
+    auto imported = ImportedCorrection(folder);
+    if (!imported || !kep::basSave::funSaveStatement(imported->form, path)) {
       state.SkipWithError("not imported and saved");
       return;
     }
