@@ -28,14 +28,7 @@ ImportContext ContextOf(const frmKep& form, bool consolidated, bool emptied) {
   ctx.orgRRNo = s.gstrOrgRRNo;
   ctx.prevRRNo = s.gstrPrevRRNo;
   ctx.chosenStartYear = model::ChosenStartYear(form);
-  ctx.finYears = forms::ListChoices::Of(form.cboFinYr);
-  ctx.quarters = forms::ListChoices::Of(form.cboQuarter);
-  ctx.states = forms::ListChoices::Of(form.cboState);
-  ctx.statesRes = forms::ListChoices::Of(form.cboStateRes);
-  ctx.addressChange = forms::ListChoices::Of(form.cbochange);
-  ctx.resChange = forms::ListChoices::Of(form.cboChangeResDedTax);
-  ctx.stateNameCount = form.cboStateName.ListCount();
-  ctx.ministryCount = form.cboMinistryName.ListCount();
+  static_cast<ParticularsLists&>(ctx) = ParticularsLists::Of(form);
   if (emptied) return ctx;
 
   const forms::Sheet& challans = form.sprChallan;

@@ -26,6 +26,7 @@
 #include "forms/ListChoices.h"
 #include "import/ImportFile.h"
 #include "model/Headings.h"
+#include "window/ParticularsLists.h"
 
 namespace kep::import {
 
@@ -100,8 +101,9 @@ struct ChallanFacts {
   bool fillable = true;
 };
 
-// The statement the file goes onto, as the parser needs to know it.
-struct ImportContext {
+// The statement the file goes onto, as the parser needs to know it, with the
+// particulars' lists its batch header is checked against.
+struct ImportContext : ParticularsLists {
   bool consolidated = true;  // a consolidated file (not a validated statement file)
   bool revised = false;      // the statement is a correction already
   bool oldFormat = false;    // the statement came from a file of the older layout
@@ -109,10 +111,6 @@ struct ImportContext {
   std::string orgRRNo;       // the receipt numbers a correction batch must carry
   std::string prevRRNo;
   int chosenStartYear = 0;   // the year chosen (0: none)
-
-  forms::ListChoices finYears, quarters, states, statesRes, addressChange, resChange;
-  int stateNameCount = 0;
-  int ministryCount = 0;
 
   // The grids the file's rows go to (data rows, after the import empties
   // them where it does).

@@ -324,16 +324,9 @@ OpenContext OpenContextOf(const frmKep& form) {
   c.importedChallans = s.imported.gdblImportedChallans;
   c.importedDeductees = s.imported.gdblImportedDeductees;
   c.importedSalaries = s.imported.gdblImportedSalaries;
-  c.finYears = forms::ListChoices::Of(form.cboFinYr);
-  c.quarters = forms::ListChoices::Of(form.cboQuarter);
-  c.states = forms::ListChoices::Of(form.cboState);
-  c.statesRes = forms::ListChoices::Of(form.cboStateRes);
-  c.addressChange = forms::ListChoices::Of(form.cbochange);
-  c.resChange = forms::ListChoices::Of(form.cboChangeResDedTax);
+  static_cast<ParticularsLists&>(c) = ParticularsLists::Of(form);
   c.updateDet = forms::ListChoices::Of(form.cboUpdateDet);
   c.regSmt = forms::ListChoices::Of(form.cboRegSmt);
-  c.stateNameCount = form.cboStateName.ListCount();
-  c.ministryCount = form.cboMinistryName.ListCount();
   c.challanCols = form.sprChallan.MaxCols();
   if (const forms::Sheet* grid = const_cast<frmKep&>(form).AnnexureOf(form.cboform.Text()))
     c.deducteeCols = grid->MaxCols();

@@ -18,6 +18,7 @@
 #include "forms/Files.h"
 #include "forms/ListChoices.h"
 #include "forms/Sheet.h"
+#include "window/ParticularsLists.h"
 
 namespace kep {
 class frmKep;
@@ -28,7 +29,7 @@ namespace kep::workfile {
 // The entries of a list of the particulars page.
 
 // What the checks read of the window before the open.
-struct OpenContext {
+struct OpenContext : ParticularsLists {
   bool correctionChosen = false;  // the start screen's choice
   bool regularMode = false;       // a regular statement is under way
   bool consImported = false;
@@ -40,9 +41,7 @@ struct OpenContext {
   double importedChallans = 0;
   double importedDeductees = 0;
   double importedSalaries = 0;
-  forms::ListChoices finYears, quarters, states, statesRes, addressChange, resChange, updateDet, regSmt;
-  int stateNameCount = 0;
-  int ministryCount = 0;
+  forms::ListChoices updateDet, regSmt;
   // The columns of the grids the files go to; -1: the form has no deductee grid.
   int challanCols = 0;
   int deducteeCols = -1;
