@@ -141,18 +141,21 @@ void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file) {
     ShowRefusal(form, *parsed.refusal);
     return;
   }
+  // The values the file brings (its reference, form, year and last deductor
+  // type) and the import's own flags go into the state only once the file is
+  // accepted: a file refused after the "as on" box, or a box closed, leaves
+  // them as they were, and a later save or Create File writes what it would
+  // have written before.
+  if (!ShowConfirmationBox(form, parsed.values->asOnText.value_or(""))) return;
+  if (parsed.refusal) {
+    ShowRefusal(form, *parsed.refusal);
+    return;
+  }
   gf::prcTakeCheckedValues(form, *parsed.values);
-  const bool wasConsImported = s.statement.gblnConsImported;
   s.statement.gblnConsImported = true;
   s.imported.gblnUnmatchedChallan = false;
   s.imported.gblnInvalidPAN = false;
   s.imported.gblnOverbookedChallan = false;
-  if (!ShowConfirmationBox(form, parsed.values->asOnText.value_or(""))) return;
-  if (parsed.refusal) {
-    s.statement.gblnConsImported = wasConsImported;
-    ShowRefusal(form, *parsed.refusal);
-    return;
-  }
   metLoadDeductorLists(form);
   if (emptied) EmptyEveryGrid(form);
   prcShowTabs(form);

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ReadFile.h"
 #include "WindowPicture.h"
+#include "correction_window.h"
 #include "import_window.h"
+#include "workfile_window.h"
 #include "model/Columns.h"
 
 namespace {
@@ -108,9 +111,11 @@ TEST(ImportRefusals, EachMalformedFileIsRefusedAndTheWindowIsAsBefore) {
     SCOPED_TRACE(c.name);
     ImportWindow w("26Q");
     const std::string before = WindowPicture(w.form);
+    const ImportedValues values = ImportedValuesOf(w.form);
     w.Import(c.file(), {c.message}, c.confirm, c.fileName);
     kep::frmKep& f = w.form;
     EXPECT_EQ(WindowPicture(f), before);
+    EXPECT_EQ(ImportedValuesOf(f), values);
     EXPECT_EQ(f.tabKep.Tab(), tabs::Start);
     for (int tab : {tabs::Particulars, tabs::Challan, tabs::Annexure1, tabs::Annexure2})
       EXPECT_FALSE(f.tabKep.TabVisible(tab)) << "tab " << tab;
@@ -142,6 +147,7 @@ TEST(ImportRefusals, AMissingFileOrACancelledDialogSaysPathNotFound) {
 
 TEST(ImportRefusals, ClosingTheAsOnBoxImportsNothing) {
   ImportWindow w("26Q");
+  const ImportedValues values = ImportedValuesOf(w.form);
   w.Write(FileText(Good()));
   w.desktop.ExpectFileDialog(w.path);
   w.desktop.ExpectDialog("frmMsgBox", [](forms::Form& box) { box.Unload(); });
@@ -150,6 +156,94 @@ TEST(ImportRefusals, ClosingTheAsOnBoxImportsNothing) {
   EXPECT_EQ(w.form.tabKep.Tab(), tabs::Start);
   EXPECT_EQ(w.form.sprChallan.DataRowCount(), 0);
   EXPECT_EQ(w.form.txtRevisedRet.Text(), "No");
+  EXPECT_EQ(ImportedValuesOf(w.form), values);
+}
+
+// A correction prepared from a consolidated file with an unmatched and an
+// overbooked challan and an invalid PAN: every value an import takes from its
+// file is set and every flag raised.
+struct PreparedCorrection : ImportWindow {
+  PreparedCorrection() : ImportWindow("26Q") {
+    Import(FileText({FileHeader(), BatchHeader("26Q"), Challan("1"), Challan("2", "U"), Challan("3", "O"),
+                     Deductee("26Q", "1"), Deductee("26Q", "1").Set(5, "2").Set(10, "PANNOTAVBL").Set(31, "N")}),
+           {"File Imported successfully"
+            "\r\nStatement contains unmatched Challan. The same has been highlighted in red color."
+            "\r\nStatement contains invalid PANs. The same has been highlighted in red color."
+            "\r\nStatement contains overbooked Challan. The same has been highlighted in blue color."});
+  }
+
+  // The Save command; the header file's bytes.
+  std::string SavedHeader(const std::string& file) {
+    desktop.ExpectFileDialog(file);
+    desktop.ExpectMessage("File saved successfully at " + file);
+    form.cmdSave.Press();
+    EXPECT_TRUE(desktop.AllExpectationsMet());
+    return ReadFile(file);
+  }
+};
+
+// A correction file refused once its "as on" box has been confirmed, or whose
+// box is closed, changes none of the values the statement took from its own
+// file: its reference, form, year, last deductor type and its kind, and the
+// flags of unmatched and overbooked challans and invalid PANs. A save
+// afterwards writes the header it wrote before. The refused file's values
+// differ from the statement's, its form excepted (another form is refused
+// before the box).
+TEST(ImportRefusals, ARefusedFileLeavesTheValuesOfTheStatementItGoesOnto) {
+  auto batch = [](const std::string& type, const std::string& challans = "0") {
+    return CorrectionBatch("26Q", type, challans).Set(16, "201314").Set(17, "201213").Set(32, "A");
+  };
+  struct Case {
+    std::string name;
+    std::vector<Record> records;
+    std::vector<std::string> messages;
+    bool closeBox = false;
+  };
+  const std::vector<Case> cases = {
+      {"challan line of no challan",
+       {batch("C2", "1"), CorrectionChallan("9")},
+       {"MSG00000 : 380 : line 3 (CD), field 4: no challan has the serial \"9\"",
+        "Challan updation failed\r\nThe import stops at line 3."}},
+      {"deductee update of no row",
+       {batch("C3", "1"), CorrectionChallan("1", "1"), DeducteeOf("26Q", "1", "7").Set(6, "U")},
+       {"Cannot find the deductee to be updated,Cannot Update.\r\nLine 4: no row of the Form 26Q deductee grid holds "
+        "challan serial \"1\" with deductee serial \"7\".",
+        "Deductee updation failed\r\nThe import stops at line 4."}},
+      {"batch that ends early", {batch("C2", "2"), CorrectionChallan("1")}, {"MSG00000 : 9 : line 4: the file ends early"}},
+      {"refusal after a batch of particulars",
+       {batch("C1"), batch("C2", "1"), CorrectionChallan("9")},
+       {"MSG00000 : 380 : line 4 (CD), field 4: no challan has the serial \"9\"",
+        "Challan updation failed\r\nThe import stops at line 4."}},
+      {"file without a batch header", {}, {"Invalid file. Import consolidated TDS/TCS file"}},
+      {"as-on box closed", {batch("C2", "1"), CorrectionChallan("1")}, {}, true},
+  };
+  ScratchFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreparedCorrection w;
+    const std::string header = w.SavedHeader(folder.File("before"));
+    const ImportedValues values = ImportedValuesOf(w.form);
+    ASSERT_EQ(values.consFileRef, "REF0001");
+    ASSERT_TRUE(values.unmatchedChallan && values.overbookedChallan && values.invalidPan);
+    // The receipt numbers a correction batch must carry.
+    w.form.state.gstrOrgRRNo = "111111111111110";
+    w.form.state.gstrPrevRRNo = "222222222222220";
+
+    std::vector<Record> records = c.records;
+    records.insert(records.begin(), FileHeader().Set(4, "C").Set(15, "REF0002"));
+    w.Write(FileText(records));
+    w.desktop.ExpectFileDialog(w.path);
+    w.desktop.ExpectDialog("frmMsgBox", [&c](forms::Form& box) {
+      if (c.closeBox) box.Unload();
+      else static_cast<kep::frmMsgBox&>(box).OKButton.Press();
+    });
+    for (const std::string& m : c.messages) w.desktop.ExpectMessage(m);
+    w.form.cmdImpCons.Press();
+    ASSERT_TRUE(w.desktop.AllExpectationsMet());
+
+    EXPECT_EQ(ImportedValuesOf(w.form), values);
+    EXPECT_EQ(w.SavedHeader(folder.File("after")), header);
+  }
 }
 
 TEST(ImportRefusals, TheAsOnDateIsShownForConfirmation) {

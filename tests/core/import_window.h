@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,38 @@ inline std::string FileText(std::vector<Record> records, const std::string& line
     text += "\r\n";
   }
   return text;
+}
+
+// The values an import takes from its file into the program's state, beside
+// the window, and its own flags: what a later save, Create File or import
+// reads of the statement.
+struct ImportedValues {
+  std::string consFileRef;
+  std::string formNo;
+  std::string finYear;
+  std::string lastDedType;
+  std::string consDedType;
+  std::string importDedType;
+  bool consImported = false;
+  bool unmatchedChallan = false;
+  bool overbookedChallan = false;
+  bool invalidPan = false;
+  bool operator==(const ImportedValues&) const = default;
+};
+
+inline ImportedValues ImportedValuesOf(const frmKep& form) {
+  const KepState& s = form.state;
+  return {s.statement.gstrConsFileRef,   s.statement.gstrFormNo,          s.statement.gstrFinYear,
+          s.statement.gstrLastDedType,   s.statement.gstrConsDedType,     s.imported.gstrImportDedType,
+          s.statement.gblnConsImported,  s.imported.gblnUnmatchedChallan, s.imported.gblnOverbookedChallan,
+          s.imported.gblnInvalidPAN};
+}
+
+inline void PrintTo(const ImportedValues& v, std::ostream* os) {
+  *os << "{reference \"" << v.consFileRef << "\", form \"" << v.formNo << "\", year \"" << v.finYear
+      << "\", last deductor type \"" << v.lastDedType << "\" of kind \"" << v.consDedType << "\", imported type \""
+      << v.importDedType << "\", consolidated " << v.consImported << ", unmatched " << v.unmatchedChallan
+      << ", overbooked " << v.overbookedChallan << ", invalid PAN " << v.invalidPan << "}";
 }
 
 // A window on the start screen with `formNo` chosen and Correction
