@@ -50,8 +50,10 @@ void EmptyEveryGrid(frmKep& form) {
     grid->ClearDataRows();
 }
 
-// The correction screens after a successful import.
-void ShowCorrection(frmKep& form) {
+// The correction screens after a successful import. `keptParticulars`: the
+// file wrote no particulars onto the statement, whose particulars keep the
+// locks of its update-details choice.
+void ShowCorrection(frmKep& form, bool keptParticulars) {
   KepState& s = form.state;
   form.tabKep.SetTab(tabs::Particulars);
   form.tabKep.SetTabVisible(tabs::Start, false);
@@ -65,7 +67,11 @@ void ShowCorrection(frmKep& form) {
     form.txtEarlierReceiptNo.SetBackColor(forms::colours::ReadOnlyField);
   }
   gf::prcGreyPeriodControls(form);
-  gf::prcLockDeductorFields(form);
+  if (keptParticulars) {
+    gf::prcLockCorrectionParticulars(form);
+  } else {
+    gf::prcLockDeductorFields(form);
+  }
   for (forms::Control* c : std::initializer_list<forms::Control*>{&form.cmdSave, &form.cmdCreate, &form.cmdPrint})
     c->SetVisible(true);
   prcShowTabs(form);
@@ -156,7 +162,12 @@ void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file) {
   s.imported.gblnUnmatchedChallan = false;
   s.imported.gblnInvalidPAN = false;
   s.imported.gblnOverbookedChallan = false;
-  metLoadDeductorLists(form);
+  // A file imported onto the statement that writes no particulars (batches of
+  // challans, deductees, salaries or PANs only) leaves the particulars'
+  // lists and choices as they are: the deductor category and the two
+  // address-change answers stay what the statement's batch header carries.
+  const bool keptParticulars = !emptied && !parsed.statement->WritesParticulars();
+  if (!keptParticulars) metLoadDeductorLists(form);
   if (emptied) EmptyEveryGrid(form);
   prcShowTabs(form);
   if (!gf::funApplyStatement(form, file, *parsed.statement)) return;
@@ -164,7 +175,7 @@ void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file) {
   // Create File proposes the file just imported as the consolidated file.
   s.files.gstrSelectedConsPath = file.Path();
   ShowMessage(form, ClosingNotice(s), MsgIcon::Information);
-  ShowCorrection(form);
+  ShowCorrection(form, keptParticulars);
 }
 
 void AttachConsolidatedImport(frmKep& form) {

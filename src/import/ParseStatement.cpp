@@ -501,6 +501,7 @@ class Batches {
       CheckAddressLists(c_, header);
       st_.startYear = model::StartYearOf(yearText);
     });
+    batch_->particulars = true;
   }
 
   void UpdatedParticulars(const RecordLine& header) {

@@ -61,6 +61,9 @@ struct CorrectionBatch {
   std::string type;
   FileLine header;
   std::vector<FileLine> lines;
+  // The batch header writes the particulars: a C1 batch, or a C2 or C3 batch
+  // whose header says they changed (field 7 "1").
+  bool particulars = false;
 };
 
 // The regular statement: the whole file, read by the reader of its form.
@@ -91,6 +94,15 @@ struct CheckedValues {
 struct ParsedStatement {
   std::vector<CorrectionBatch> corrections;
   std::optional<RegularStatement> regular;
+
+  // Whether applying the statement writes the particulars (a regular batch
+  // header, or a correction batch that carries them).
+  bool WritesParticulars() const {
+    if (regular) return true;
+    for (const CorrectionBatch& batch : corrections)
+      if (batch.particulars) return true;
+    return false;
+  }
 };
 
 // The entries of a list a field must name.

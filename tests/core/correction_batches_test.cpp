@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,61 @@ TEST(CorrectionBatches, C2WithItsFlagSetReloadsTheParticularsToo) {
   c2[19] = "Flagged Name";
   w.CorrectionOk({c2});
   EXPECT_EQ(w.form.txtName.Text(), "Flagged Name");
+}
+
+// The deductor category and the two address-change answers, with their locks.
+struct CategoryAndAnswers {
+  std::string category;
+  std::string deductorAddressChanged;
+  std::string responsibleAddressChanged;
+  bool categoryLocked = false;
+  bool deductorAnswerLocked = false;
+  bool responsibleAnswerLocked = false;
+  bool operator==(const CategoryAndAnswers&) const = default;
+};
+
+CategoryAndAnswers CategoryAndAnswersOf(const kep::frmKep& f) {
+  return {f.cboDedType.Text(), f.cbochange.Text(),   f.cboChangeResDedTax.Text(),
+          f.cboDedType.Locked(), f.cbochange.Locked(), f.cboChangeResDedTax.Locked()};
+}
+
+void PrintTo(const CategoryAndAnswers& c, std::ostream* os) {
+  *os << "{\"" << c.category << "\" locked " << c.categoryLocked << ", \"" << c.deductorAddressChanged << "\" locked "
+      << c.deductorAnswerLocked << ", \"" << c.responsibleAddressChanged << "\" locked " << c.responsibleAnswerLocked
+      << "}";
+}
+
+// A correction file without particulars (no C1 batch, no batch header that
+// says they changed) leaves the deductor category and the two address-change
+// answers as the statement has them, with their locks: open while "Other
+// Deductor Details" is chosen. A C1 batch takes them from its header.
+TEST(CorrectionBatches, AFileWithoutParticularsKeepsTheCategoryAndTheAddressAnswers) {
+  struct Case {
+    std::string name;
+    std::vector<Record> records;
+    bool otherDetails;  // "Other Deductor Details" chosen before the import
+    std::optional<CategoryAndAnswers> fromFile;
+  };
+  Record c1 = CorrectionBatch("26Q", "C1").Set(31, "Y").Set(32, "A").Set(46, "N");
+  const std::vector<Case> cases = {
+      {"C2 challan", {CorrectionBatch("26Q", "C2", "1"), CorrectionChallan("1")}, false, std::nullopt},
+      {"C2 challan, particulars open", {CorrectionBatch("26Q", "C2", "1"), CorrectionChallan("1")}, true, std::nullopt},
+      {"C5 PAN", {CorrectionBatch("26Q", "C5", "1"), CorrectionChallan("1", "1"), DeducteeOf("26Q", "1", "1")}, false,
+       std::nullopt},
+      {"C9 added challan, particulars open", {CorrectionBatch("26Q", "C9", "1"), CorrectionChallan("3")}, true,
+       std::nullopt},
+      {"C1", {c1}, false, CategoryAndAnswers{"Central Government", "Y", "N", true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CorrectionWindow w("26Q");
+    if (c.otherDetails) w.form.cboUpdateDet.SetListIndex(1);
+    const CategoryAndAnswers before = CategoryAndAnswersOf(w.form);
+    ASSERT_EQ(before.category, "Company");
+    ASSERT_EQ(before.categoryLocked, !c.otherDetails);
+    w.CorrectionOk(c.records);
+    EXPECT_EQ(CategoryAndAnswersOf(w.form), c.fromFile.value_or(before));
+  }
 }
 
 // ---- C9: added challans
