@@ -13,7 +13,10 @@ namespace app {
 
 // The import command from the moment its file is chosen and read: the
 // checks, the "as on" confirmation, the import and the closing notice. A
-// refused or failed import leaves the start screen with an empty statement.
+// refused file changes neither the grids nor the values the import takes
+// from a file (reference, form, year, last deductor type, the challan and
+// PAN flags): onto the start screen it leaves an empty statement, onto a
+// statement in hand it leaves that statement as it was.
 void ImportConsolidatedFile(frmKep& form, const import::ImportFile& file);
 
 }  // namespace app
