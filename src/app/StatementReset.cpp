@@ -78,7 +78,7 @@ void ReturnUnasked(frmKep& form) {
   s.statement.gstrFinYear.clear();
   s.grids.gstrSection26Q.clear();
   s.statement.gblnDataLoaded = false;
-  s.files.gstrStatementPath.clear();
+  s.files.ForgetStatementFiles();
   gf::prcShowFromStart(form);
 }
 

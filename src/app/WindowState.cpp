@@ -175,8 +175,8 @@ bool prcClearStatement(frmKep& form) {
     for (forms::Sheet* grid : {&f.sprChallan, &f.sprAnnexure24Q, &f.sprAnnexure26Q, &f.sprAnnexure27Q,
                                &f.sprAnnexure27EQ, &f.sprSalary})
       grid->ClearDataRows();
-    // Save proposes no name for the next statement.
-    f.state.files.gstrStatementPath.clear();
+    // Neither Save nor Select Path proposes this statement's files for the next.
+    f.state.files.ForgetStatementFiles();
     return true;
   } catch (const std::exception& e) {
     ShowTrap(form, e);

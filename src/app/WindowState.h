@@ -37,9 +37,10 @@ void prcShowCorrectionOption(frmKep& form);
 // handling runs, whether or not it was chosen already), the form list enabled,
 // "Click to Continue " shown, "Open a Saved Correction File " hidden.
 void prcResetStartPanel(frmKep& form);
-// Empties the particulars, resets the import state and removes every data row
-// of the six grids. False, after its message, when an unexpected error stopped
-// it part way.
+// Empties the particulars, resets the import state, removes every data row
+// of the six grids and forgets the statement's files (the saved statement and
+// Select Path's paths). False, after its message, when an unexpected error
+// stopped it part way.
 bool prcClearStatement(frmKep& form);
 // Every grid back at its first data row and first column, shown from its
 // top-left corner, and the Form page scrolled back to its top: where a

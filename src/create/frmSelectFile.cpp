@@ -52,8 +52,8 @@ frmSelectFile::frmSelectFile(frmKep& owner)
   cmdExit.Click.Connect([this] { Unload(); });
 }
 
-// The paths accepted last while the program runs, and the consolidated file
-// last imported: a regular statement has no consolidated file.
+// The paths accepted last for the statement in hand, and the consolidated
+// file it was imported from: a regular statement has no consolidated file.
 void frmSelectFile::ProposeRememberedPaths() {
   const KepState& s = owner_.state;
   rememberedBase_ = s.files.gstrSelectedOutputBase;

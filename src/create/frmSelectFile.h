@@ -6,12 +6,15 @@
 // only show them.
 //
 // The dialog keeps its paths in its own state and remembers those Validate
-// accepted while the program runs, showing them the next time. Validate hands
-// back an output path chosen (and, when its file existed, confirmed) in this
-// opening of the dialog, or the one accepted last time, confirmed again when
-// its file exists; a correction prepared from a consolidated file also needs a
-// consolidated file. Exit, the close button, and either after a refused
-// Validate, hand back nothing, so nothing is written.
+// accepted for the statement in hand, showing them the next time; a statement
+// discarded or replaced takes them with it, so that the next one opens the
+// dialog with empty boxes and Validate closed (after an import, with the file
+// imported). Validate hands back an output path chosen (and, when its file
+// existed, confirmed) in this opening of the dialog, or the one accepted last
+// time, confirmed again when its file exists; a correction prepared from a
+// consolidated file also needs a consolidated file. Exit, the close button,
+// and either after a refused Validate, hand back nothing, so nothing is
+// written.
 
 #include <optional>
 #include <string>
@@ -53,8 +56,8 @@ class frmSelectFile : public forms::Form {
 
   // The paths Validate accepted; none after Exit or the close button.
   const std::optional<SelectedPaths>& Result() const { return result_; }
-  // Shows the paths Validate accepted last while the program runs (the
-  // consolidated file also as last imported, when the consolidated button is
+  // Shows the paths Validate accepted last for the statement in hand (the
+  // consolidated file also as imported, when the consolidated button is
   // enabled): Validate takes them again unless others are chosen.
   void ProposeRememberedPaths();
 

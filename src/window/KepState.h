@@ -58,16 +58,26 @@ struct OpenChecks {
   std::string gstrFileKind;        // "regular" or "correction", from that letter
 };
 
-// Files proposed by the file dialogs while the program runs, and how the last
-// Save ended.
+// Files proposed by the file dialogs, and how the last Save ended. The folder
+// and the proposed output name last used serve every statement; the other
+// paths belong to the statement in hand.
 struct FileChoices {
   std::string gstrLastFolder;          // the folder of the file last chosen in a file dialog
   std::string gstrStatementPath;       // the saved statement last opened or saved ("": a new statement)
-  std::string gstrSelectedOutputBase;  // the Select Path dialog's three paths as last accepted; the
-  std::string gstrSelectedWexPath;     // consolidated file also as last imported
+  std::string gstrSelectedOutputBase;  // the Select Path dialog's three paths as last accepted for
+  std::string gstrSelectedWexPath;     // this statement; the consolidated file also as imported
   std::string gstrSelectedConsPath;
   std::string gstrDefaultFileName;     // the name the output file's save dialog last proposed
   SaveResult saveResult = SaveResult::NotRun;
+
+  // The statement in hand is discarded: Save proposes no name for the next
+  // one, and Select Path none of its paths.
+  void ForgetStatementFiles() {
+    gstrStatementPath.clear();
+    gstrSelectedOutputBase.clear();
+    gstrSelectedWexPath.clear();
+    gstrSelectedConsPath.clear();
+  }
 };
 
 // The grids' lists, the columns a correction may not change, and what the

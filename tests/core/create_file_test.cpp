@@ -457,10 +457,10 @@ TEST(SelectPath, TheChallanStatusFileStartsFromTheBoxAndACancelKeepsIt) {
   EXPECT_EQ(w.desktop.FileDialogs().at(1).filter, "Wex Files |*.wex|All Files (*.*)|*.*|");
 }
 
-// While the program runs the dialog shows the three paths Validate accepted
-// last, and Validate takes them again; an existing output file is written
-// over only after Yes. A regular statement shows no consolidated file.
-TEST(SelectPath, RemembersItsThreePathsWhileTheProgramRuns) {
+// For the statement in hand the dialog shows the three paths Validate
+// accepted last, and Validate takes them again; an existing output file is
+// written over only after Yes. A regular statement shows no consolidated file.
+TEST(SelectPath, RemembersItsThreePathsForTheStatementInHand) {
   DialogWindow w;
   w.MakeCorrection(true);
   const std::string base = (w.folders.output / "first").string();

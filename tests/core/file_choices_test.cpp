@@ -1,11 +1,14 @@
 // The files the dialogs propose while the program runs: Save the statement
 // last opened or saved, every dialog the folder last used, Select Path the
-// consolidated file just imported; and each dialog's filter for the
-// program's own files beside "All Files (*.*)".
+// consolidated file just imported and its own paths only for the statement
+// they were chosen for; and each dialog's filter for the program's own files
+// beside "All Files (*.*)".
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "create/frmSelectFile.h"
 #include "import_window.h"
@@ -98,6 +101,155 @@ TEST(FileChoices, SelectPathProposesTheConsolidatedFileJustImported) {
   });
   kep::ShowSelectFileDialog(w.form, true);
   EXPECT_TRUE(w.desktop.AllExpectationsMet());
+}
+
+// Select Path as Create File shows it: the consolidated button only for a
+// correction. `user` plays the user's part in the dialog.
+void ShowSelectPath(StatementWindow& w, std::function<void(kep::frmSelectFile&)> user) {
+  w.desktop.ExpectDialog("frmSelectFile",
+                         [user](forms::Form& f) { user(dynamic_cast<kep::frmSelectFile&>(f)); });
+  kep::ShowSelectFileDialog(w.form, w.form.state.statement.gintStatementMode != 1);
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+}
+
+// The paths Select Path proposes: what its three boxes show and whether
+// Validate is open.
+struct Proposal {
+  std::string upload, wex, cons;
+  bool validate = false;
+};
+
+Proposal ProposalOf(StatementWindow& w) {
+  Proposal p;
+  ShowSelectPath(w, [&p](kep::frmSelectFile& d) {
+    p = {d.txtUploadPath.Text(), d.txtSelectWex.Text(), d.txtConsoFile.Text(), d.cmdValidate.Enabled()};
+    d.cmdExit.Press();
+  });
+  return p;
+}
+
+void ExpectProposal(StatementWindow& w, const Proposal& expected) {
+  const Proposal p = ProposalOf(w);
+  EXPECT_EQ(p.upload, expected.upload);
+  EXPECT_EQ(p.wex, expected.wex);
+  EXPECT_EQ(p.cons, expected.cons);
+  EXPECT_EQ(p.validate, expected.validate);
+}
+
+// Select Path remembers the paths it accepted while the statement is in hand:
+// Create File again proposes them. Once the statement is discarded or
+// replaced, the next one starts as the dialog always opened, with empty boxes
+// and Validate closed, or, after an import, with only the file just imported;
+// the file dialogs still start in the folder last used.
+TEST(FileChoices, SelectPathForgetsItsPathsWithTheStatement) {
+  ScratchFolder folder;
+  const std::string saved = folder.File("saved24q");
+  {
+    StatementWindow other("24Q");
+    other.ChooseYear("2013-2014");
+    ASSERT_TRUE(other.form.cboQuarter.SetText("Q2"));
+    other.FillParticulars();
+    other.Save(saved);
+  }
+  const std::string consolidated = folder.File("latest.tds");
+  WriteAll(consolidated, FileText({FileHeader(), BatchHeader("26Q"), Challan("1")}));
+  const std::string base = folder.File("24QRQ1");
+  const std::string wex = folder.File("bank.wex");
+
+  constexpr const char* kLoseOnBack = "The information you have entered will be lost Click OK to continue";
+  constexpr const char* kLoseOnOpen =
+      "The information you have entered will be lost press Yes to save it and No to continue without saving";
+  const auto newRegular = [](StatementWindow& w) {
+    ASSERT_TRUE(w.form.cboform.SetText("26Q"));
+    w.form.cmdok.Press();
+  };
+  const auto open = [&saved](StatementWindow& w) {
+    w.desktop.ExpectFileDialog(saved);
+    w.desktop.ExpectMessage("File Opened Successfully");
+    w.form.cmdOpen.Press();
+  };
+  struct Case {
+    const char* how;
+    bool entered;  // a year, quarter and particulars were filled in, so that leaving asks first
+    std::function<void(StatementWindow&)> leave;
+    bool imported;  // the next statement comes from `consolidated`
+  };
+  const std::vector<Case> cases = {
+      {"BACK, then a new statement", true,
+       [&](StatementWindow& w) {
+         w.desktop.ExpectMessage(kLoseOnBack);
+         w.form.CommandBack.Press();
+         newRegular(w);
+       },
+       false},
+      {"BACK from a statement with nothing entered, then a new one", false,
+       [&](StatementWindow& w) {
+         w.form.CommandBack.Press();
+         newRegular(w);
+       },
+       false},
+      {"Open of a saved statement, dropping this one", true,
+       [&](StatementWindow& w) {
+         w.desktop.ExpectMessage(kLoseOnOpen, forms::MsgAnswer::No);
+         w.form.cmdOpen.Press();
+         open(w);
+       },
+       false},
+      {"Open of a saved statement, saving this one first", true,
+       [&](StatementWindow& w) {
+         const std::string mine = folder.File("mine24q");
+         w.desktop.ExpectMessage(kLoseOnOpen, forms::MsgAnswer::Yes);
+         w.desktop.ExpectFileDialog(mine);
+         w.desktop.ExpectMessage("File saved successfully at " + mine);
+         w.form.cmdOpen.Press();
+         open(w);
+       },
+       false},
+      {"BACK, then the import of a consolidated file", true,
+       [&](StatementWindow& w) {
+         w.desktop.ExpectMessage(kLoseOnBack);
+         w.form.CommandBack.Press();
+         ASSERT_TRUE(w.form.cboform.SetText("26Q"));
+         w.desktop.ExpectDialog("frmMsgBox",
+                                [](forms::Form& box) { static_cast<kep::frmMsgBox&>(box).OKButton.Press(); });
+         w.form.OptionCorrection.SetValue(true);
+         w.desktop.ExpectFileDialog(consolidated);
+         w.desktop.ExpectDialog("frmMsgBox",
+                                [](forms::Form& box) { static_cast<kep::frmMsgBox&>(box).OKButton.Press(); });
+         w.desktop.ExpectMessage("File Imported successfully");
+         w.form.cmdImpCons.Press();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    StatementWindow w("24Q");
+    if (c.entered) {
+      w.ChooseYear("2013-2014");
+      ASSERT_TRUE(w.form.cboQuarter.SetText("Q1"));
+      w.FillParticulars();
+    }
+    w.desktop.ExpectFileDialog(base);
+    w.desktop.ExpectFileDialog(wex);
+    ShowSelectPath(w, [](kep::frmSelectFile& d) {
+      d.btnCreateFilePath.Press();
+      d.cmdSelectWex.Press();
+      d.cmdValidate.Press();
+    });
+    // Within the statement the paths stay.
+    ExpectProposal(w, {base + ".txt", wex, "", true});
+
+    c.leave(w);
+    ASSERT_TRUE(w.desktop.AllExpectationsMet());
+    ExpectProposal(w, {"", "", c.imported ? consolidated : "", false});
+    // The output browse starts in the folder last used.
+    w.desktop.ExpectFileDialog(std::nullopt);
+    ShowSelectPath(w, [](kep::frmSelectFile& d) {
+      d.btnCreateFilePath.Press();
+      d.cmdExit.Press();
+    });
+    EXPECT_EQ(w.desktop.FileDialogs().back().folder, folder.path.string());
+  }
 }
 
 }  // namespace
