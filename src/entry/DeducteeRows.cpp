@@ -1,6 +1,8 @@
 #include "entry/DeducteeRows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -64,6 +66,13 @@ void RecordAddedRowsBase(frmKep& form, const Sheet& grid) {
   form.sprChallan.SetText(kBaseRow, kBaseCol, std::to_string(grid.MaxRows()));
 }
 
+// A count with its thousands set apart by commas: 1000000 reads "1,000,000".
+std::string WithThousands(long long n) {
+  std::string digits = std::to_string(n);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
+  return digits;
+}
+
 void NumberRows(Sheet& grid, int from) {
   for (int row = from; row <= grid.MaxRows(); ++row) {
     grid.SetText(row, kRowNumberCol, std::to_string(row - 2));
@@ -79,6 +88,16 @@ std::optional<long long> WholeRowNumber(double n) {
 }
 
 long long RowsToAppend(double count) { return count >= 1 ? static_cast<long long>(std::floor(count)) : 0; }
+
+bool RowsFit(frmKep& form, const Sheet& grid, long long count, std::string_view gridName) {
+  const long long room = std::max(0LL, static_cast<long long>(Sheet::kMaxDataRows) - grid.DataRowCount());
+  if (count <= room) return true;
+  ShowMessage(form,
+              std::string(gridName) + " can hold at most " + WithThousands(Sheet::kMaxDataRows) + " rows; " +
+                  WithThousands(room) + (room == 1 ? " more row can" : " more rows can") + " be added.",
+              forms::MsgIcon::Information);
+  return false;
+}
 
 void AppendDeductees(frmKep& form, double count) {
   const FormRows* rows = RowsOf(form.txtFormNo.Text());
@@ -122,6 +141,7 @@ void cmdInsert2_Click(frmKep& form) {
       AllAnnexuresQuiet quiet(form);
       const double count = ShowAddRowsDialog(form);
       Sheet* grid = form.AnnexureOf(form.txtFormNo.Text());
+      if (grid && !RowsFit(form, *grid, RowsToAppend(count), "Annexure I")) return;
       if (form.state.statement.gintStatementMode == 2 && grid) RecordAddedRowsBase(form, *grid);
       AppendDeductees(form, count);
     }

@@ -95,6 +95,7 @@ void cmdInsert3_Click(frmKep& form) {
           return;
         }
       }
+      if (!RowsFit(form, grid, count, "Annexure II")) return;
       AppendSalaries(form, count, base);
     }
     basGlobalFunctions::prcLockGridCells(form);

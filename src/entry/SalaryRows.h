@@ -5,7 +5,8 @@
 // a correction prepared from a consolidated file the added rows ("Add") count
 // on from the salary base the import stored (row 1, column 34). The base is
 // checked before anything changes: a missing or broken base refuses the
-// command and leaves the grid as it was.
+// command and leaves the grid as it was, and so does a count of more rows
+// than the grid can still take.
 
 namespace kep {
 
