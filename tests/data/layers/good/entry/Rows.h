@@ -1,0 +1,3 @@
+#pragma once
+#include <model/Years.h>
+#include "forms/Grid.h"  // the grid; its rows

@@ -1,0 +1,2 @@
+#include "qt/Window.h"
+#include "writer/Record.h"

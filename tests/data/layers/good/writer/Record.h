@@ -1,0 +1,3 @@
+#pragma once
+#include "entry/sub/Deep.h"
+#include "../entry/Rows.h"

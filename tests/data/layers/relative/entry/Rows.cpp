@@ -1,0 +1,2 @@
+#include "../model/Years.h"
+#include "../writer/Record.h"
