@@ -73,15 +73,6 @@ namespace basGlobalFunctions {
 
 void prcClearChallanFields(frmKep& form) { form.state.grids.gstrSection26Q.clear(); }
 
-long funFindChallanRow(frmKep& form, const std::string& serial) {
-  forms::Sheet& grid = form.sprChallan;
-  for (int r = forms::Sheet::kFirstDataRow; r <= grid.MaxRows(); ++r) {
-    grid.SetPosition(r, ch::ChallanSerialNo);
-    if (grid.TextView(r, ch::ChallanSerialNo) == serial) return r;
-  }
-  return 0;
-}
-
 std::optional<std::string> funExceededChallanNo(frmKep& form, const std::string& amount, long /*row*/) {
   try {
     const forms::Sheet& grid = form.sprChallan;

@@ -36,9 +36,6 @@ std::string funGetDeductorCategoryCode(const std::string& description);
 
 // Empties the challan buffers and the section last chosen in the challan grid.
 void prcClearChallanFields(frmKep& form);
-// The first challan row (from 3) whose column 1 equals `serial` exactly; 0 for
-// none. Leaves the grid's addressed cell at column 1 of the last row read.
-long funFindChallanRow(frmKep& form, const std::string& serial);
 // On the addressed challan row: its serial when `amount` exceeds the row's
 // pending amount, "" when it does not; nullopt after a failure, whose message
 // ("MSG00001 : ...") it has shown.
