@@ -18,10 +18,14 @@ inline double ProcMB(const char* field) {
 }
 
 // Starts a new peak from what is resident now (memory freed earlier is given
-// back first, so that it does not count).
-inline void ResetPeak() {
+// back first, so that it does not count), and returns what is resident then,
+// in MB. A figure "over" some state must be read after the trim, as this one
+// is: read before it, it counts memory the trim gives back, and the peak
+// after can fall below it.
+inline double ResetPeak() {
   ::malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
+  return ProcMB("VmRSS:");
 }
 
 }  // namespace bench

@@ -32,8 +32,7 @@ void BM_CreateChecksAndWrite(benchmark::State& state) {
   auto st = bench::Make24QStatement();
   const bench::TempFolder folder;
   const std::string base = folder / "create_24q";
-  const double before = bench::ProcMB("VmRSS:");
-  bench::ResetPeak();
+  const double before = bench::ResetPeak();
   for (auto _ : state) {
     st->form.state.upload.gdblLineNo = st->form.state.upload.gdblBatchNo = 0;
     if (!kep::basValidateFile::funValidateStatement(st->form)) state.SkipWithError("refused");

@@ -265,8 +265,7 @@ void CorrectionBench(benchmark::State& state, const std::string& correction, con
     state.PauseTiming();
     auto w = std::make_unique<Window>("26Q");
     kep::app::ImportConsolidatedFile(w->form, *kep::import::ImportFile::Load(base));
-    const double before = bench::ProcMB("VmRSS:");
-    bench::ResetPeak();
+    const double before = bench::ResetPeak();
     const double files = w->form.state.imported.gdblImportedFiles;
     state.ResumeTiming();
     kep::app::ImportConsolidatedFile(w->form, *kep::import::ImportFile::Load(path));

@@ -150,8 +150,7 @@ void Save(benchmark::State& state, MakeStatement make) {
   auto w = make();
   const bench::TempFolder folder;
   const std::string path = folder / "statement";
-  const double before = bench::ProcMB("VmRSS:");
-  bench::ResetPeak();
+  const double before = bench::ResetPeak();
   for (auto _ : state)
     if (!kep::basSave::funSaveStatement(w->form, path)) state.SkipWithError("not saved");
   state.counters["statement_MB"] = before;
@@ -173,8 +172,7 @@ void Open(benchmark::State& state, MakeStatement make, const char* formNo) {
     auto w = std::make_unique<Window>();
     w->desktop.path = path;
     bench::OpenStatement(w->form, formNo, "Select");
-    const double before = bench::ProcMB("VmRSS:");
-    bench::ResetPeak();
+    const double before = bench::ResetPeak();
     state.ResumeTiming();
     w->form.cmdOpen.Press();
     state.PauseTiming();

@@ -1,8 +1,9 @@
 // Writing the regular Form 24Q statement file of 2013-14, Q4: 20,000 challans,
 // 100,000 deductee rows and 10,000 salary rows with their section lines.
-// Measures the whole write (records, checks, temporary file and rename) and,
-// in the same run, writing the same bytes with one buffered write; reports the
-// peak memory of the write over the statement's.
+// Measures the whole write (records, checks, temporary file, sync and rename)
+// and, in the same run, its anchors: the same bytes in one buffered write,
+// without and with the writer's sync (OneBufferedWrite.h); reports the peak
+// memory of the write over the statement's.
 //
 // Run: kep_bench --benchmark_filter=Writer   (Release build)
 
@@ -10,13 +11,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "Memory.h"
+#include "OneBufferedWrite.h"
 #include "QuietDesktop.h"
-#include "ReadFile.h"
 #include "Statement24Q.h"
 #include "TempFolder.h"
 #include "model/Columns.h"
@@ -34,8 +34,7 @@ void BM_WriterRegular24Q(benchmark::State& state) {
   auto st = bench::Make24QStatement();
   const bench::TempFolder folder;
   const std::string base = folder / "24q";
-  const double before = bench::ProcMB("VmRSS:");
-  bench::ResetPeak();
+  const double before = bench::ResetPeak();
   for (auto _ : state) {
     st->form.state.upload.gdblLineNo = st->form.state.upload.gdblBatchNo = 0;
     st->form.state.gdblChallanBlankRows = st->form.state.gdblSalaryBlankRows = 0;
@@ -79,8 +78,7 @@ void BM_WriterCorrection24Q(benchmark::State& state) {
   kep::frmKep& form = st->form;
   const bench::TempFolder folder;
   const std::string base = folder / "24q_c";
-  const double before = bench::ProcMB("VmRSS:");
-  bench::ResetPeak();
+  const double before = bench::ResetPeak();
   for (auto _ : state) {
     form.state.upload.gdblLineNo = form.state.upload.gdblBatchNo = 0;
     if (!kep::basCreateFile::funCreateStatementFile(form, base)) state.SkipWithError("not written");
@@ -90,33 +88,28 @@ void BM_WriterCorrection24Q(benchmark::State& state) {
 }
 BENCHMARK(BM_WriterCorrection24Q)->Unit(benchmark::kMillisecond);
 
-// The bytes of `form`'s statement file, written with one buffered write to a
-// temporary file that is then renamed, as the writer does.
-void OneBufferedWrite(benchmark::State& state, kep::frmKep& form) {
-  const bench::TempFolder folder;
-  const std::string base = folder / "statement";
-  if (!kep::basCreateFile::funCreateStatementFile(form, base)) {
-    state.SkipWithError("not written");
-    return;
-  }
-  const std::string text = kep::test::ReadFile(base + ".txt");
-  const std::string copy = folder / "copy.txt";
-  for (auto _ : state) {
-    {
-      std::ofstream out(copy + ".out", std::ios::binary);
-      out.write(text.data(), std::streamsize(text.size()));
-    }
-    std::filesystem::rename(copy + ".out", copy);
-  }
-}
+using bench::OneBufferedWrite;
+using bench::Sync;
 
-void BM_WriterOneBufferedWrite(benchmark::State& state) { OneBufferedWrite(state, bench::Make24QStatement()->form); }
+void BM_WriterOneBufferedWrite(benchmark::State& state) {
+  OneBufferedWrite(state, bench::Make24QStatement()->form, Sync::No);
+}
 BENCHMARK(BM_WriterOneBufferedWrite)->Unit(benchmark::kMillisecond);
 
+void BM_WriterOneBufferedWriteSynced(benchmark::State& state) {
+  OneBufferedWrite(state, bench::Make24QStatement()->form, Sync::AsTheWriter);
+}
+BENCHMARK(BM_WriterOneBufferedWriteSynced)->Unit(benchmark::kMillisecond);
+
 void BM_WriterCorrection24QOneBufferedWrite(benchmark::State& state) {
-  OneBufferedWrite(state, Make24QCorrection()->form);
+  OneBufferedWrite(state, Make24QCorrection()->form, Sync::No);
 }
 BENCHMARK(BM_WriterCorrection24QOneBufferedWrite)->Unit(benchmark::kMillisecond);
+
+void BM_WriterCorrection24QOneBufferedWriteSynced(benchmark::State& state) {
+  OneBufferedWrite(state, Make24QCorrection()->form, Sync::AsTheWriter);
+}
+BENCHMARK(BM_WriterCorrection24QOneBufferedWriteSynced)->Unit(benchmark::kMillisecond);
 
 // The scan alone that the correction's writing starts with: which rows go to
 // which batch, with the batches' totals.

@@ -1,7 +1,8 @@
 // Writing the Form 26Q statement file of 2013-14, Q4, on 20,000 challans and
-// 100,000 deductee rows, regular and correction; beside each, the same bytes
-// written with one buffered write to a temporary file that is then renamed.
-// Reports the peak memory of the write over the statement's.
+// 100,000 deductee rows, regular and correction; beside each, its anchors:
+// the same bytes in one buffered write, without and with the writer's sync
+// (OneBufferedWrite.h). Reports the peak memory of the write over the
+// statement's.
 //
 // The correction has the batches C5, C2, C3 and C9: one challan in four added
 // with its rows, one in four updated; the rows of one challan in four
@@ -13,13 +14,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "Memory.h"
+#include "OneBufferedWrite.h"
 #include "QuietDesktop.h"
-#include "ReadFile.h"
 #include "SampleStatement.h"
 #include "Statement.h"
 #include "TempFolder.h"
@@ -95,8 +95,7 @@ std::unique_ptr<Statement> MakeStatement(bool correction = false) {
 void Write(benchmark::State& state, Statement& st) {
   const bench::TempFolder folder;
   const std::string base = folder / "26q";
-  const double before = bench::ProcMB("VmRSS:");
-  bench::ResetPeak();
+  const double before = bench::ResetPeak();
   for (auto _ : state) {
     st.form.state.upload.gdblLineNo = st.form.state.upload.gdblBatchNo = 0;
     st.form.state.gdblChallanBlankRows = 0;
@@ -106,24 +105,8 @@ void Write(benchmark::State& state, Statement& st) {
   state.counters["file_MB"] = double(std::filesystem::file_size(base + ".txt")) / (1 << 20);
 }
 
-// The bytes of the statement's file written with one buffered write to a
-// temporary file, then renamed.
-void RawWrite(benchmark::State& state, bool correction) {
-  const bench::TempFolder folder;
-  const std::string base = folder / "26q";
-  if (!kep::basCreateFile::funCreateStatementFile(MakeStatement(correction)->form, base)) {
-    state.SkipWithError("not written");
-    return;
-  }
-  const std::string text = kep::test::ReadFile(base + ".txt");
-  const std::string copy = folder / "26q_copy.txt";
-  for (auto _ : state) {
-    {
-      std::ofstream out(copy + ".out", std::ios::binary);
-      out.write(text.data(), std::streamsize(text.size()));
-    }
-    std::filesystem::rename(copy + ".out", copy);
-  }
+void RawWrite(benchmark::State& state, bool correction, bench::Sync sync) {
+  bench::OneBufferedWrite(state, MakeStatement(correction)->form, sync);
 }
 
 void BM_Writer26QRegular(benchmark::State& state) {
@@ -132,8 +115,13 @@ void BM_Writer26QRegular(benchmark::State& state) {
 }
 BENCHMARK(BM_Writer26QRegular)->Unit(benchmark::kMillisecond);
 
-void BM_Writer26QRegularOneBufferedWrite(benchmark::State& state) { RawWrite(state, false); }
+void BM_Writer26QRegularOneBufferedWrite(benchmark::State& state) { RawWrite(state, false, bench::Sync::No); }
 BENCHMARK(BM_Writer26QRegularOneBufferedWrite)->Unit(benchmark::kMillisecond);
+
+void BM_Writer26QRegularOneBufferedWriteSynced(benchmark::State& state) {
+  RawWrite(state, false, bench::Sync::AsTheWriter);
+}
+BENCHMARK(BM_Writer26QRegularOneBufferedWriteSynced)->Unit(benchmark::kMillisecond);
 
 void BM_Writer26QCorrection(benchmark::State& state) {
   auto st = MakeStatement(true);
@@ -141,7 +129,12 @@ void BM_Writer26QCorrection(benchmark::State& state) {
 }
 BENCHMARK(BM_Writer26QCorrection)->Unit(benchmark::kMillisecond);
 
-void BM_Writer26QCorrectionOneBufferedWrite(benchmark::State& state) { RawWrite(state, true); }
+void BM_Writer26QCorrectionOneBufferedWrite(benchmark::State& state) { RawWrite(state, true, bench::Sync::No); }
 BENCHMARK(BM_Writer26QCorrectionOneBufferedWrite)->Unit(benchmark::kMillisecond);
+
+void BM_Writer26QCorrectionOneBufferedWriteSynced(benchmark::State& state) {
+  RawWrite(state, true, bench::Sync::AsTheWriter);
+}
+BENCHMARK(BM_Writer26QCorrectionOneBufferedWriteSynced)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,20 +3,20 @@
 // The correction marks every batch kind: one challan in four added (C9), one
 // in ten updated (C2 unless a deductee of it changed), one row in five
 // updated with a changed PAN (C5 and C3), one in seven added, one in eleven
-// deleted. Each is measured beside one buffered write of the same bytes.
+// deleted. Each is measured beside its anchors: the same bytes in one
+// buffered write, without and with the writer's sync (OneBufferedWrite.h).
 //
 // Run: kep_bench --benchmark_filter=Writer27   (Release build)
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "Memory.h"
+#include "OneBufferedWrite.h"
 #include "QuietDesktop.h"
-#include "ReadFile.h"
 #include "SampleStatement.h"
 #include "Statement.h"
 #include "TempFolder.h"
@@ -137,8 +137,7 @@ void Write(benchmark::State& state, const FormColumns& fc, bool correction) {
   auto st = MakeStatement(fc, correction);
   const bench::TempFolder folder;
   const std::string base = folder / fc.formNo;
-  const double before = bench::ProcMB("VmRSS:");
-  bench::ResetPeak();
+  const double before = bench::ResetPeak();
   for (auto _ : state) {
     st->form.state.upload.gdblLineNo = st->form.state.upload.gdblBatchNo = 0;
     st->form.state.gdblChallanBlankRows = 0;
@@ -148,41 +147,36 @@ void Write(benchmark::State& state, const FormColumns& fc, bool correction) {
   state.counters["file_MB"] = double(std::filesystem::file_size(base + ".txt")) / (1 << 20);
 }
 
-// The same bytes, written with one buffered write to a temporary file that is
-// then renamed, as the writer does.
-void RawWrite(benchmark::State& state, const FormColumns& fc, bool correction) {
-  const bench::TempFolder folder;
-  const std::string base = folder / fc.formNo;
-  if (!kep::basCreateFile::funCreateStatementFile(MakeStatement(fc, correction)->form, base)) {
-    state.SkipWithError("not written");
-    return;
-  }
-  const std::string text = kep::test::ReadFile(base + ".txt");
-  const std::string copy = folder / "copy.txt";
-  for (auto _ : state) {
-    {
-      std::ofstream out(copy + ".out", std::ios::binary);
-      out.write(text.data(), std::streamsize(text.size()));
-    }
-    std::filesystem::rename(copy + ".out", copy);
-  }
+void RawWrite(benchmark::State& state, const FormColumns& fc, bool correction, bench::Sync sync) {
+  bench::OneBufferedWrite(state, MakeStatement(fc, correction)->form, sync);
 }
 
+constexpr bench::Sync kNo = bench::Sync::No;
+constexpr bench::Sync kSynced = bench::Sync::AsTheWriter;
+
 void BM_Writer27QRegular(benchmark::State& s) { Write(s, k27Q, false); }
-void BM_Writer27QRegularRaw(benchmark::State& s) { RawWrite(s, k27Q, false); }
+void BM_Writer27QRegularRaw(benchmark::State& s) { RawWrite(s, k27Q, false, kNo); }
+void BM_Writer27QRegularRawSynced(benchmark::State& s) { RawWrite(s, k27Q, false, kSynced); }
 void BM_Writer27QCorrection(benchmark::State& s) { Write(s, k27Q, true); }
-void BM_Writer27QCorrectionRaw(benchmark::State& s) { RawWrite(s, k27Q, true); }
+void BM_Writer27QCorrectionRaw(benchmark::State& s) { RawWrite(s, k27Q, true, kNo); }
+void BM_Writer27QCorrectionRawSynced(benchmark::State& s) { RawWrite(s, k27Q, true, kSynced); }
 void BM_Writer27EQRegular(benchmark::State& s) { Write(s, k27EQ, false); }
-void BM_Writer27EQRegularRaw(benchmark::State& s) { RawWrite(s, k27EQ, false); }
+void BM_Writer27EQRegularRaw(benchmark::State& s) { RawWrite(s, k27EQ, false, kNo); }
+void BM_Writer27EQRegularRawSynced(benchmark::State& s) { RawWrite(s, k27EQ, false, kSynced); }
 void BM_Writer27EQCorrection(benchmark::State& s) { Write(s, k27EQ, true); }
-void BM_Writer27EQCorrectionRaw(benchmark::State& s) { RawWrite(s, k27EQ, true); }
+void BM_Writer27EQCorrectionRaw(benchmark::State& s) { RawWrite(s, k27EQ, true, kNo); }
+void BM_Writer27EQCorrectionRawSynced(benchmark::State& s) { RawWrite(s, k27EQ, true, kSynced); }
 BENCHMARK(BM_Writer27QRegular)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writer27QRegularRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27QRegularRawSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writer27QCorrection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writer27QCorrectionRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27QCorrectionRawSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writer27EQRegular)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writer27EQRegularRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27EQRegularRawSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writer27EQCorrection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writer27EQCorrectionRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Writer27EQCorrectionRawSynced)->Unit(benchmark::kMillisecond);
 
 }  // namespace
