@@ -37,7 +37,6 @@ void BM_WriterRegular24Q(benchmark::State& state) {
   const double before = bench::ResetPeak();
   for (auto _ : state) {
     st->form.state.upload.gdblLineNo = st->form.state.upload.gdblBatchNo = 0;
-    st->form.state.gdblChallanBlankRows = st->form.state.gdblSalaryBlankRows = 0;
     if (!kep::basCreateFile::funCreateStatementFile(st->form, base)) state.SkipWithError("not written");
   }
   state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;

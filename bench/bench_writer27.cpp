@@ -140,7 +140,6 @@ void Write(benchmark::State& state, const FormColumns& fc, bool correction) {
   const double before = bench::ResetPeak();
   for (auto _ : state) {
     st->form.state.upload.gdblLineNo = st->form.state.upload.gdblBatchNo = 0;
-    st->form.state.gdblChallanBlankRows = 0;
     if (!kep::basCreateFile::funCreateStatementFile(st->form, base)) state.SkipWithError("not written");
   }
   state.counters["peak_MB_over_statement"] = bench::ProcMB("VmHWM:") - before;

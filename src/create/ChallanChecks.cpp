@@ -75,7 +75,6 @@ bool funValidateChallans(frmKep& form) {
   try {
     const forms::Sheet& g = form.sprChallan;
     const int last = entry::LastFilledRow(g);
-    form.state.gdblChallanBlankRows = g.MaxRows() - last;
     if (last < forms::Sheet::kFirstDataRow) {
       create::ShowCheckMessage(form, kNoChallan, forms::MsgIcon::Information);
       return false;

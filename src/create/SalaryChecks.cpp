@@ -72,7 +72,6 @@ bool funValidateSalary(frmKep& form) {
   try {
     const forms::Sheet& g = form.sprSalary;
     const int last = entry::LastFilledRow(g);
-    form.state.gdblSalaryBlankRows = g.MaxRows() - last;
     const int year = model::ChosenStartYear(form);
     const auto refuse = [&](int row, int col, const char* phrase, const char* inGrid) {
       create::ShowCheckMessage(form, QuotedHeading(g, col) + phrase + std::to_string(RecordNumber(row)) + inGrid);

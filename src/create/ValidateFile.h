@@ -25,14 +25,14 @@ namespace basValidateFile {
 // grid check makes its tab current and leaves the focus alone.
 bool funValidateStatement(frmKep& form);
 
-// The challan grid. Counts its empty rows at the bottom into
-// gdblChallanBlankRows (the writers leave them out).
+// The challan grid. Its empty rows at the bottom are not checked (the writers
+// leave out the same rows: entry/BlankRows.h).
 bool funValidateChallans(frmKep& form);
 // The deductee grid of the form chosen on the start screen; for a regular
 // statement it ends with the deductee serial check.
 bool funValidateDeductees(frmKep& form);
-// The salary grid. Counts its empty rows at the bottom into
-// gdblSalaryBlankRows (the writer leaves them out).
+// The salary grid. Its empty rows at the bottom are not checked (the writer
+// leaves out the same rows: entry/BlankRows.h).
 bool funValidateSalary(frmKep& form);
 
 // Under each challan, the deductee rows' serials (column 11, in grid order)

@@ -20,11 +20,9 @@ struct WriterState {
   // serials joined by ","
   std::string gstrExceedChallans;
 
-  // ---- the file being written and the checks' counts of trailing empty rows
-  // (each batch header sets the challan count back to 0)
+  // ---- the file being written (the writers find the grids' trailing empty
+  // rows themselves, as the checks do: entry/BlankRows.h)
   std::string gstrOutputFilePath;
-  int gdblChallanBlankRows = 0;
-  int gdblSalaryBlankRows = 0;
 };
 
 }  // namespace kep

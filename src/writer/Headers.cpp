@@ -49,7 +49,6 @@ void prcClearBatchHeaderFields(frmKep& form) {
   s.statement.gstrFinYear.clear();
   s.gstrOrgRRNo.clear();
   s.gstrPrevRRNo.clear();
-  s.gdblChallanBlankRows = 0;
   if (form.OptionRegular.Value()) s.statement.gstrLastDedType.clear();
 }
 

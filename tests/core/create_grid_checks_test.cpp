@@ -36,23 +36,56 @@ TEST(ChallanCheck, NoChallanOrOnlyEmptyRowsIsRefusedAndEveryRowCountsAsEmpty) {
     w.desktop.ExpectMessage(kNoChallan);
     EXPECT_FALSE(funValidateChallans(w.form));
     EXPECT_EQ(w.desktop.Messages().back().icon, forms::MsgIcon::Information);
-    EXPECT_EQ(w.form.state.gdblChallanBlankRows, rows);
   }
 }
 
-TEST(ChallanCheck, EmptyRowsAtTheBottomAreCountedAndLeftOutAnEmptyRowBetweenIsTested) {
+TEST(ChallanCheck, EmptyRowsAtTheBottomAreLeftOutAnEmptyRowBetweenIsTested) {
   CreateWindow w("26Q", "2013-2014", "Q1");
   for (int r = 4; r <= 8; ++r) w.FillChallan(r, std::to_string(r - 2).c_str());
   w.form.sprChallan.SetMaxRows(12);
   w.form.sprChallan.SetText(12, ch::ChallanSerialNo, "10");
   EXPECT_TRUE(funValidateChallans(w.form));
-  EXPECT_EQ(w.form.state.gdblChallanBlankRows, 4);
 
   w.form.sprChallan.SetText(12, ch::ChallanSerialNo, "");
   w.form.sprChallan.SetText(12, ch::PendingAmount, "5.00");  // a hidden column fills the row
   w.desktop.ExpectMessage("TDS cannot be blank for record number 7 in challan details");
   EXPECT_FALSE(funValidateChallans(w.form));
-  EXPECT_EQ(w.form.state.gdblChallanBlankRows, 0);
+}
+
+// A row at the bottom of a grid, below one empty row under the filled ones, is
+// empty when nothing but column 1 holds a text: then it and the row above are
+// left out and the check passes. A text in any other column, hidden or the
+// last, makes it a record, and the empty row above it fails as record 2.
+constexpr int kNoColumn = 0;
+constexpr int kLastColumn = -1;
+
+struct BottomRowCase {
+  const char* what;
+  int column;  // the one cell of the row set, or kNoColumn, or kLastColumn
+  bool tested;
+};
+
+std::vector<BottomRowCase> BottomRowCases(int hiddenColumn) {
+  return {{"nothing", kNoColumn, false},
+          {"column 1 alone", 1, false},
+          {"column 2", 2, true},
+          {"a hidden column", hiddenColumn, true},
+          {"the last column", kLastColumn, true}};
+}
+
+void SetBottomCell(forms::Sheet& grid, const BottomRowCase& c) {
+  if (c.column != kNoColumn) grid.SetText(grid.MaxRows(), c.column == kLastColumn ? grid.MaxCols() : c.column, "5");
+}
+
+TEST(ChallanCheck, AFilledCellOtherThanColumn1MakesABottomRowARecord) {
+  for (const BottomRowCase& c : BottomRowCases(ch::PendingAmount)) {
+    SCOPED_TRACE(c.what);
+    CreateWindow w("26Q", "2013-2014", "Q1");
+    w.form.sprChallan.SetMaxRows(5);
+    SetBottomCell(w.form.sprChallan, c);
+    if (c.tested) w.desktop.ExpectMessage("TDS cannot be blank for record number 2 in challan details");
+    EXPECT_EQ(funValidateChallans(w.form), !c.tested);
+  }
 }
 
 struct ChallanCase {
@@ -303,22 +336,31 @@ TEST(DeducteeSerialCheck, ListRoutines) {
 
 // ---------------------------------------------------------------- salary rows
 
-TEST(SalaryCheck, EmptyRowsAtTheBottomAreCountedAndAGapFailsOnColumn1) {
+TEST(SalaryCheck, EmptyRowsAtTheBottomAreLeftOutAndAGapFailsOnColumn1) {
   CreateWindow w("24Q", "2013-2014", "Q4");
   w.form.sprSalary.ClearDataRows();
   w.form.sprSalary.SetMaxRows(5);
   EXPECT_TRUE(funValidateSalary(w.form));
-  EXPECT_EQ(w.form.state.gdblSalaryBlankRows, 3);
 
   w.form.sprSalary.SetMaxRows(12);
   for (int r = 3; r <= 8; ++r) w.FillSalary(r);
   w.form.sprSalary.SetText(12, sal::SalarySerialNo, "10");  // a serial alone is empty
   EXPECT_TRUE(funValidateSalary(w.form));
-  EXPECT_EQ(w.form.state.gdblSalaryBlankRows, 4);
 
   w.form.sprSalary.SetText(12, sal::HigherRateNoPan, "Yes");  // fills row 12; rows 9 to 11 lie between
   w.desktop.ExpectMessage("Serial Number can not be blank for record number 7 in Annexure II details");
   EXPECT_FALSE(funValidateSalary(w.form));
+}
+
+TEST(SalaryCheck, AFilledCellOtherThanColumn1MakesABottomRowARecord) {
+  for (const BottomRowCase& c : BottomRowCases(sal::LastGrossTotalIncome)) {
+    SCOPED_TRACE(c.what);
+    CreateWindow w("24Q", "2013-2014", "Q4");
+    w.form.sprSalary.SetMaxRows(5);
+    SetBottomCell(w.form.sprSalary, c);
+    if (c.tested) w.desktop.ExpectMessage("Serial Number can not be blank for record number 2 in Annexure II details");
+    EXPECT_EQ(funValidateSalary(w.form), !c.tested);
+  }
 }
 
 TEST(SalaryCheck, PanLengthHasTwoBlanksBeforeDetailsAndAnEmptyPanIsABlank) {

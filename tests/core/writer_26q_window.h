@@ -31,7 +31,6 @@ struct Statement26Q : WriterWindow {
                   {ch::BookEntry, "Yes"}, {ch::InterestToAllocate, "0.00"}, {ch::OthersToAllocate, "0.00"},
                   {ch::MinorHead, "Select"}});
     SetRow(c, 5, {{ch::ChallanSerialNo, "3"}});
-    form.state.gdblChallanBlankRows = 1;
 
     forms::Sheet& d = form.sprAnnexure26Q;
     // Surcharge left empty: the challan's sum reads it as 0.
@@ -59,17 +58,15 @@ struct Statement26Q : WriterWindow {
   }
 
   // What the Create File command does before it calls the dispatcher: zero the
-  // counters and count the trailing empty challan rows.
+  // counters.
   bool Create() {
     form.state.upload.gdblLineNo = 0;
     form.state.upload.gdblBatchNo = 0;
-    form.state.gdblChallanBlankRows = blankChallanRows;
     shown = desktop.Messages().size();
     return basCreateFile::funCreateStatementFile(form, base);
   }
   const forms::MessageRequest& Message(std::size_t i) { return desktop.Messages().at(shown + i); }
   std::size_t shown = 0;
-  int blankChallanRows = 1;
 
   std::string base = (std::filesystem::path(::testing::TempDir()) /
                       ("kep_26q_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))

@@ -31,7 +31,6 @@ struct Correction26Q : ::testing::Test, Statement26Q {
     form.txtPreRcptNo.SetText("222222222222222");
     form.txtLastTaxDedAcc.SetText("DELA12345B");
     form.state.statement.gstrConsFileRef = "CONSREF1";
-    blankChallanRows = 0;
     forms::Sheet& c = form.sprChallan;
     SetRow(c, 3, {{ch::HiddenTotalTaxDeposited, "1030.00"}, {ch::HiddenBsrCode, "0510032"},
                   {ch::HiddenDateOfDeposit, "07062013"}, {ch::HiddenTransferVoucherNo, "00012"}});

@@ -75,7 +75,6 @@ struct Correction : WriterWindow {
   bool Create() {
     form.state.upload.gdblLineNo = 0;
     form.state.upload.gdblBatchNo = 0;
-    form.state.gdblChallanBlankRows = 0;
     shown = desktop.Messages().size();
     return basCreateFile::funCreateStatementFile(form, base);
   }

@@ -127,9 +127,7 @@ TEST_F(Headers, ParticularsReadFromThePage) {
   form.cboRegSmt.SetListIndex(0);
   form.cboMinistryName.SetListIndex(1);
   form.txtRcptNo.SetText(" 1111111111 ");
-  form.state.gdblChallanBlankRows = 3;
   basGlobalFunctions::prcClearBatchHeaderFields(form);
-  EXPECT_EQ(form.state.gdblChallanBlankRows, 0);
   const writer::Particulars p = basGlobalFunctions::prcGetBatchHeaderFields(form);
   EXPECT_EQ(p.changeAddr, "");
   EXPECT_EQ(p.regSmt, "");

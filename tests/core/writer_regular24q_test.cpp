@@ -47,7 +47,6 @@ struct Statement : WriterWindow {
                   {ch::BookEntry, "Yes"}, {ch::InterestToAllocate, "0.00"}, {ch::OthersToAllocate, "0.00"},
                   {ch::MinorHead, "Select"}});
     SetRow(c, 5, {{ch::ChallanSerialNo, "3"}});
-    form.state.gdblChallanBlankRows = 1;
 
     forms::Sheet& d = form.sprAnnexure24Q;
     SetRow(d, 3, {{dd::ChallanSerialNo, "1"}, {dd::SectionCode, "192"}, {dd::DeducteeSerialNo, "1"},
@@ -94,16 +93,13 @@ struct Statement : WriterWindow {
                   {sal::TdsCurrentEmployer, "4000.00"}, {sal::TdsPreviousEmployers, "635.00"},
                   {sal::TotalTds, "4635.00"}, {sal::TaxShortfall, "0.00"}, {sal::HigherRateNoPan, "Select"}});
     s.SetMaxRows(5);
-    form.state.gdblSalaryBlankRows = 1;
   }
 
   // What the Create File command does before it calls the dispatcher: zero the
-  // counters, and count the trailing empty rows (one of each here).
+  // counters. The grids end in one empty row each, which the writer leaves out.
   bool Create() {
     form.state.upload.gdblLineNo = 0;
     form.state.upload.gdblBatchNo = 0;
-    form.state.gdblChallanBlankRows = 1;
-    form.state.gdblSalaryBlankRows = 1;
     shown = desktop.Messages().size();
     return basCreateFile::funCreateStatementFile(form, base);
   }

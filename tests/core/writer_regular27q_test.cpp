@@ -76,7 +76,6 @@ struct Statement27Q : WriterWindow {
   bool Create() {
     form.state.upload.gdblLineNo = 0;
     form.state.upload.gdblBatchNo = 0;
-    form.state.gdblChallanBlankRows = 1;
     shown = desktop.Messages().size();
     return basCreateFile::funCreateStatementFile(form, base);
   }
