@@ -16,6 +16,4 @@ int LastFilledRow(const forms::Sheet& grid) {
   return row < forms::Sheet::kFirstDataRow ? forms::Sheet::kFirstDataRow - 1 : row;
 }
 
-int TrailingEmptyRows(const forms::Sheet& grid) { return grid.MaxRows() - LastFilledRow(grid); }
-
 }  // namespace kep::entry

@@ -18,7 +18,5 @@ bool IsEmptyRow(const forms::Sheet& grid, int row);
 // The last data row that is not empty; 2 (the last heading row) when every
 // data row is empty or the grid has none.
 int LastFilledRow(const forms::Sheet& grid);
-// The number of empty rows at the bottom of the grid.
-int TrailingEmptyRows(const forms::Sheet& grid);
 
 }  // namespace kep::entry
