@@ -2,6 +2,7 @@
 // working-file save and open of src/workfile.
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/StatementReset.h"
@@ -99,17 +100,32 @@ void cmdOpen_Click(frmKep& form) {
       ShowMessage(form, "Path not found", forms::MsgIcon::Information);
       return;
     }
-    // A save of this statement that was cut short is finished first.
-    std::string interrupted;
-    if (!workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
-      ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
+    // The statement's files are read while no other window or program saves
+    // or opens it.
+    std::optional<workfile::StatementLock> lock(std::in_place, form.desktop().Files(), path);
+    if (lock->Busy()) {
+      ShowMessage(form, "The statement at " + path + " could not be opened: " + workfile::kStatementBusy + ".",
                   forms::MsgIcon::Critical);
       return;
+    }
+    // A save of this statement that was cut short is finished first.
+    std::string interrupted;
+    switch (workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
+      case workfile::Recovery::Done:
+        break;
+      case workfile::Recovery::Failed:
+        ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
+                    forms::MsgIcon::Critical);
+        return;
+      case workfile::Recovery::Refused:
+        ShowMessage(form, interrupted, forms::MsgIcon::Critical);
+        return;
     }
     // The set is read and checked whole before anything on the window
     // changes: a refusal leaves the window as it was.
     workfile::OpenParse parsed =
         workfile::ParseWorkfile(workfile::OpenContextOf(form), workfile::FilesAt(path, form.desktop().Files()));
+    lock.reset();
     if (!parsed.statement) {
       for (const workfile::OpenMessage& m : parsed.refusal.messages)
         form.desktop().MsgBox(m.text, forms::MsgButtons::OkOnly, m.icon, m.title);

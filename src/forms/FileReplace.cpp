@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -46,12 +50,77 @@ bool LinkTarget(const std::string& path, std::string& target, FileFailure* error
   return Fail(error, ELOOP, fmt::format("cannot write {}: too many levels of symbolic links", path));
 }
 
+namespace {
+
+// The longest name a folder takes, in bytes.
+constexpr std::size_t kLongestName = 255;
+// What a temporary adds to its stem: the leading dot, and ".<process id>-<counter>.tmp" with a process id
+// of at most 7 digits and a counter of at most 10.
+constexpr std::size_t kTemporaryExtra = 1 + 1 + 7 + 1 + 10 + 4;
+constexpr std::size_t kLongestStem = kLongestName - kTemporaryExtra;
+constexpr std::size_t kHashDigits = 16;
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The stem of a name of the form ".<stem>.<digits>-<digits>.tmp", or nothing.
+std::optional<std::string_view> StemOfTemporary(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(".tmp")) return std::nullopt;
+  name = name.substr(1, name.size() - 1 - 4);
+  const std::size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos || !IsDigits(name.substr(dash + 1))) return std::nullopt;
+  const std::size_t dot = name.rfind('.', dash);
+  if (dot == std::string_view::npos || !IsDigits(name.substr(dot + 1, dash - dot - 1))) return std::nullopt;
+  return name.substr(0, dot);
+}
+
+// FNV-1a, 64 bits.
+std::uint64_t HashOf(std::string_view text) {
+  std::uint64_t h = 14695981039346656037u;
+  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return h;
+}
+
+// The name itself when it fits in a stem; else as much of its beginning as
+// leaves room for "~" and the hash of the whole name, not cutting a UTF-8
+// character.
+std::string Shortened(std::string_view name) {
+  if (name.size() <= kLongestStem) return std::string(name);
+  std::size_t keep = kLongestStem - 1 - kHashDigits;
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return fmt::format("{}~{:016x}", name.substr(0, keep), HashOf(name));
+}
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + "/" + name;
+}
+
+}  // namespace
+
+std::string TemporaryStem(const std::string& name) {
+  std::string_view stem = name;
+  while (const std::optional<std::string_view> inner = StemOfTemporary(stem)) stem = *inner;
+  return Shortened(stem);
+}
+
 std::string TemporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
   const std::filesystem::path path(target);
-  const std::string folder = path.parent_path().string();
-  return fmt::format("{}{}.{}.{}-{}.tmp", folder, folder.empty() ? "" : "/", path.filename().string(),
-                     static_cast<long>(::getpid()), counter++);
+  return InFolder(path.parent_path().string(), fmt::format(".{}.{}-{}.tmp", TemporaryStem(path.filename().string()),
+                                                           static_cast<long>(::getpid()), counter++));
+}
+
+std::string HiddenName(const std::string& path, const std::string& suffix) {
+  const std::filesystem::path p(path);
+  return InFolder(p.parent_path().string(), fmt::format(".{}.{}", Shortened(p.filename().string()), suffix));
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& target) {
+  const std::string stem = TemporaryStem(target);
+  for (std::optional<std::string_view> inner = StemOfTemporary(name); inner; inner = StemOfTemporary(*inner))
+    if (*inner == stem) return true;
+  return false;
 }
 
 FileReplacement::FileReplacement(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}

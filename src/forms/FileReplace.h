@@ -24,9 +24,25 @@ namespace forms {
 // the file to create). False with a reason for a loop of links.
 bool LinkTarget(const std::string& path, std::string& target, FileFailure* error);
 
-// A name in the folder of `target` that no file has: the target's name
-// hidden behind a dot, the process id and a counter.
+// A name in the folder of `target` that no file has: ".<stem>.<process
+// id>-<counter>.tmp", where the stem is TemporaryStem of the target's name.
+// It is never longer than the longest name a folder takes.
 std::string TemporaryName(const std::string& target);
+
+// The stem of the hidden names that go with a file named `name` (a name
+// without its folder): the name itself, or for a temporary of ours the stem
+// of the file it stands for, so that the temporary of a temporary does not
+// grow; cut to its beginning and a hash of the whole when the hidden names
+// would be too long for a folder.
+std::string TemporaryStem(const std::string& name);
+
+// "<folder of path>/.<stem>.<suffix>": a hidden file that goes with the file
+// at `path`, by the stem of its name.
+std::string HiddenName(const std::string& path, const std::string& suffix);
+
+// Whether `name` (a name in a folder) is a temporary that TemporaryName made
+// for a file named `target`, or one made for such a temporary.
+bool IsTemporaryOf(const std::string& name, const std::string& target);
 
 class FileReplacement {
  public:

@@ -1,11 +1,13 @@
 #include "forms/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <streambuf>
 #include <vector>
 
@@ -197,6 +199,64 @@ FileKind FileSystem::Kind(const std::string& path, unsigned* mode) {
   if (mode) *mode = st.st_mode & 07777;
   if (S_ISDIR(st.st_mode)) return FileKind::Folder;
   return S_ISREG(st.st_mode) ? FileKind::File : FileKind::Other;
+}
+
+std::vector<std::string> FileSystem::Names(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+       it.increment(ec))
+    names.push_back(it->path().filename().string());
+  return names;
+}
+
+namespace {
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+class HeldLock : public FileLock {
+ public:
+  HeldLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~HeldLock() override {
+    // Removed before the lock is let go: whoever opens the name afterwards
+    // makes a new lock file, and whoever opened this one and locks it next
+    // finds it gone and tries again.
+    struct stat held {}, named {};
+    if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(held, named) &&
+        held.st_size == 0)
+      ::unlink(path_.c_str());
+    ::close(fd_);
+  }
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+}  // namespace
+
+LockAnswer FileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>& lock) {
+  // Each try that finds its file removed by the holder letting go is followed by one on the name's new file.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return LockAnswer::Unavailable;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      ::close(fd);
+      return LockAnswer::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool busy = errno == EWOULDBLOCK;
+      ::close(fd);
+      return busy ? LockAnswer::Busy : LockAnswer::Unavailable;
+    }
+    if (::lstat(path.c_str(), &named) == 0 && SameFile(held, named)) {
+      lock = std::make_unique<HeldLock>(fd, path);
+      return LockAnswer::Locked;
+    }
+    ::close(fd);
+  }
+  return LockAnswer::Unavailable;
 }
 
 FileSystem& RealFileSystem() {

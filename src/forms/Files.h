@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -45,6 +46,19 @@ class OutFile : public std::ostream {
 // its OutFile's, or 0 for a stream of another kind.
 int StreamError(const std::ostream& out);
 
+// An advisory lock taken through FileSystem::Lock, held until it is destroyed.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+// What FileSystem::Lock found.
+enum class LockAnswer {
+  Locked,       // the lock is the caller's
+  Busy,         // another open of the lock file holds it
+  Unavailable,  // no lock file can be had there (a folder that cannot be written to, ...)
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -66,6 +80,17 @@ class FileSystem {
   virtual bool Exists(const std::string& path);
   // What `path` is, following links; `mode` receives its permission bits.
   virtual FileKind Kind(const std::string& path, unsigned* mode = nullptr);
+  // The names a folder holds ("" the current folder), in no order; none when
+  // it cannot be read.
+  virtual std::vector<std::string> Names(const std::string& folder);
+  // Takes the exclusive advisory lock (flock) of the lock file at `path`
+  // without waiting, creating the file, empty, when there is none; a link,
+  // a folder or a device there is no lock file. The lock is held by this
+  // open of the file alone, so a second Lock of the same path, in this
+  // program or another, is Busy until `lock` is destroyed. Letting go
+  // removes the lock file while it is still held, if it is the one locked
+  // and still empty.
+  virtual LockAnswer Lock(const std::string& path, std::unique_ptr<FileLock>& lock);
 };
 
 // The machine's own file system.

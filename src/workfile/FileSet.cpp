@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string_view>
 
 #include <fmt/format.h>
+
+#include "workfile/OpenStatement.h"
 
 namespace kep::workfile {
 
@@ -15,22 +18,25 @@ using Member = SetMember;
 
 namespace {
 
-// The record: fields ended by a NUL byte, which no path holds. The magic,
-// then three fields for each file of the set (the target, its temporary or
-// "" for a retired file, the hidden name of the earlier file or "" for
-// none), then the end mark. A record without its end mark was cut short
-// before any file moved.
-constexpr std::string_view kMagic = "kep save record 1";
+// The record: fields ended by a NUL byte, which no name holds. The magic,
+// then three fields for each file of the set, each a name in a folder: the
+// file's name in the statement's folder, its temporary or "" for a retired
+// file, the hidden name of the earlier file or "" for none (these two in the
+// folder of the file the name leads to), then the end mark. A record without
+// its end mark was cut short before any file moved. A record of the first
+// layout (kFirstMagic) held whole paths instead of names.
+constexpr std::string_view kMagic = "kep save record 2";
+constexpr std::string_view kFirstMagic = "kep save record 1";
 constexpr std::string_view kEnd = "end";
 constexpr unsigned kRecordMode = 0600;
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
-
-std::string RecordPath(const std::string& path, const char* suffix) {
-  const std::filesystem::path p(path);
-  const std::string folder = p.parent_path().string();
-  return fmt::format("{}{}.{}.{}", folder, folder.empty() ? "" : "/", p.filename().string(), suffix);
+std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + "/" + name;
 }
+
+std::string RecordPath(const std::string& path, const char* suffix) { return forms::HiddenName(path, suffix); }
 
 bool Fail(forms::FileFailure* error, int code, std::string text) {
   if (error) *error = forms::FileFailure{code, std::move(text)};
@@ -76,8 +82,8 @@ std::string RecordBytes(const std::vector<Member>& members) {
   std::string bytes(kMagic);
   bytes += '\0';
   for (const Member& m : members)
-    for (const std::string* field : {&m.target, &m.temporary, &m.aside}) {
-      bytes += *field;
+    for (const std::string& field : {NameOf(m.name), NameOf(m.temporary), NameOf(m.aside)}) {
+      bytes += field;
       bytes += '\0';
     }
   bytes += kEnd;
@@ -86,21 +92,99 @@ std::string RecordBytes(const std::vector<Member>& members) {
 }
 
 // Reads a record: false when it is not one of ours. `whole` tells whether it
-// has its end mark; without it, `members` holds the names read completely.
-bool ParseRecord(const std::string& bytes, std::vector<Member>& members, bool& whole) {
+// has its end mark; without it, `members` holds the files read completely,
+// with the fields as written in `name`, `temporary` and `aside`. `first`
+// tells a record of the first layout.
+bool ParseRecord(const std::string& bytes, std::vector<Member>& members, bool& whole, bool& first) {
   std::vector<std::string> fields;
   std::size_t at = 0;
   for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
     fields.emplace_back(bytes, at, end - at);
   whole = false;
+  first = false;
   members.clear();
-  if (fields.empty()) return bytes.empty() || std::string_view(kMagic).starts_with(bytes);
-  if (fields.front() != kMagic) return false;
+  if (fields.empty())
+    return bytes.empty() || std::string_view(kMagic).starts_with(bytes) ||
+           std::string_view(kFirstMagic).starts_with(bytes);
+  if (fields.front() != kMagic && fields.front() != kFirstMagic) return false;
+  first = fields.front() == kFirstMagic;
   std::size_t i = 1;
   for (; i + 3 <= fields.size() && !(i + 1 == fields.size() && fields[i] == kEnd); i += 3)
-    members.push_back(Member{fields[i], fields[i + 1], fields[i + 2]});
+    members.push_back(Member{fields[i], "", fields[i + 1], fields[i + 2]});
   whole = i + 1 == fields.size() && fields[i] == kEnd && at == bytes.size();
   return true;
+}
+
+// The names of the statement's own files in its folder: the header's and
+// its grid files'.
+std::vector<std::string> OwnNames(const std::string& path) {
+  const std::string name = NameOf(path);
+  std::vector<std::string> names{name};
+  for (int number = 1; number <= 3; ++number) names.push_back(NameOf(GridFile(name, number)));
+  return names;
+}
+
+// The file the statement's file `name` leads to: the name in the statement's
+// folder, any link followed.
+std::string TargetOf(const std::string& folder, const std::string& name) {
+  std::string target;
+  if (!forms::LinkTarget(InFolder(folder, name), target, nullptr) || target.empty()) target = InFolder(folder, name);
+  return target;
+}
+
+// Turns the members of a record of the statement at `path`, as written, into
+// the files they stand for: each name resolved in the statement's folder
+// (of a record of the first layout, the name its path ends in), its
+// temporary and earlier file beside the file it leads to. False when the
+// record names anything but the statement's own files, each once, and
+// temporaries of those files.
+bool ResolveMembers(const std::string& path, bool first, std::vector<Member>& members) {
+  const std::string folder = FolderOf(path);
+  const std::vector<std::string> own = OwnNames(path);
+  std::set<std::string> seen;
+  // A field of the first layout is a path: its name alone counts; a field of
+  // this layout must be a name.
+  auto nameIn = [first](const std::string& field, std::string& name) {
+    name = first ? NameOf(field) : field;
+    return (field.empty() || !name.empty()) && name.find('/') == std::string::npos;
+  };
+  for (Member& m : members) {
+    std::string name, temporary, aside;
+    if (!nameIn(m.name, name) || !nameIn(m.temporary, temporary) || !nameIn(m.aside, aside)) return false;
+    std::string target;
+    for (const std::string& o : own) {
+      const std::string t = TargetOf(folder, o);
+      // The first layout named each file by its target, any link followed.
+      if (name == o || (first && name == NameOf(t))) {
+        name = o;
+        target = t;
+      }
+    }
+    if (target.empty() || !seen.insert(name).second) return false;
+    const std::string where = FolderOf(target);
+    for (std::string* hidden : {&temporary, &aside})
+      if (!hidden->empty() && !forms::IsTemporaryOf(*hidden, NameOf(target))) return false;
+    if (!temporary.empty() && temporary == aside) return false;
+    m = Member{InFolder(folder, name), target, temporary.empty() ? "" : InFolder(where, temporary),
+               aside.empty() ? "" : InFolder(where, aside)};
+  }
+  return true;
+}
+
+// Removes what saves of the statement at `path` cut short before their
+// record left: the temporaries of its header and grid files, beside the
+// files they were to replace. No other file is touched.
+void RemoveLeftTemporaries(forms::FileSystem& files, const std::string& path) {
+  const std::string folder = FolderOf(path);
+  std::map<std::string, std::vector<std::string>> listed;
+  for (const std::string& own : OwnNames(path)) {
+    const std::string target = TargetOf(folder, own);
+    const std::string where = FolderOf(target);
+    auto [names, fresh] = listed.try_emplace(where);
+    if (fresh) names->second = files.Names(where);
+    for (const std::string& name : names->second)
+      if (forms::IsTemporaryOf(name, NameOf(target))) files.Remove(InFolder(where, name));
+  }
 }
 
 // A record cut short was being written before any file moved: what it names
@@ -108,7 +192,7 @@ bool ParseRecord(const std::string& bytes, std::vector<Member>& members, bool& w
 void RemoveTemporaries(forms::FileSystem& files, const std::vector<Member>& members) {
   for (const Member& m : members)
     for (const std::string* name : {&m.temporary, &m.aside})
-      if (name->ends_with(".tmp")) files.Remove(*name);
+      if (!name->empty()) files.Remove(*name);
 }
 
 bool ReadFile(const std::string& path, std::string& bytes) {
@@ -123,16 +207,32 @@ bool ReadFile(const std::string& path, std::string& bytes) {
 std::string MovingRecordPath(const std::string& path) { return RecordPath(path, "saving"); }
 std::string WholeRecordPath(const std::string& path) { return RecordPath(path, "saved"); }
 
-bool RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error) {
+std::string LockPath(const std::string& path) { return RecordPath(path, "lock"); }
+
+StatementLock::StatementLock(forms::FileSystem& files, const std::string& path)
+    : busy_(files.Lock(LockPath(path), lock_) == forms::LockAnswer::Busy) {}
+
+Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error) {
   for (const bool moving : {false, true}) {
     const std::string record = moving ? MovingRecordPath(path) : WholeRecordPath(path);
-    if (!files.Exists(record)) continue;
+    const forms::FileKind kind = files.Kind(record);
+    // A folder of that name is no record (a save says that it stands in the way).
+    if (kind == forms::FileKind::None || kind == forms::FileKind::Folder) continue;
     std::string bytes;
     std::vector<Member> members;
-    bool whole = false;
-    if (!ReadFile(record, bytes) || !ParseRecord(bytes, members, whole)) {
+    bool whole = false, first = false;
+    if (!ReadFile(record, bytes) || !ParseRecord(bytes, members, whole, first)) {
       if (error) *error = fmt::format("{} is not a save record of this program and stands in the way", record);
-      return false;
+      return Recovery::Failed;
+    }
+    if (!ResolveMembers(path, first, members)) {
+      if (error)
+        *error = fmt::format(
+            "Beside the statement {} is the hidden file {}, which should tell how to finish a save of this "
+            "statement that was cut short, but it names files that are not this statement's. It was not "
+            "followed: nothing was changed. If you do not know where it comes from, move it away and try again.",
+            path, NameOf(record));
+      return Recovery::Refused;
     }
     forms::FileFailure failure;
     if (!whole) {
@@ -140,19 +240,21 @@ bool RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, s
     } else if (moving) {
       if (!RollBack(files, members, &failure) || !SyncFoldersOf(files, members, record, &failure)) {
         if (error) *error = failure.text;
-        return false;
+        return Recovery::Failed;
       }
     } else if (!Clean(files, members)) {
       if (error) *error = fmt::format("the earlier files of {} that {} names could not be removed", path, record);
-      return false;
+      return Recovery::Failed;
     }
     files.Remove(record);
   }
-  return true;
+  RemoveLeftTemporaries(files, path);
+  return Recovery::Done;
 }
 
 forms::FileReplacement* FileSet::Add(const std::string& target, forms::FileFailure* error) {
   Entry e;
+  e.name = target;
   e.file = std::make_unique<forms::FileReplacement>(files_, target);
   if (!e.file->Open(error)) return nullptr;
   e.target = e.file->Target();
@@ -162,6 +264,7 @@ forms::FileReplacement* FileSet::Add(const std::string& target, forms::FileFailu
 
 void FileSet::Retire(const std::string& target) {
   Entry e;
+  e.name = target;
   forms::LinkTarget(target, e.target, nullptr);
   if (e.target.empty()) e.target = target;
   entries_.push_back(std::move(e));
@@ -205,7 +308,8 @@ bool FileSet::WriteRecord(forms::FileFailure* error) {
 
 std::vector<SetMember> FileSet::Members() const {
   std::vector<Member> members;
-  for (const Entry& e : entries_) members.push_back(Member{e.target, e.file ? e.file->Temporary() : "", e.aside});
+  for (const Entry& e : entries_)
+    members.push_back(Member{e.name, e.target, e.file ? e.file->Temporary() : "", e.aside});
   return members;
 }
 

@@ -6,8 +6,9 @@
 //
 //   1. the earlier header is copied to a hidden name (so the header path
 //      always holds a file the Open dialog can choose);
-//   2. the save record, a hidden file beside the header, lists every target,
-//      its temporary and the hidden name of its earlier file;
+//   2. the save record, a hidden file beside the header, lists every file of
+//      the set, its temporary and the hidden name of its earlier file, each
+//      by its name in its folder;
 //   3. the earlier grid files move to their hidden names, the new files take
 //      their places, the header last;
 //   4. the record is renamed to say the new set is whole, and the hidden
@@ -31,16 +32,49 @@ namespace kep::workfile {
 std::string MovingRecordPath(const std::string& path);
 std::string WholeRecordPath(const std::string& path);
 
-// Finishes what a save of `path` that was cut short left: puts the earlier
-// set back, or removes its hidden copy once the new set is whole. True when
-// there was nothing to do or it is done; false with a reason when a file
-// could not be moved (the record then stays for the next try).
-bool RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error);
+// The lock file ("<folder>/.<name>.lock") that a Save or an Open of the
+// statement at `path` holds while it works on the statement's files.
+std::string LockPath(const std::string& path);
 
-// A file of a set being replaced: its target, its temporary ("" for a file
-// the new set no longer has) and the hidden name of the earlier file ("" for
-// none).
+// What a second Save or Open of a statement is told while the first holds
+// its lock.
+inline constexpr const char* kStatementBusy = "the statement is being saved or opened in another window";
+
+// The lock of the statement at `path`, held from construction to
+// destruction. Where no lock file can be made (a folder that cannot be
+// written to), the statement goes unlocked: no save can be made there
+// either.
+class StatementLock {
+ public:
+  StatementLock(forms::FileSystem& files, const std::string& path);
+  // Whether another Save or Open holds the statement's lock.
+  bool Busy() const { return busy_; }
+
+ private:
+  std::unique_ptr<forms::FileLock> lock_;
+  bool busy_ = false;
+};
+
+enum class Recovery {
+  Done,     // nothing to do, or done
+  Failed,   // a file could not be moved; the record stays for the next try
+  Refused,  // the record names files that are not the statement's: it and every file are left alone
+};
+
+// Finishes what a save of `path` that was cut short left: puts the earlier
+// set back, or removes its hidden copy once the new set is whole; then
+// removes the temporaries that saves of this statement cut short before
+// their record left. The record is followed only where it names the
+// statement's own files (its header and grid files, by their names in the
+// statement's folder) and their temporaries. Failed with the reason, or
+// Refused with the whole message for the user, in `error`.
+Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error);
+
+// A file of a set being replaced: its name as the statement has it, its
+// target (the name, any link followed), its temporary ("" for a file the new
+// set no longer has) and the hidden name of the earlier file ("" for none).
 struct SetMember {
+  std::string name;
   std::string target;
   std::string temporary;
   std::string aside;
@@ -68,6 +102,7 @@ class FileSet {
 
  private:
   struct Entry {
+    std::string name;    // the file as the statement names it
     std::string target;  // the file itself, any link followed
     std::unique_ptr<forms::FileReplacement> file;  // null for a retired file
     std::string aside;   // the hidden name of the earlier file, "" when none

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -38,17 +39,34 @@ bool WriteFile(forms::FileReplacement& file, const auto& write, forms::FileFailu
 }
 
 // "<what>: <the failure in the user's words>."
-std::string InWords(const forms::FileFailure& failure, const std::string& what) {
-  return failure.code != 0 ? what + ": " + forms::FailureInWords(failure.code) + "." : what + ".";
+//
+// A name that is missing where its folder is there was a file of the save
+// that another program removed or moved away: the folder is said not to
+// exist only when it does not.
+std::string InWords(forms::FileSystem& files, const forms::FileFailure& failure, const std::string& what,
+                    const std::string& path) {
+  if (failure.code == 0) return what + ".";
+  if (failure.code == ENOENT) {
+    std::string target;
+    if (!forms::LinkTarget(path, target, nullptr) || target.empty()) target = path;
+    auto folderThere = [&files](const std::string& file) {
+      const std::string folder = std::filesystem::path(file).parent_path().string();
+      return files.Kind(folder.empty() ? "." : folder) == forms::FileKind::Folder;
+    };
+    if (folderThere(path) && folderThere(target))
+      return what + ": a file the save was writing there was removed or moved away by another program.";
+  }
+  return what + ": " + forms::FailureInWords(failure.code) + ".";
 }
 
 // The trap's error for a file that could not be written: the runtime's "Disk
 // full" for a full disk, its "Path/File access error" for anything else.
-forms::RuntimeError FileError(const forms::FileFailure& failure, const std::string& what) {
+forms::RuntimeError FileError(forms::FileSystem& files, const forms::FileFailure& failure, const std::string& what,
+                              const std::string& path) {
   const bool full = failure.code == ENOSPC || failure.code == EDQUOT;
   return forms::RuntimeError(full ? kDiskFull : kFileError,
                              std::string(full ? "Disk full" : "Path/File access error") + "\n\n" +
-                                 InWords(failure, what));
+                                 InWords(files, failure, what, path));
 }
 
 // The deductee grid that the form number names; 27EQ's for any other text.
@@ -69,12 +87,38 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
   forms::FileSystem& files = form.desktop().Files();
   bool existedBefore = false;
   try {
-    std::string interrupted;
-    if (!workfile::RecoverInterruptedSave(files, path, &interrupted)) {
-      ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
+    // Another window or program saving or opening this statement goes first.
+    const workfile::StatementLock lock(files, path);
+    if (lock.Busy()) {
+      ShowMessage(form,
+                  "The statement could not be saved at " + path + ": " + workfile::kStatementBusy +
+                      ". Nothing was changed.",
                   forms::MsgIcon::Critical);
       return false;
     }
+    std::string interrupted;
+    switch (workfile::RecoverInterruptedSave(files, path, &interrupted)) {
+      case workfile::Recovery::Done:
+        break;
+      case workfile::Recovery::Failed:
+        ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
+                    forms::MsgIcon::Critical);
+        return false;
+      case workfile::Recovery::Refused:
+        ShowMessage(form, interrupted, forms::MsgIcon::Critical);
+        return false;
+    }
+    // Nor can the save keep the record of its progress where a folder stands.
+    for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
+      if (files.Kind(record) == forms::FileKind::Folder) {
+        ShowMessage(form,
+                    "The statement could not be saved at " + path + ": there is a folder named " +
+                        std::filesystem::path(record).filename().string() +
+                        " beside it, which is the name of the hidden file in which a save keeps the record of its "
+                        "progress. Move that folder away and save again. Nothing was changed.",
+                    forms::MsgIcon::Critical);
+        return false;
+      }
     existedBefore = files.Kind(path) == forms::FileKind::File;
     // A folder under the statement's name is never replaced.
     if (files.Kind(path) == forms::FileKind::Folder)
@@ -120,7 +164,7 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
     forms::FileReplacement* header = set.Add(path, &failure);
     if (!header ||
         !WriteFile(*header, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); }, &failure))
-      throw FileError(failure, "The statement could not be saved at " + path);
+      throw FileError(files, failure, "The statement could not be saved at " + path, path);
 
     for (const Grid& g : grids) {
       const std::string target = workfile::GridFile(path, g.number);
@@ -130,7 +174,9 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
       }
       forms::FileReplacement* file = set.Add(target, &failure);
       if (!file || !WriteFile(*file, [&](std::ostream& out) { return g.grid->SaveToStream(out); }, &failure)) {
-        ShowMessage(form, std::string(g.failure) + "\n\n" + InWords(failure, target + " could not be written"),
+        ShowMessage(form,
+                    std::string(g.failure) + "\n\n" +
+                        InWords(files, failure, target + " could not be written", target),
                     forms::MsgIcon::Critical);
         SayEarlierSetKept(form, existedBefore, path);
         return false;
@@ -144,7 +190,8 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
 
     bool restored = true;
     if (!set.Commit(&failure, &restored)) {
-      ShowMessage(form, InWords(failure, "The statement could not be saved at " + path), forms::MsgIcon::Critical);
+      ShowMessage(form, InWords(files, failure, "The statement could not be saved at " + path, path),
+                  forms::MsgIcon::Critical);
       if (restored) SayEarlierSetKept(form, existedBefore, path);
       return false;
     }

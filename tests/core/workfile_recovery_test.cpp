@@ -1,0 +1,408 @@
+// What the next Open or Save of a statement does with what a save of it left:
+// a save record found beside it is followed only where it names the
+// statement's own files, also after the folder was moved or copied; the
+// temporaries of a save cut short are cleared away, and only those; names as
+// long as a folder takes are saved, written and reopened; and one program at
+// a time saves or opens a statement.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "FaultyFiles.h"
+#include "workfile/FileSet.h"
+#include "workfile_window.h"
+#include "writer/CreateFile.h"
+
+using namespace kep;
+using namespace kep::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every name under `root`, with a file's bytes, a folder's mark or a link's target.
+std::map<std::string, std::string> Tree(const fs::path& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const std::string name = fs::relative(e.path(), root).string();
+    if (e.is_symlink())
+      tree[name] = "link to " + fs::read_symlink(e.path()).string();
+    else if (e.is_directory())
+      tree[name] = "folder";
+    else
+      tree[name] = ReadFile(e.path());
+  }
+  return tree;
+}
+
+// A 24Q Q4 statement (all three grid files) under the name `txtName`.
+void Fill24Q(StatementWindow& w, const std::string& name = "ACME  TRADERS") {
+  w.ChooseYear("2013-2014");
+  ASSERT_TRUE(w.form.cboQuarter.SetText("Q4"));
+  w.FillParticulars();
+  w.FillGrids(2, 2);
+  if (name != "ACME  TRADERS") w.form.txtName.SetText(name);
+}
+
+// The Open command on `path`, expecting exactly `messages`.
+std::string Open(const std::string& path, const std::vector<std::string>& messages) {
+  StatementWindow w("24Q");
+  w.desktop.ExpectFileDialog(path);
+  for (const std::string& m : messages) w.desktop.ExpectMessage(m);
+  w.form.cmdOpen.Press();
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  return w.form.txtName.Text();
+}
+
+// The Save command of a statement named `name` at `path`, expecting exactly `messages`.
+void Save(const std::string& path, const std::string& name, const std::vector<std::string>& messages,
+          forms::FileSystem* files = nullptr) {
+  StatementWindow w("24Q");
+  Fill24Q(w, name);
+  w.desktop.SetFiles(files);
+  w.desktop.ExpectFileDialog(path);
+  for (const std::string& m : messages) w.desktop.ExpectMessage(m);
+  w.form.cmdSave.Press();
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+}
+
+// A save record: the magic, three fields per file and, when `whole`, the end mark.
+std::string Record(const std::string& magic, const std::vector<std::array<std::string, 3>>& members,
+                   bool whole = true) {
+  std::string bytes = magic + '\0';
+  for (const auto& m : members)
+    for (const std::string& field : m) bytes += field + '\0';
+  if (whole) bytes += std::string("end") + '\0';
+  return bytes;
+}
+
+// The calls of a save of a changed statement over the one at `path`, with the
+// index of the call that writes the save record.
+struct SaveCalls {
+  int count = 0;
+  int recordWritten = 0;  // from 1
+};
+SaveCalls CountSaveCalls(const ScratchFolder& folder) {
+  const std::string probe = folder.File("probe");
+  Save(probe, "ACME  TRADERS", {"File saved successfully at " + probe});
+  FaultyFiles counting;
+  Save(probe, "CHANGED NAME", {"File saved successfully at " + probe}, &counting);
+  SaveCalls calls;
+  calls.count = static_cast<int>(counting.Calls().size());
+  for (std::size_t i = 0; i < counting.Calls().size(); ++i)
+    if (counting.Calls()[i].op == FaultyFiles::Op::Create &&
+        counting.Calls()[i].path == workfile::MovingRecordPath(probe))
+      calls.recordWritten = static_cast<int>(i) + 1;
+  for (const std::string& n : folder.Names())
+    if (n.find("probe") != std::string::npos) fs::remove(folder.File(n));
+  return calls;
+}
+
+// A save of "CHANGED NAME" over the statement at `path`, killed at its call `killAt`.
+void SaveKilledAt(const std::string& path, int killAt) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FaultyFiles files;
+    files.fault = [killAt](int n, const FaultyFiles::Call&) {
+      if (n == killAt) ::raise(SIGKILL);
+      return 0;
+    };
+    StatementWindow w("24Q");
+    Fill24Q(w, "CHANGED NAME");
+    w.desktop.SetFiles(&files);
+    w.Save(path);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+}
+
+const std::vector<std::string> kSetNames = {"stmt", "stmt1.ss3", "stmt2.ss3", "stmt3.ss3"};
+
+}  // namespace
+
+// A record that names anything but the statement's own files and their
+// temporaries, whatever its layout, is not followed: the Open and the Save
+// say so in one message and change nothing, in the statement's folder or the
+// one beside it.
+TEST(SaveRecord, OneNamingOtherFilesIsLeftAloneAndNothingChanges) {
+  ScratchFolder scratch;
+  const fs::path own = scratch.path / "own", neighbour = scratch.path / "neighbour";
+  fs::create_directories(own);
+  fs::create_directories(neighbour);
+  const std::string path = (own / "stmt").string();
+  Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+  WriteAll((neighbour / "victim").string(), "VICTIM");
+  WriteAll((neighbour / "other").string(), "OTHER");
+  WriteAll((neighbour / ".other.1-1.tmp").string(), "A TEMPORARY OF ANOTHER");
+  WriteAll((own / ".other.1-1.tmp").string(), "A TEMPORARY OF ANOTHER STATEMENT HERE");
+  const std::string n = neighbour.string();
+
+  struct Case {
+    const char* what;
+    const char* record;  // ".stmt.saving" or ".stmt.saved"
+    std::string bytes;
+  };
+  const std::string v1 = "kep save record 1", v2 = "kep save record 2";
+  const Case cases[] = {
+      {"whole paths elsewhere, moving", ".stmt.saving", Record(v1, {{n + "/victim", "", n + "/other"}})},
+      {"whole paths elsewhere, whole", ".stmt.saved", Record(v1, {{path, "", n + "/victim"}})},
+      {"whole paths elsewhere, cut short", ".stmt.saving", Record(v1, {{path, n + "/.other.1-1.tmp", ""}}, false)},
+      {"a path as a name", ".stmt.saving", Record(v2, {{"../neighbour/victim", "", "../neighbour/other"}})},
+      {"a hidden name elsewhere", ".stmt.saved", Record(v2, {{"stmt", "", "../neighbour/.other.1-1.tmp"}})},
+      {"another file of the folder", ".stmt.saved", Record(v2, {{"stmt", "", "stmt1.ss3"}})},
+      {"another statement's temporary", ".stmt.saving", Record(v2, {{"stmt", ".other.1-1.tmp", ""}})},
+      {"the header twice", ".stmt.saving", Record(v2, {{"stmt", "", ""}, {"stmt", "", ""}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string record = (own / c.record).string();
+    WriteAll(record, c.bytes);
+    const std::map<std::string, std::string> before = Tree(scratch.path);
+    const std::string refused =
+        "Beside the statement " + path + " is the hidden file " + c.record +
+        ", which should tell how to finish a save of this statement that was cut short, but it names files that "
+        "are not this statement's. It was not followed: nothing was changed. If you do not know where it comes "
+        "from, move it away and try again.";
+    EXPECT_EQ(Open(path, {refused}), "");
+    EXPECT_EQ(Tree(scratch.path), before);
+    Save(path, "CHANGED NAME", {refused, "File Not saved properly"});
+    EXPECT_EQ(Tree(scratch.path), before);
+    fs::remove(record);
+  }
+  EXPECT_EQ(Open(path, {"File Opened Successfully"}), "ACME  TRADERS");
+}
+
+// A save killed once its record was written, after which the folder is moved
+// or copied: the Open of the statement at its new place finds it whole, the
+// earlier one or the new, with nothing hidden left; a copy leaves the folder
+// it was copied from as it was.
+TEST(SaveRecord, AnInterruptedSaveRecoversAfterTheFolderIsMovedOrCopied) {
+  ScratchFolder scratch;
+  const SaveCalls calls = CountSaveCalls(scratch);
+  ASSERT_GT(calls.recordWritten, 0);
+  const fs::path first = scratch.path / "first", second = scratch.path / "second";
+  const std::string earlierName = "ACME  TRADERS", newName = "CHANGED NAME";
+  for (const bool copy : {false, true}) {
+    int earlierSeen = 0, newSeen = 0;
+    for (int killAt = calls.recordWritten + 1; killAt <= calls.count; ++killAt) {
+      SCOPED_TRACE(std::string(copy ? "copied" : "moved") + ", killed at " + std::to_string(killAt));
+      fs::remove_all(first);
+      fs::remove_all(second);
+      fs::create_directories(first);
+      const std::string path = (first / "stmt").string();
+      Save(path, earlierName, {"File saved successfully at " + path});
+      SaveKilledAt(path, killAt);
+      if (copy)
+        fs::copy(first, second, fs::copy_options::recursive);
+      else
+        fs::rename(first, second);
+      const std::map<std::string, std::string> left = copy ? Tree(first) : std::map<std::string, std::string>{};
+
+      const std::string moved = (second / "stmt").string();
+      const std::string name = Open(moved, {"File Opened Successfully"});
+      earlierSeen += name == earlierName;
+      newSeen += name == newName;
+      EXPECT_TRUE(name == earlierName || name == newName) << name;
+      std::vector<std::string> names;
+      for (const auto& e : fs::directory_iterator(second)) names.push_back(e.path().filename().string());
+      std::sort(names.begin(), names.end());
+      EXPECT_EQ(names, kSetNames);
+      if (copy) {
+        EXPECT_EQ(Tree(first), left);
+      }
+    }
+    EXPECT_GT(earlierSeen, 0);
+    EXPECT_GT(newSeen, 0);
+  }
+}
+
+// A save killed before its record was written leaves temporaries only: the
+// next Open, or the next Save, removes them, the nested ones an earlier
+// version left while sealing too, and nothing else, not even what looks
+// like them.
+TEST(SaveRecord, WhatACrashLeavesIsClearedAwayAndOnlyThat) {
+  ScratchFolder folder;
+  const SaveCalls calls = CountSaveCalls(folder);
+  ASSERT_GT(calls.recordWritten, 0);
+  const std::string path = folder.File("stmt");
+  const std::map<std::string, std::string> others = {
+      {".other.12-0.tmp", "another statement's temporary"},
+      {".stmt.tmp", "a file of the user's"},
+      {"stmt.out", "a file of the user's"},
+      {".stmt.1-2.tmp.bak", "a file of the user's"},
+      {".stmt4.ss3.12-0.tmp", "not a file of the set"},
+      {".stmt.x-0.tmp", "not a temporary's name"},
+  };
+  for (int killAt = 1; killAt <= calls.recordWritten; ++killAt) {
+    for (const bool byOpen : {true, false}) {
+      SCOPED_TRACE(std::string(byOpen ? "open" : "save") + " after a kill at " + std::to_string(killAt));
+      for (const std::string& n : folder.Names()) fs::remove_all(folder.File(n));
+      Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+      for (const auto& [name, bytes] : others) WriteAll(folder.File(name), bytes);
+      SaveKilledAt(path, killAt);
+      WriteAll(folder.File("..stmt.12-0.tmp.12-3.tmp"), "an earlier version's temporary of the seal");
+      if (byOpen)
+        Open(path, {"File Opened Successfully"});
+      else
+        Save(path, "THIRD NAME", {"File saved successfully at " + path});
+      std::vector<std::string> expected = kSetNames;
+      for (const auto& [name, bytes] : others) {
+        expected.push_back(name);
+        EXPECT_EQ(ReadFile(folder.File(name)), bytes) << name;
+      }
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(folder.Names(), expected);
+    }
+  }
+}
+
+// A statement or statement file name as long as a folder takes (the grid
+// files' names then reach its limit) is saved, reopened and written; the
+// hidden names made on the way are never longer than a folder takes and
+// never one made out of another.
+TEST(SaveRecord, NamesAsLongAsAFolderTakesAreSavedReopenedAndWritten) {
+  ScratchFolder folder;
+  for (const std::size_t length : {std::size_t(8), std::size_t(231), std::size_t(232), std::size_t(250)}) {
+    SCOPED_TRACE(length);
+    const std::string name = "s" + std::string(length - 1, 'x');
+    const std::string path = folder.File(name);
+    Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+    FaultyFiles files;
+    Save(path, "CHANGED NAME", {"File saved successfully at " + path}, &files);
+    for (const FaultyFiles::Call& call : files.Calls()) {
+      const std::string made = fs::path(call.op == FaultyFiles::Op::Move ? call.to : call.path).filename().string();
+      EXPECT_LE(made.size(), 255u) << made;
+      EXPECT_FALSE(made.starts_with("..")) << made;
+    }
+    EXPECT_EQ(Open(path, {"File Opened Successfully"}), "CHANGED NAME");
+
+    StatementWindow w("26Q");
+    w.ChooseYear("2013-2014");
+    ASSERT_TRUE(w.form.cboQuarter.SetText("Q2"));
+    w.FillParticulars();
+    const std::string upload = folder.File(name.substr(0, name.size() - 4));
+    EXPECT_TRUE(basCreateFile::funCreateStatementFile(w.form, upload));
+    EXPECT_TRUE(fs::is_regular_file(upload + ".txt"));
+    for (const std::string& n : folder.Names()) {
+      EXPECT_FALSE(n.starts_with(".")) << n;
+      fs::remove(folder.File(n));
+    }
+  }
+}
+
+// While another program holds a statement's lock, a Save or an Open of it
+// says so and changes nothing, not even finishing a save that was cut short;
+// once the lock is let go, both go ahead.
+TEST(SaveRecord, OneProgramAtATimeSavesOrOpensAStatement) {
+  ScratchFolder folder;
+  const SaveCalls calls = CountSaveCalls(folder);
+  const std::string path = folder.File("stmt");
+  Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+  SaveKilledAt(path, calls.recordWritten + 3);
+  ASSERT_TRUE(fs::exists(workfile::MovingRecordPath(path)));
+
+  // The other program takes the lock and holds it until told to let go.
+  int locked[2], release[2];
+  ASSERT_EQ(::pipe(locked), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    ::close(locked[0]);
+    ::close(release[1]);
+    std::unique_ptr<forms::FileLock> lock;
+    char answer = forms::RealFileSystem().Lock(folder.File(".stmt.lock"), lock) == forms::LockAnswer::Locked;
+    if (::write(locked[1], &answer, 1) != 1) ::_exit(1);
+    char go = 0;
+    while (::read(release[0], &go, 1) < 0 && errno == EINTR) {
+    }
+    ::_exit(0);
+  }
+  ::close(release[0]);
+  ::close(locked[1]);
+  // The other program goes once this test ends, whatever happens in it.
+  struct LetGo {
+    int fd;
+    pid_t pid;
+    ~LetGo() {
+      if (fd >= 0) ::close(fd);
+      if (pid > 0) ::waitpid(pid, nullptr, 0);
+    }
+  } letGo{release[1], other};
+  char answer = 0;
+  ASSERT_EQ(::read(locked[0], &answer, 1), 1);
+  ::close(locked[0]);
+  ASSERT_EQ(answer, 1);
+
+  const std::map<std::string, std::string> before = Tree(folder.path);
+  const std::string busy = "the statement is being saved or opened in another window";
+  EXPECT_EQ(Open(path, {"The statement at " + path + " could not be opened: " + busy + "."}), "");
+  EXPECT_EQ(Tree(folder.path), before);
+  Save(path, "THIRD NAME",
+       {"The statement could not be saved at " + path + ": " + busy + ". Nothing was changed.",
+        "File Not saved properly"});
+  EXPECT_EQ(Tree(folder.path), before);
+
+  ::close(letGo.fd);
+  letGo.fd = -1;
+  ::waitpid(other, nullptr, 0);
+  letGo.pid = -1;
+  EXPECT_EQ(Open(path, {"File Opened Successfully"}), "ACME  TRADERS");
+  Save(path, "THIRD NAME", {"File saved successfully at " + path});
+  EXPECT_EQ(folder.Names(), kSetNames);
+}
+
+// What stands in a save's way is told as it is: a folder at the name of the
+// save's record, a file of the save removed by another program while it is
+// being written (not a missing folder), a folder that really is missing.
+TEST(SaveRecord, WhatStandsInTheWayIsToldAsItIs) {
+  ScratchFolder folder;
+  const std::string path = folder.File("stmt");
+  Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+  const std::map<std::string, std::string> saved = Tree(folder.path);
+  const std::string kept = "The statement saved earlier at " + path + " is kept as it was.";
+  for (const char* record : {".stmt.saving", ".stmt.saved"}) {
+    SCOPED_TRACE(record);
+    fs::create_directory(folder.File(record));
+    const std::map<std::string, std::string> before = Tree(folder.path);
+    Save(path, "CHANGED NAME",
+         {"The statement could not be saved at " + path + ": there is a folder named " + record +
+              " beside it, which is the name of the hidden file in which a save keeps the record of its progress. "
+              "Move that folder away and save again. Nothing was changed.",
+          "File Not saved properly"});
+    EXPECT_EQ(Tree(folder.path), before);
+    EXPECT_EQ(Open(path, {"File Opened Successfully"}), "ACME  TRADERS");
+    fs::remove(folder.File(record));
+  }
+
+  // Another program removes the new header's temporary just before it moves into place.
+  FaultyFiles files;
+  bool struck = false;
+  files.fault = [&](int, const FaultyFiles::Call& call) {
+    if (!struck && call.op == FaultyFiles::Op::Move && call.to == path) struck = fs::remove(call.path);
+    return 0;
+  };
+  Save(path, "CHANGED NAME",
+       {"The statement could not be saved at " + path +
+            ": a file the save was writing there was removed or moved away by another program.",
+        kept, "File Not saved properly"},
+       &files);
+  EXPECT_EQ(Tree(folder.path), saved);
+
+  const std::string nowhere = folder.File("missing") + "/stmt";
+  Save(nowhere, "CHANGED NAME",
+       {"MSG00000 : 75 : Path/File access error\n\nThe statement could not be saved at " + nowhere +
+            ": the folder does not exist.",
+        "File Not saved properly"});
+}
