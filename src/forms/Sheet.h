@@ -69,6 +69,7 @@ struct SelBlock {
   bool operator==(const SelBlock&) const = default;
 };
 
+class FileSystem;
 class SheetContent;
 
 class Sheet : public Control {
@@ -340,6 +341,32 @@ class SheetContent {
   // The content of the grid file `bytes`; none, with the reason in `error`,
   // when they are not a grid file this program reads.
   static std::optional<SheetContent> Read(std::string_view bytes, std::string* error = nullptr);
+
+  // Why ReadFile read no content.
+  struct FileError {
+    enum class Kind {
+      CannotRead,  // the system could not open or read the file
+      Folder,      // a folder: nothing was opened
+      NotAFile,    // a pipe, a device or a socket: nothing was read
+      TooLarge,    // larger than `limit`: nothing was read
+      Damaged,     // its bytes are not a grid file this program reads
+    };
+    Kind kind = Kind::CannotRead;
+    std::uint64_t size = 0;  // the file's length, for TooLarge
+    std::string text;        // the reason, naming the file
+  };
+
+  // The content of the grid file at `path` (any links followed). It is read
+  // only when it is a regular file of at most `limit` bytes: what it is is
+  // asked of `files` before it is opened, and again of the opened file, so
+  // that nothing is opened that could wait for a writer and nothing larger
+  // is read. None, with the reason in `error`, otherwise.
+  static std::optional<SheetContent> ReadFile(FileSystem& files, const std::string& path, std::uint64_t limit,
+                                              FileError* error = nullptr);
+  // The most bytes the file of a grid of `maxCols` columns (at most
+  // 1,000) can take when the grid is at its row limit: a larger file is
+  // refused unread.
+  static std::uint64_t FileLimit(int maxCols);
 
   SheetContent();
   SheetContent(SheetContent&&) noexcept;

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -590,21 +589,138 @@ SheetContent::~SheetContent() = default;
 int SheetContent::MaxRows() const { return impl_ ? impl_->maxRows : 0; }
 int SheetContent::MaxCols() const { return impl_ ? impl_->maxCols : 0; }
 
-bool Sheet::LoadFromFile(const std::string& path, std::string* error) {
+namespace {
+
+// An open file read through the stream a Reader takes: each read of the
+// Reader's (a block of up to 1 MB) goes to the file straight, without a
+// buffer of the stream's own.
+class FileInput : public std::streambuf {
+ public:
+  explicit FileInput(int fd) : fd_(fd) {}
+
+ protected:
+  std::streamsize xsgetn(char* s, std::streamsize n) override {
+    std::streamsize got = 0;
+    while (got < n) {
+      const ssize_t k = ::read(fd_, s + got, static_cast<std::size_t>(n - got));
+      if (k < 0 && errno == EINTR) continue;
+      if (k <= 0) break;
+      got += k;
+    }
+    return got;
+  }
+  int_type underflow() override {
+    if (xsgetn(&byte_, 1) != 1) return traits_type::eof();
+    setg(&byte_, &byte_, &byte_ + 1);
+    return traits_type::to_int_type(byte_);
+  }
+
+ private:
+  int fd_;
+  char byte_ = 0;
+};
+
+// Closes a file descriptor when it goes.
+struct Descriptor {
+  explicit Descriptor(int d) : fd(d) {}
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd;
+};
+
+}  // namespace
+
+std::optional<SheetContent> SheetContent::ReadFile(FileSystem& files, const std::string& path, std::uint64_t limit,
+                                                   FileError* error) {
+  using Kind = FileError::Kind;
+  auto fail = [&](Kind kind, std::string text, std::uint64_t size = 0) -> std::optional<SheetContent> {
+    if (error) *error = FileError{kind, size, std::move(text)};
+    return std::nullopt;
+  };
+  auto folder = [&] {
+    return fail(Kind::Folder, fmt::format("cannot open {}: it is a folder, not a grid file", path));
+  };
+  auto notAFile = [&] {
+    return fail(Kind::NotAFile, fmt::format("cannot open {}: it is not a file (a pipe or a device)", path));
+  };
+  // A pipe opened for reading would wait for a writer, and a device could
+  // give bytes without end: what the name is comes first.
+  switch (files.Kind(path)) {
+    case FileKind::Folder:
+      return folder();
+    case FileKind::Other:
+      return notAFile();
+    case FileKind::File:
+    case FileKind::None:  // the open says why
+      break;
+  }
+  // Opened without waiting, and asked again, should the name have changed
+  // in between.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.fd < 0) return fail(Kind::CannotRead, fmt::format("cannot open {}: {}", path, std::strerror(errno)));
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    if (error) *error = fmt::format("cannot open {}: it is a folder, not a grid file", path);
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = fmt::format("cannot open {}: {}", path, std::strerror(errno));
-    return false;
-  }
+  if (::fstat(file.fd, &st) != 0)
+    return fail(Kind::CannotRead, fmt::format("cannot open {}: {}", path, std::strerror(errno)));
+  if (S_ISDIR(st.st_mode)) return folder();
+  if (!S_ISREG(st.st_mode)) return notAFile();
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (size > limit)
+    return fail(Kind::TooLarge,
+                fmt::format("cannot open {}: at {} bytes it is larger than a grid file can be ({} bytes)", path, size,
+                            limit),
+                size);
+
+  FileInput buffer(file.fd);
+  std::istream in(&buffer);
+  sheet_detail::Reader rd(in, size);
+  SheetContent content;
+  content.impl_ = std::make_unique<Sheet::Impl>();
   std::string why;
-  if (LoadFromStream(in, &why)) return true;
-  if (error) *error = fmt::format("{}: {}", path, why);
-  return false;
+  if (!Sheet::Impl::Load(rd, *content.impl_, why)) return fail(Kind::Damaged, fmt::format("{}: {}", path, why));
+  return content;
+}
+
+std::uint64_t SheetContent::FileLimit(int maxCols) {
+  // A grid at its row limit, rows 0 to kMaxRowLimit, with every cell of
+  // every row stored (docs/grid-file-format.md), takes besides its texts
+  // and item lists:
+  //   - 20 bytes of header, 4 of cell-record count and 4 of checksum;
+  //   - a column record of 17 bytes per column;
+  //   - a row record of 8 bytes per row, and a text end of 4 bytes per cell;
+  //   - a cell record with every field per cell: 7 bytes, and a colour, a
+  //     chosen item and an item list's length of 4 bytes each.
+  // Texts and item lists have no length limit of their own (but the 4 GiB
+  // a row's texts can count), so they are allowed for generously: 1 KiB a
+  // cell on average, where the program's own cells hold amounts, dates,
+  // codes, PANs, names and short item lists, tens of bytes each. For the
+  // widest of the statement's grids (50 columns) that comes to some 52 GB,
+  // where a million rows with every cell filled with 10 to 20 characters
+  // take about 0.9 GB: every grid file the program writes is read, and a
+  // larger file cannot be one (reading it would only fill the memory).
+  constexpr std::uint64_t kFixed = 20 + 4 + 4;
+  constexpr std::uint64_t kColumn = 17;
+  constexpr std::uint64_t kRow = 8;
+  constexpr std::uint64_t kCell = 4 + 7 + 4 + 4 + 4;
+  constexpr std::uint64_t kTextPerCell = 1024;
+  const std::uint64_t cols = std::uint64_t(std::clamp(maxCols, 0, kMaxColLimit)) + 1;
+  const std::uint64_t rows = std::uint64_t(kMaxRowLimit) + 1;
+  return kFixed + cols * kColumn + rows * (kRow + cols * (kCell + kTextPerCell));
+}
+
+bool Sheet::LoadFromFile(const std::string& path, std::string* error) {
+  // A grid of any shape the format allows may be loaded.
+  SheetContent::FileError failure;
+  std::optional<SheetContent> content =
+      SheetContent::ReadFile(RealFileSystem(), path, SheetContent::FileLimit(kMaxColLimit), &failure);
+  if (!content) {
+    if (error) *error = std::move(failure.text);
+    return false;
+  }
+  Adopt(std::move(*content));
+  return true;
 }
 
 }  // namespace forms

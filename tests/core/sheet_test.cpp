@@ -4,18 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "forms/Crc32.h"
+#include "forms/Files.h"
 #include "forms/RuntimeError.h"
 #include "forms/Sheet.h"
+#include "InChild.h"
 
 using namespace forms;
 
@@ -1209,6 +1217,116 @@ TEST(SheetFile, LoadingAPathThatIsNoFileSaysWhatItIs) {
     EXPECT_EQ(Dump(s), before);
   }
   fs::remove_all(std::filesystem::path(TempPath("x")).parent_path());
+}
+
+// A name that holds no grid file: a pipe (which would make a read wait for a
+// writer for ever), a device, a folder, or a file larger than the limit the
+// reader is given (sparse: no bytes are written). Each is refused before
+// anything is read from it, naming the file; a link to a grid file is read.
+// Each case runs in a child process, so that a read that waits fails the
+// test rather than hanging it.
+TEST(SheetFile, ANameThatHoldsNoGridFileIsRefusedUnread) {
+  namespace fs = std::filesystem;
+  using Kind = SheetContent::FileError::Kind;
+  const fs::path dir = TempPath("names");
+  fs::create_directories(dir);
+  Sheet sample("spr", 5);
+  FillSample(sample);
+  std::string error;
+  ASSERT_TRUE(sample.SaveToFile((dir / "good.ss3").string(), &error)) << error;
+  const std::uint64_t limit = SheetContent::FileLimit(5);
+  auto sized = [&](const std::string& name, std::uint64_t size) {
+    fs::copy_file(dir / "good.ss3", dir / name);
+    fs::resize_file(dir / name, size);
+  };
+
+  struct Case {
+    std::string name;
+    std::function<void(const std::string& name)> make;
+    std::optional<Kind> kind;  // none: the grid is read
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"pipe.ss3", [&](const std::string& n) { ASSERT_EQ(::mkfifo((dir / n).c_str(), 0600), 0); }, Kind::NotAFile,
+       "it is not a file (a pipe or a device)"},
+      {"zero.ss3", [&](const std::string& n) { fs::create_symlink("/dev/zero", dir / n); }, Kind::NotAFile,
+       "it is not a file (a pipe or a device)"},
+      {"null.ss3", [&](const std::string& n) { fs::create_symlink("/dev/null", dir / n); }, Kind::NotAFile,
+       "it is not a file (a pipe or a device)"},
+      {"folder.ss3", [&](const std::string& n) { fs::create_directory(dir / n); }, Kind::Folder,
+       "it is a folder, not a grid file"},
+      {"huge.ss3", [&](const std::string& n) { sized(n, limit + 1); }, Kind::TooLarge,
+       fmt::format("at {} bytes it is larger than a grid file can be ({} bytes)", limit + 1, limit)},
+      // At the limit the file is read: its first bytes are those of a grid
+      // file, and what follows the grid is refused without being read.
+      {"at the limit.ss3", [&](const std::string& n) { sized(n, limit); }, Kind::Damaged,
+       "unexpected bytes after the end of the grid"},
+      {"missing.ss3", [](const std::string&) {}, Kind::CannotRead, "No such file"},
+      {"link.ss3", [&](const std::string& n) { fs::create_symlink("good.ss3", dir / n); }, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(c.name);
+    const std::string path = (dir / c.name).string();
+    const kep::test::ChildOutcome outcome = kep::test::RunInChild([&] {
+      SheetContent::FileError failure;
+      const std::optional<SheetContent> content = SheetContent::ReadFile(RealFileSystem(), path, limit, &failure);
+      if (content) return std::string("read ") + std::to_string(content->MaxRows());
+      return std::to_string(static_cast<int>(failure.kind)) + " " + failure.text;
+    });
+    if (!outcome.finished) {
+      ADD_FAILURE() << "the read did not come back";
+      continue;
+    }
+    if (!c.kind) {
+      EXPECT_EQ(outcome.report, "read " + std::to_string(sample.MaxRows()));
+      continue;
+    }
+    EXPECT_EQ(outcome.report.substr(0, outcome.report.find(' ')), std::to_string(static_cast<int>(*c.kind)))
+        << outcome.report;
+    EXPECT_NE(outcome.report.find(path), std::string::npos) << outcome.report;
+    EXPECT_NE(outcome.report.find(c.reason), std::string::npos) << outcome.report;
+
+    // A sheet's own load says the same and keeps what the sheet held (its
+    // limit is that of the widest grid the format allows, far above these
+    // files' sizes).
+    if (*c.kind == Kind::TooLarge || *c.kind == Kind::Damaged) continue;
+    const kep::test::ChildOutcome load = kep::test::RunInChild([&] {
+      Sheet s("spr", 5);
+      FillSample(s);
+      const std::string before = Dump(s);
+      std::string why;
+      const bool loaded = s.LoadFromFile(path, &why);
+      return std::string(loaded ? "loaded" : Dump(s) == before ? "kept" : "changed") + " " + why;
+    });
+    if (!load.finished) {
+      ADD_FAILURE() << "the load did not come back";
+      continue;
+    }
+    EXPECT_EQ(load.report.substr(0, 5), "kept ") << load.report;
+    EXPECT_NE(load.report.find(c.reason), std::string::npos) << load.report;
+  }
+  fs::remove_all(dir);
+}
+
+// A grid at its row limit, a million data rows, of the widest of the
+// statement's grids, is well within the limit and is read.
+TEST(SheetFile, AGridAtItsRowLimitIsRead) {
+  Sheet s("spr", 49);
+  s.SetMaxRows(Sheet::kMaxRowLimit);
+  for (int c = 1; c <= s.MaxCols(); ++c) s.SetText(Sheet::kMaxRowLimit, c, "last row, column " + std::to_string(c));
+  const std::string path = TempPath("full.ss3");
+  std::string error;
+  ASSERT_TRUE(s.SaveToFile(path, &error)) << error;
+  SheetContent::FileError failure;
+  std::optional<SheetContent> content =
+      SheetContent::ReadFile(RealFileSystem(), path, SheetContent::FileLimit(s.MaxCols()), &failure);
+  ASSERT_TRUE(content) << failure.text;
+  Sheet t("spr", 3);
+  t.Adopt(std::move(*content));
+  EXPECT_EQ(t.MaxRows(), Sheet::kMaxRowLimit);
+  EXPECT_EQ(t.Text(Sheet::kMaxRowLimit, 49), "last row, column 49");
+  std::filesystem::remove(path);
 }
 
 namespace {
