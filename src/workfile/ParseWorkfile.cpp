@@ -124,6 +124,27 @@ std::string RecordType(std::string_view line, Trap trap, std::vector<OpenMessage
   return std::string(line.substr(first + 1, second - first - 1));
 }
 
+// What the open says of a grid file it cannot read. A name that holds no
+// file, or a file larger than a grid file can be, is named with what it is:
+// the user can do nothing about it without knowing which.
+std::string OpeningFailed(const std::string& file, const WorkfileSource::GridError& error) {
+  using Kind = WorkfileSource::GridError::Kind;
+  const std::string cannot = ": the statement cannot be opened.";
+  switch (error.kind) {
+    case Kind::Folder:
+      return fmt::format("{}\n\n{} is a folder, not a file{}", kOpeningFailed, file, cannot);
+    case Kind::NotAFile:
+      return fmt::format("{}\n\n{} is not a file (it is a pipe or a device){}", kOpeningFailed, file, cannot);
+    case Kind::TooLarge:
+      return fmt::format("{}\n\n{} is larger than a grid file can be ({} bytes){}", kOpeningFailed, file,
+                         error.size, cannot);
+    case Kind::CannotRead:
+    case Kind::Damaged:
+      break;
+  }
+  return kOpeningFailed;
+}
+
 class Checks {
  public:
   Checks(const OpenContext& c, const WorkfileSource& files) : c_(c), files_(files), consImported_(c.consImported) {}
@@ -251,10 +272,11 @@ class Checks {
 
   // Grid file `number`, read whole and checked against its grid's columns.
   forms::SheetContent Grid(int number, int columns) {
-    std::optional<forms::SheetContent> content;
-    if (std::optional<std::string> bytes = files_.read(number)) content = forms::SheetContent::Read(*bytes);
+    WorkfileSource::GridError error;
+    std::optional<forms::SheetContent> content = files_.read(number, columns, error);
     if (!content || content->MaxCols() != columns) {
-      std::vector<OpenMessage> messages = {{kOpeningFailed}};
+      std::vector<OpenMessage> messages = {
+          {content ? kOpeningFailed : OpeningFailed(GridFile(files_.path, number), error)}};
       for (OpenMessage& m : AfterFailure()) messages.push_back(std::move(m));
       Refuse(std::move(messages), 0, number);
     }
@@ -354,7 +376,10 @@ WorkfileSource FilesAt(const std::string& path, forms::FileSystem& fileSystem) {
   // is enough to refuse it.
   source.header = ReadFile(path, kMaxHeaderLine + 2);
   source.exists = [path, &fileSystem](int number) { return fileSystem.Exists(GridFile(path, number)); };
-  source.read = [path](int number) { return ReadFile(GridFile(path, number), std::string::npos); };
+  source.read = [path, &fileSystem](int number, int columns, WorkfileSource::GridError& error) {
+    return forms::SheetContent::ReadFile(fileSystem, GridFile(path, number), forms::SheetContent::FileLimit(columns),
+                                         &error);
+  };
   return source;
 }
 

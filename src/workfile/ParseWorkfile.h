@@ -83,19 +83,21 @@ struct OpenParse {
 };
 
 // The files of a saved set: the header file's bytes (none when it cannot be
-// read), whether grid file n (1 to 3) exists, and its bytes, asked for when
-// it is needed (none when it cannot be read).
+// read), whether grid file n (1 to 3) exists, and its content, read when it
+// is needed for a grid of `columns` columns: none when it cannot be read or
+// is not a grid file, with the reason in `error`.
 struct WorkfileSource {
+  using GridError = forms::SheetContent::FileError;
   std::string path;  // the header's, for messages
   std::optional<std::string> header;
   std::function<bool(int number)> exists;
-  std::function<std::optional<std::string>(int number)> read;
+  std::function<std::optional<forms::SheetContent>(int number, int columns, GridError& error)> read;
 };
 
 OpenParse ParseWorkfile(const OpenContext& context, const WorkfileSource& files);
 
 // The source reading the set whose header is at `path`; whether a grid file
-// exists is asked of `fileSystem`.
+// exists, and what it is before it is read, is asked of `fileSystem`.
 WorkfileSource FilesAt(const std::string& path, forms::FileSystem& fileSystem);
 
 }  // namespace kep::workfile

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
+#include "InChild.h"
+#include "forms/Sheet.h"
 #include "forms/Text.h"
 #include "workfile/LineChecksum.h"
+#include "workfile/OpenStatement.h"
 #include "workfile_window.h"
 
 using namespace kep;
@@ -217,4 +222,85 @@ TEST(OpenMalformed, TheKindMustBeTheStartScreensChoice) {
   w.form.cmdOpen.Press();
   ExpectSameWindow(before.form, w.form);
   EXPECT_EQ(w.desktop.Messages().back().title, "");
+}
+
+// A grid file's name that holds no grid file: a pipe (from which a read would
+// wait for a writer for ever), a folder, a device, or a file larger than a
+// grid file of its grid can be (sparse: no bytes are written). Each is
+// refused at once, naming the file, and the window stays as it was; a link to
+// a grid file opens. Each open runs in a child process, so that an open that
+// waits fails the test rather than hanging it.
+TEST(OpenGridFiles, ANameThatHoldsNoGridFileIsRefusedNamingIt) {
+  namespace fs = std::filesystem;
+  SavedSets sets;
+  const std::uint64_t challanLimit =
+      forms::SheetContent::FileLimit(StatementWindow("26Q").form.sprChallan.MaxCols());
+  const std::string notAFile = " is not a file (it is a pipe or a device): the statement cannot be opened.";
+  struct Case {
+    std::string name;
+    int number;  // the grid file put in place
+    std::function<void(const std::string& file)> make;
+    std::string says;  // after the file's name; "" for an open that succeeds
+  };
+  const std::vector<Case> cases = {
+      {"a pipe", 2, [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, notAFile},
+      {"a folder", 2, [](const std::string& f) { fs::create_directory(f); },
+       " is a folder, not a file: the statement cannot be opened."},
+      {"a link to /dev/zero", 1, [](const std::string& f) { fs::create_symlink("/dev/zero", f); }, notAFile},
+      {"a link to /dev/null", 2, [](const std::string& f) { fs::create_symlink("/dev/null", f); }, notAFile},
+      {"a file larger than a grid file can be", 1,
+       [&](const std::string& f) {
+         fs::copy_file(sets.path + "1.ss3", f);
+         fs::resize_file(f, challanLimit + 1);
+       },
+       " is larger than a grid file can be (" + std::to_string(challanLimit + 1) +
+           " bytes): the statement cannot be opened."},
+      {"a link to the grid file", 2,
+       [&](const std::string& f) {
+         fs::rename(f + ".kept", fs::path(f).parent_path() / "elsewhere.ss3");
+         fs::create_symlink("elsewhere.ss3", f);
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = sets.folder.File("bad");
+    for (const char* suffix : {"", "1.ss3", "2.ss3", "3.ss3"}) fs::remove(path + suffix);
+    fs::remove(sets.folder.File("elsewhere.ss3"));
+    CopySet(sets, sets.path, path);
+    const std::string file = workfile::GridFile(path, c.number);
+    fs::rename(file, file + ".kept");
+    c.make(file);
+    fs::remove(file + ".kept");
+
+    const kep::test::ChildOutcome outcome = kep::test::RunInChild([&] {
+      StatementWindow before("26Q");
+      StatementWindow w("26Q");
+      w.desktop.ExpectFileDialog(path);
+      if (c.says.empty()) {
+        w.desktop.ExpectMessage("File Opened Successfully");
+      } else {
+        w.desktop.ExpectMessage(kOpeningFailed + std::string("\n\n") + file + c.says);
+      }
+      w.form.cmdOpen.Press();
+      EXPECT_TRUE(w.desktop.AllExpectationsMet());
+      if (c.says.empty()) {
+        StatementWindow saved("26Q");
+        saved.desktop.ExpectFileDialog(sets.path);
+        saved.desktop.ExpectMessage("File Opened Successfully");
+        saved.form.cmdOpen.Press();
+        ExpectSameData(saved.form, w.form);
+      } else {
+        ExpectSameWindow(before.form, w.form);
+      }
+      std::string shown;
+      for (const auto& m : w.desktop.Messages()) shown += m.text + "\n";
+      return shown;
+    });
+    if (!outcome.finished) {
+      ADD_FAILURE() << "the open did not come back";
+      continue;
+    }
+    EXPECT_FALSE(outcome.failed) << outcome.report;
+  }
 }

@@ -36,9 +36,9 @@ struct SavedBytes {
     source.path = "set";
     source.header = header;
     source.exists = [this](int n) { return grids.contains(n); };
-    source.read = [this](int n) -> std::optional<std::string> {
+    source.read = [this](int n, int, workfile::WorkfileSource::GridError&) -> std::optional<forms::SheetContent> {
       if (!grids.contains(n)) return std::nullopt;
-      return grids.at(n);
+      return forms::SheetContent::Read(grids.at(n));
     };
     return source;
   }

@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Sealed unless the input asks not to be (choice bit 3), as the open's target does.
   source.header = (input->choice & 8) ? input->header : kep::workfile::SealLine(input->header) + "\r\n";
   source.exists = [](int) { return true; };
-  source.read = [&input](int number) -> std::optional<std::string> {
-    return number == 1 ? input->challans : input->deductees;
+  source.read = [&input](int number, int, kep::workfile::WorkfileSource::GridError&) {
+    return forms::SheetContent::Read(number == 1 ? input->challans : input->deductees);
   };
   const kep::workfile::OpenParse parsed = kep::workfile::ParseWorkfile(ContextOf(input->choice), source);
   if (!parsed.statement && parsed.refusal.messages.empty()) {
