@@ -20,11 +20,18 @@ constexpr long kPathFileAccessError = 75;
 
 }  // namespace
 
-UploadFile::UploadFile(forms::FileSystem& files, std::string path) : file_(files, std::move(path)) {}
+UploadFile::UploadFile(forms::FileSystem& files, std::string path) : files_(files), file_(files, std::move(path)) {}
 
 void UploadFile::Open() {
   forms::FileFailure failure;
-  if (!file_.Open(&failure)) Fail(failure, kPathFileAccessError);
+  if (!file_.Open(&failure)) {
+    // A pipe or a device under the name is refused before anything is
+    // opened; the user is told what it is rather than the error number
+    // behind the refusal.
+    if (files_.Kind(file_.Path()) == forms::FileKind::Other)
+      Fail(failure.code, "it is not a file", kPathFileAccessError);
+    Fail(failure, kPathFileAccessError);
+  }
   writer_ = std::make_unique<RecordWriter>(file_.Stream(), [this] {
     Fail(forms::FileFailure{forms::StreamError(file_.Stream()), "cannot write " + file_.Path()}, kDeviceIoError);
   });
@@ -38,12 +45,16 @@ void UploadFile::Commit() {
 }
 
 void UploadFile::Fail(const forms::FileFailure& failure, long number) {
+  Fail(failure.code, failure.code != 0 ? forms::FailureInWords(failure.code) : "", number);
+}
+
+void UploadFile::Fail(int code, const std::string& inWords, long number) {
   const bool written = file_.Placed();
   // The writer still refers to the stream: only the temporary goes here.
   file_.Discard();
-  const std::string words = failure.code != 0 ? ": " + forms::FailureInWords(failure.code) : "";
+  const std::string words = inWords.empty() ? "" : ": " + inWords;
   std::string text = "Path/File access error";
-  if (failure.code == ENOSPC || failure.code == EDQUOT) {
+  if (code == ENOSPC || code == EDQUOT) {
     number = kDiskFull;
     text = "Disk full";
   } else if (number == kDeviceIoError) {

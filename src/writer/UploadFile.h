@@ -43,7 +43,10 @@ class UploadFile {
 
  private:
   [[noreturn]] void Fail(const forms::FileFailure& failure, long number);
+  // The same, with what failed in words of the caller's ("" for none).
+  [[noreturn]] void Fail(int code, const std::string& words, long number);
 
+  forms::FileSystem& files_;
   forms::FileReplacement file_;
   std::unique_ptr<RecordWriter> writer_;
 };

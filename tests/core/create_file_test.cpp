@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "FaultyFiles.h"
+#include "InChild.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -179,6 +183,58 @@ TEST(CreateFile, AMissingRuntimeOrJarIsNamedAndTheStatementStaysWritten) {
     EXPECT_TRUE(fs::exists(base + ".txt"));
     EXPECT_TRUE(fs::exists(w.BatchFile()));
     EXPECT_TRUE(w.form.cmdCreate.Enabled());
+  }
+}
+
+// A name at the statement file's path that is no file: a pipe (which a write
+// would wait on for a reader), a device, a folder. Create File says what it
+// is, naming the path, writes nothing there or beside it and starts no tool.
+// Each runs in a child process, so that a write that waits fails the test
+// rather than hanging it.
+TEST(CreateFile, AStatementPathThatIsNoFileIsRefusedNamingIt) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& txt)> make;
+    fs::file_type type;  // of the name, which stays as it was
+    const char* what;
+  };
+  const std::vector<Case> cases = {
+      {"a pipe", [](const fs::path& txt) { ASSERT_EQ(::mkfifo(txt.c_str(), 0600), 0); }, fs::file_type::fifo,
+       "it is not a file"},
+      {"a link to /dev/null", [](const fs::path& txt) { fs::create_symlink("/dev/null", txt); },
+       fs::file_type::symlink, "it is not a file"},
+      {"a link to /dev/zero", [](const fs::path& txt) { fs::create_symlink("/dev/zero", txt); },
+       fs::file_type::symlink, "it is not a file"},
+      {"a folder", [](const fs::path& txt) { fs::create_directory(txt); }, fs::file_type::directory,
+       "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CreateFixture w("24Q", "2013-2014", "Q1");
+    const std::string base = (w.folders.output / "24QRQ1").string();
+    c.make(base + ".txt");
+    const test::ChildOutcome outcome = test::RunInChild([&] {
+      w.ExpectPathsChosen(base);
+      w.desktop.ExpectMessage("MSG00000 : 75 : Path/File access error\n\nThe statement file " + base +
+                              ".txt could not be written: " + c.what + ".");
+      w.form.cmdCreate.Press();
+      EXPECT_TRUE(w.desktop.AllExpectationsMet());
+      EXPECT_TRUE(w.desktop.StartedPrograms().empty());
+      EXPECT_FALSE(fs::exists(w.BatchFile()));
+      std::string shown;
+      for (const auto& m : w.desktop.Messages()) shown += m.text + "\n";
+      return shown;
+    });
+    if (!outcome.finished) {
+      ADD_FAILURE() << "Create File did not come back";
+      continue;
+    }
+    EXPECT_FALSE(outcome.failed) << outcome.report;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(w.folders.output))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"24QRQ1.txt"});
+    EXPECT_EQ(fs::symlink_status(base + ".txt").type(), c.type);
   }
 }
 
