@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -56,8 +57,20 @@ inline ChildOutcome RunInChild(const std::function<std::string()>& part, unsigne
     ::close(fds[0]);
     ::alarm(guardSeconds);
     const int failedBefore = FailedParts();
-    const std::string report = part();
-    const std::string message = std::string(FailedParts() > failedBefore ? "F" : "P") + report;
+    std::string report;
+    bool thrown = false;
+    // Nothing may leave the child but through _exit: an exception would go
+    // on to run the rest of the tests in it.
+    try {
+      report = part();
+    } catch (const std::exception& e) {
+      thrown = true;
+      report = std::string("exception: ") + e.what();
+    } catch (...) {
+      thrown = true;
+      report = "exception";
+    }
+    const std::string message = std::string(thrown || FailedParts() > failedBefore ? "F" : "P") + report;
     for (std::size_t at = 0; at < message.size();) {
       const ssize_t k = ::write(fds[1], message.data() + at, message.size() - at);
       if (k <= 0) break;
