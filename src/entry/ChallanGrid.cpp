@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry/CellLocks.h"
+#include "entry/CellRefusal.h"
 #include "entry/CorrectionRules.h"
 #include "model/Columns.h"
 #include "model/YearCells.h"
@@ -188,6 +189,7 @@ void AttachChallanGrid(frmKep& form) {
   grid.SetColumnComboList(c::BookEntry, "Select\tYes\tNo");
   grid.SetColumnComboList(c::MinorHead, "Select\t200\t400");
 
+  AttachCellRefusal(form, grid);
   grid.Change.Connect([&form](int col, int row) { sprChallan_Change(form, col, row); });
   grid.ComboSelChange.Connect([&form](int col, int row) { sprChallan_ComboSelChange(form, col, row); });
   grid.Click.Connect([&form](int col, int row) { sprChallan_Click(form, col, row); });

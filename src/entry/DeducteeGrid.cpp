@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "entry/CellLocks.h"
+#include "entry/CellRefusal.h"
 #include "entry/CorrectionRules.h"
 #include "entry/DeducteeGridForms.h"
 #include "entry/FreeText.h"
@@ -221,6 +222,7 @@ void AttachDeducteeGrids(frmKep& form) {
     grid.EditCheck.Connect([&form, &f](int col, int row, std::string& text, bool& refuse) {
       EditCheck(form, f, col, row, text, refuse);
     });
+    AttachCellRefusal(form, grid);
     grid.Change.Connect([&form, &f, memo](int col, int row) { Change(form, f, *memo, col, row); });
     grid.ComboSelChange.Connect([&form, &f, memo](int col, int row) { ComboSelChange(form, f, *memo, col, row); });
     grid.Click.Connect([&form, &f](int col, int row) { Click(form, f, col, row); });

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "entry/CellRefusal.h"
 #include "entry/CorrectionRules.h"
 #include "entry/FreeText.h"
 #include "forms/Amount.h"
@@ -163,6 +164,7 @@ void AttachSalaryGrid(frmKep& form) {
   grid.EditCheck.Connect([&form](int col, int row, std::string& text, bool& refuse) {
     EditCheck(form, col, row, text, refuse);
   });
+  AttachCellRefusal(form, grid);
   grid.Change.Connect([&form](int col, int row) { sprSalary_Change(form, col, row); });
   grid.Click.Connect([&form](int col, int row) { sprSalary_Click(form, col, row); });
   grid.TextTipFetch.Connect([](int col, int, int&, long&, std::string& tipText, bool& showTip) {

@@ -56,7 +56,38 @@ std::string FormatRate(std::int64_t value) {
   return (negative ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
 }
 
+// yyyymmdd as dd/mm/yyyy.
+std::string FormatYmd(std::int64_t ymd) {
+  auto two = [](std::int64_t n) { return std::string(1, char('0' + n / 10)) + char('0' + n % 10); };
+  std::string year = std::to_string(ymd / 10000);
+  year.insert(0, year.size() < 4 ? 4 - year.size() : 0, '0');
+  return two(ymd % 100) + "/" + two(ymd / 100 % 100) + "/" + year;
+}
+
 }  // namespace
+
+std::string KindRule(const CellKind& kind) {
+  switch (kind.type) {
+    case CellKind::Type::Any:
+      return {};
+    case CellKind::Type::Text:
+      return kind.maxLength > 0 ? "Maximum Length = " + std::to_string(kind.maxLength) + "." : std::string();
+    case CellKind::Type::Digits:
+      return "Digits only. Maximum Length = " + std::to_string(kind.maxLength) + ".";
+    case CellKind::Type::Number:
+      return "Should be a whole number from " + std::to_string(kind.min) + " to " + std::to_string(kind.max);
+    case CellKind::Type::Amount:
+      return "Amount should be from " + FormatPaise(kind.min) + " to " + FormatPaise(kind.max) +
+             ", with at most two decimals";
+    case CellKind::Type::Date:
+      return "Date should be of format DD/MM/YYYY eg 13/08/2005, from " + FormatYmd(kind.min) + " to " +
+             FormatYmd(kind.max);
+    case CellKind::Type::Rate:
+      return "Rate should be from " + FormatRate(kind.min) + " to " + FormatRate(kind.max) +
+             ", with at most four decimals";
+  }
+  return {};
+}
 
 std::optional<std::int64_t> ParseDate(std::string_view text) {
   if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;

@@ -51,6 +51,11 @@ struct CellKind {
 // the kind refuses it.
 std::optional<std::string> StoredForTyping(const CellKind& kind, std::string_view typed);
 
+// What a cell of this kind takes, in words for the user whose entry it
+// refused: "Amount should be from 0.00 to 99.99, with at most two decimals".
+// "" for a kind that takes any text.
+std::string KindRule(const CellKind& kind);
+
 // "dd/mm/yyyy" of a real calendar date as yyyymmdd; none for anything else.
 std::optional<std::int64_t> ParseDate(std::string_view text);
 

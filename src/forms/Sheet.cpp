@@ -539,7 +539,10 @@ bool Sheet::UserEdit(int row, int col, std::string_view text) {
   SetActiveCell(row, col);
   if (impl_->LockAt(row, col)) return false;
   std::optional<std::string> stored = StoredForTyping(ColumnKind(col), text);
-  if (!stored) return false;
+  if (!stored) {
+    KindRefusal.Raise(col, row);
+    return false;
+  }
   bool refused = false;
   EditCheck.Raise(col, row, *stored, refused);
   if (refused) return false;

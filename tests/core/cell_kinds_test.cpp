@@ -104,14 +104,58 @@ TEST(CellKind, TypingIsTakenOrRefusedByTheColumnsKind) {
     s.SetText(3, 2, "before");
     int changes = 0;
     s.Change.Connect([&](int, int) { ++changes; });
+    std::vector<std::pair<int, int>> refusals;
+    s.KindRefusal.Connect([&](int col, int row) { refusals.emplace_back(col, row); });
     const bool taken = s.UserEdit(3, 2, t.typed);
     EXPECT_EQ(taken, t.stored != nullptr);
     EXPECT_EQ(s.Text(3, 2), t.stored ? t.stored : "before");
     EXPECT_EQ(changes, taken ? 1 : 0);
+    // A refusal is told to the grid's handler, which tells the user why.
+    const std::vector<std::pair<int, int>> told = taken ? std::vector<std::pair<int, int>>{}
+                                                        : std::vector<std::pair<int, int>>{{2, 3}};
+    EXPECT_EQ(refusals, told);
     // Text from code is stored as given, whatever the kind.
     s.SetText(3, 2, t.typed);
     EXPECT_EQ(s.Text(3, 2), t.typed);
   }
+}
+
+// Only the kind's refusal is told as one: a locked cell, a cell outside the
+// grid and the grid's own check refuse without it (the check tells its own).
+TEST(CellKind, OtherRefusalsRaiseNoKindRefusal) {
+  Sheet s("sprTest", 2);
+  s.SetMaxRows(4);
+  s.SetColumnKind(2, CellKind::Digits(3));
+  s.SetLock(4, 2, true);
+  s.EditCheck.Connect([](int, int row, std::string&, bool& refuse) { refuse = row == 3; });
+  int refusals = 0;
+  s.KindRefusal.Connect([&](int, int) { ++refusals; });
+  EXPECT_FALSE(s.UserEdit(4, 2, "12"));    // locked
+  EXPECT_FALSE(s.UserEdit(3, 2, "12"));    // the grid's check
+  EXPECT_FALSE(s.UserEdit(9, 2, "1234"));  // outside the grid
+  EXPECT_EQ(refusals, 0);
+  EXPECT_FALSE(s.UserEdit(3, 2, "1234"));  // the kind
+  EXPECT_EQ(refusals, 1);
+}
+
+// The words a refused entry is explained in.
+TEST(CellKind, KindRuleSaysWhatTheKindTakes) {
+  const std::pair<CellKind, const char*> cases[] = {
+      {CellKind(), ""},
+      {CellKind::Text(), ""},
+      {CellKind::Text(75), "Maximum Length = 75."},
+      {CellKind::Digits(7), "Digits only. Maximum Length = 7."},
+      {CellKind::Number(-999'999'999, 999'999'999), "Should be a whole number from -999999999 to 999999999"},
+      {CellKind::Amount(0, 99'999'999'999'999),
+       "Amount should be from 0.00 to 999999999999.99, with at most two decimals"},
+      {CellKind::Amount(-5, 1200), "Amount should be from -0.05 to 12.00, with at most two decimals"},
+      {CellKind::Date(19900101, 21001231),
+       "Date should be of format DD/MM/YYYY eg 13/08/2005, from 01/01/1990 to 31/12/2100"},
+      {CellKind::Date(9990305, 20000229),
+       "Date should be of format DD/MM/YYYY eg 13/08/2005, from 05/03/0999 to 29/02/2000"},
+      {CellKind::Rate(-999'999, 5), "Rate should be from -99.9999 to 0.0005, with at most four decimals"},
+  };
+  for (const auto& [kind, rule] : cases) EXPECT_EQ(forms::KindRule(kind), rule);
 }
 
 TEST(CellKind, KindsAreKeptPerColumnThroughRowChangesAndALoad) {
@@ -301,6 +345,7 @@ TEST(ChallanColumnKinds, TotalTaxDepositedIsTheSumOfTheSixAmounts) {
     grid.SetLock(row, col, false);
   EXPECT_TRUE(grid.UserEdit(row, cc::TdsAmount, "1000.10"));
   EXPECT_TRUE(grid.UserEdit(row, cc::SurchargeAmount, "0.20"));
+  w.desktop.ExpectMessage("Amount should be from 0.00 to 999999999999.99, with at most two decimals");
   EXPECT_FALSE(grid.UserEdit(row, cc::CessAmount, "3O"));  // a letter O
   EXPECT_EQ(grid.Text(row, cc::TotalTaxDeposited), "1000.30");
   grid.SetText(row, cc::FeeAmount, "-0.30");  // as an import writes it

@@ -502,21 +502,24 @@ TEST(DeducteeGridTyping, ColumnKindsAndTheTotalOfTaxDeducted) {
     const char* form;
     int col;
     const char* typed;
-    const char* stored;  // nullptr: refused
+    const char* stored;   // nullptr: refused
+    const char* message;  // what a refusal says
   };
   const std::string name76(76, 'a');
   const std::string certificate21(21, 'A');
   const Case cases[] = {
-      {"26Q", col::ann26q::RateOfDeduction, "10.5", "10.5000"},
-      {"27EQ", col::ann27eq::RateOfDeduction, "100", nullptr},
-      {"27EQ", col::ann27eq::PurchaseValue, "150000", "150000.00"},
-      {"24Q", dc::DeducteeRefNo, "A12", nullptr},
-      {"24Q", dc::DeducteeRefNo, "0012", "12"},
-      {"26Q", dc::DeducteeName, name76.c_str(), nullptr},
-      {"26Q", dc::DateOfPayment, "31/12/1989", nullptr},
-      {"26Q", dc::DateOfPayment, "01/01/1990", "01/01/1990"},
-      {"27Q", dc::AmountPaid, "-25", "-25.00"},
-      {"26Q", col::ann26q::Certificate197No, certificate21.c_str(), nullptr},
+      {"26Q", col::ann26q::RateOfDeduction, "10.5", "10.5000", nullptr},
+      {"27EQ", col::ann27eq::RateOfDeduction, "100", nullptr,
+       "Rate should be from -99.9999 to 99.9999, with at most four decimals"},
+      {"27EQ", col::ann27eq::PurchaseValue, "150000", "150000.00", nullptr},
+      {"24Q", dc::DeducteeRefNo, "A12", nullptr, "Should be a whole number from -999999999 to 999999999"},
+      {"24Q", dc::DeducteeRefNo, "0012", "12", nullptr},
+      {"26Q", dc::DeducteeName, name76.c_str(), nullptr, "Maximum Length = 75."},
+      {"26Q", dc::DateOfPayment, "31/12/1989", nullptr,
+       "Cannot Be Future Date.Date should be of format DD/MM/YYYY eg 13/08/2005"},
+      {"26Q", dc::DateOfPayment, "01/01/1990", "01/01/1990", nullptr},
+      {"27Q", dc::AmountPaid, "-25", "-25.00", nullptr},
+      {"26Q", col::ann26q::Certificate197No, certificate21.c_str(), nullptr, "Maximum Length = 20."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + " column " + std::to_string(c.col));
@@ -524,8 +527,10 @@ TEST(DeducteeGridTyping, ColumnKindsAndTheTotalOfTaxDeducted) {
     w.AddChallans(1);
     w.EnterAnnexure();
     const int row = w.AddDeductee();
+    if (c.message) w.desktop.ExpectMessage(c.message);
     EXPECT_EQ(w.deductees().UserEdit(row, c.col, c.typed), c.stored != nullptr);
     EXPECT_EQ(w.deductees().Text(row, c.col), c.stored ? c.stored : "");
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
   }
   GridWindow w("27Q", "2013-2014");
   w.AddChallans(1);

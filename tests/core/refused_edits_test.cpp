@@ -1,7 +1,8 @@
 // A refused edit of a grid cell, typed or pasted, leaves the cell as it was:
 // its earlier text, its lock and its colour, in the challan, deductee and
-// salary grids alike. What refuses it (the column's kind, silently, or the
-// grid's own check of free text and codes, with its message) does not matter.
+// salary grids alike. Whatever refuses it (the column's kind, or the grid's
+// own check of free text and codes), a message tells why: for the kind, what
+// the column takes (a date column's own tip where it has one).
 
 #include <gtest/gtest.h>
 
@@ -27,22 +28,44 @@ struct RefusedEdit {
   int col;
   const char* earlier;  // typed first, and taken
   std::string typed;    // refused
-  const char* message;  // nullptr: refused without a word
+  const char* message;
 };
+
+constexpr const char* kAmountRule = "Amount should be from 0.00 to 999999999999.99, with at most two decimals";
+constexpr const char* kSignedAmountRule =
+    "Amount should be from -999999999999.99 to 999999999999.99, with at most two decimals";
+constexpr const char* kChallanDateRule =
+    "Date should be of format DD/MM/YYYY eg 13/08/2005, from 01/01/1900 to 31/12/2100";
+const std::string kTwentyThreeDigits(23, '9');
 
 const std::string kLongName = "KRISHNA ^ CONSTRUCTIONS " + std::string(276, 'K');  // 300 characters
 
 const RefusedEdit kRefused[] = {
     // The column's kind.
-    {"26Q", Grid::Challan, cc::BsrCode, "0510308", "05103O8", nullptr},
-    {"26Q", Grid::Challan, cc::BsrCode, "0510308", "05103081", nullptr},
-    {"24Q", Grid::Challan, cc::TdsAmount, "15000", "15,000", nullptr},
-    {"27Q", Grid::Challan, cc::DateOfDeposit, "07/05/2013", "31/02/2013", nullptr},
-    {"27EQ", Grid::Challan, cc::TransferVoucherNo, "11021", "1102A", nullptr},
-    {"26Q", Grid::Deductee, dc::AmountPaid, "125000", "12.345", nullptr},
-    {"24Q", Grid::Deductee, dc::DeducteeName, "KRISHNA CONSTRUCTIONS", std::string(76, 'K'), nullptr},
-    {"24Q", Grid::Salary, sc::SalaryCurrentEmployer, "840000", "84O000", nullptr},
-    {"24Q", Grid::Salary, sc::EmployeeName, "Anita Rao", std::string(76, 'A'), nullptr},
+    {"26Q", Grid::Challan, cc::BsrCode, "0510308", "05103O8", "Digits only. Maximum Length = 7."},
+    {"26Q", Grid::Challan, cc::BsrCode, "0510308", "05103081", "Digits only. Maximum Length = 7."},
+    {"24Q", Grid::Challan, cc::TdsAmount, "15000", "15,000", kAmountRule},
+    {"24Q", Grid::Challan, cc::TdsAmount, "15000", kTwentyThreeDigits, kAmountRule},
+    {"26Q", Grid::Challan, cc::FeeAmount, "200", kTwentyThreeDigits.substr(0, 20), kSignedAmountRule},
+    {"27Q", Grid::Challan, cc::DateOfDeposit, "07/05/2013", "31/02/2013", kChallanDateRule},
+    {"26Q", Grid::Challan, cc::DateOfDeposit, "07/05/2013", "31/02/2014", kChallanDateRule},
+    {"27EQ", Grid::Challan, cc::TransferVoucherNo, "11021", "1102A", "Digits only. Maximum Length = 9."},
+    {"26Q", Grid::Challan, cc::ChallanSerialNo, "1", "0", "Should be a whole number from 1 to 999999999"},
+    {"26Q", Grid::Deductee, dc::AmountPaid, "125000", "12.345", kSignedAmountRule},
+    {"27EQ", Grid::Deductee, dc::TdsAmount, "1250", kTwentyThreeDigits, kSignedAmountRule},
+    {"24Q", Grid::Deductee, dc::DeducteeName, "KRISHNA CONSTRUCTIONS", std::string(76, 'K'), "Maximum Length = 75."},
+    {"27Q", Grid::Deductee, col::ann27q::RateOfDeduction, "10", "100",
+     "Rate should be from -99.9999 to 99.9999, with at most four decimals"},
+    // A date column with a tip of its own is refused in its words.
+    {"26Q", Grid::Deductee, dc::DateOfPayment, "30/04/2013", "31/02/2014",
+     "Cannot Be Future Date.Date should be of format DD/MM/YYYY eg 13/08/2005"},
+    {"24Q", Grid::Deductee, dc::DateOfDeduction, "30/04/2013", "29/02/2014",
+     "Cannot be Future Date.Should be of format DD/MM/YYYY eg 13/08/2005"},
+    {"24Q", Grid::Salary, sc::EmployedFrom, "01/04/2013", "31/04/2013",
+     "Date Should be of Format DD/MM/YYYY eg 13/08/2005"},
+    {"24Q", Grid::Salary, sc::SalaryCurrentEmployer, "840000", "84O000", kSignedAmountRule},
+    {"24Q", Grid::Salary, sc::SalaryCurrentEmployer, "840000", kTwentyThreeDigits, kSignedAmountRule},
+    {"24Q", Grid::Salary, sc::EmployeeName, "Anita Rao", std::string(76, 'A'), "Maximum Length = 75."},
     // The grid's check of free text and codes.
     {"26Q", Grid::Deductee, dc::DeducteeName, "KRISHNA CONSTRUCTIONS", kLongName.substr(0, 75),
      "The character ^ is not allowed"},
@@ -89,7 +112,7 @@ TEST(RefusedEdits, LeaveTheCellAsItWas) {
     ASSERT_FALSE(before.text.empty());
     int changes = 0;
     g.Change.Connect([&changes](int, int) { ++changes; });
-    if (c.message) w.desktop.ExpectMessage(c.message);
+    w.desktop.ExpectMessage(c.message);
     EXPECT_FALSE(g.UserEdit(row, c.col, c.typed));
     EXPECT_EQ(StateOf(g, row, c.col), before);
     EXPECT_EQ(changes, 0);

@@ -123,6 +123,7 @@ TEST_F(ChallanTabTest, AnAmountCellRefusesLettersAndKeepsTwoDecimals) {
   ASSERT_TRUE(view->model()->flags(tds) & Qt::ItemIsEditable);
   EXPECT_TRUE(view->model()->setData(tds, QStringLiteral("12")));
   EXPECT_EQ(form.sprChallan.Text(3, cc::TdsAmount), "12.00");
+  desktop.ExpectMessage("Amount should be from 0.00 to 999999999999.99, with at most two decimals");
   EXPECT_FALSE(view->model()->setData(tds, QStringLiteral("12a")));
   EXPECT_EQ(form.sprChallan.Text(3, cc::TdsAmount), "12.00");
   EXPECT_EQ(tds.data().toString(), QStringLiteral("12.00"));

@@ -74,4 +74,49 @@ TEST_F(GridTypingTest, EveryKeyTypedAfterClicksReachesTheCell) {
   EXPECT_TRUE(desktop.AllExpectationsMet());
 }
 
+constexpr const char* kAmountRule = "Amount should be from 0.00 to 999999999999.99, with at most two decimals";
+constexpr const char* kChallanDateRule =
+    "Date should be of format DD/MM/YYYY eg 13/08/2005, from 01/01/1900 to 31/12/2100";
+constexpr const char* kDeducteeDateTip = "Cannot Be Future Date.Date should be of format DD/MM/YYYY eg 13/08/2005";
+constexpr const char* kSalaryDateTip = "Date Should be of Format DD/MM/YYYY eg 13/08/2005";
+
+// An entry refused as a whole when the edit ends: the cell keeps what it held
+// and a message says what the column takes. The keys the editor drops as they
+// are typed (the amount's digits past its length) go without a word.
+struct RefusedEntry {
+  const char* name;
+  int tab;
+  forms::Sheet kep::frmKep::*sheet;
+  int col;
+  const char* earlier;
+  const char* typed;
+  const char* message;
+};
+
+const RefusedEntry kRefusedEntries[] = {
+    {"challan date", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::DateOfDeposit, "07/05/2013", "31022014",
+     kChallanDateRule},
+    {"challan amount of 23 digits", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::TdsAmount, "15000.00",
+     "99999999999999999999999", kAmountRule},
+    {"deductee date", kep::tabs::Annexure1, &kep::frmKep::sprAnnexure24Q, dc::DateOfPayment, "30/04/2013",
+     "31022014", kDeducteeDateTip},
+    {"salary date", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::EmployedTo, "31/03/2014", "31/04/2014",
+     kSalaryDateTip},
+};
+
+TEST_F(GridTypingTest, AnEntryRefusedWhenTheEditEndsIsTold) {
+  for (const RefusedEntry& cell : kRefusedEntries) {
+    SCOPED_TRACE(cell.name);
+    ShowTab(cell.tab);
+    forms::Sheet& sheet = form.*cell.sheet;
+    sheet.SetText(4, cell.col, cell.earlier);
+    ClickCell(sheet, 4, cell.col);
+    Type(cell.typed);
+    desktop.ExpectMessage(cell.message);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(sheet.Text(4, cell.col), cell.earlier);
+    EXPECT_TRUE(desktop.AllExpectationsMet());
+  }
+}
+
 }  // namespace
