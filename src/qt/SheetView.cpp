@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,7 +18,10 @@
 #include <QStylePainter>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "qt/QtText.h"
@@ -37,15 +42,41 @@ constexpr int kArrowBase = 7;
 // the list's search, so that the keys typed after it go on with that search:
 // "94J" finds "94J". A closed combo would take the key as a search of its
 // own and pick its first match at once.
+//
+// Tab or Shift+Tab in the open list takes the highlighted item, as Enter
+// would, and hands the move on to `tabbed` (true: backwards): a person typing
+// row after row goes on to the next cell instead of the list keeping the key.
 class ListCellEditor : public QComboBox {
  public:
-  using QComboBox::QComboBox;
+  explicit ListCellEditor(QWidget* parent) : QComboBox(parent) { view()->installEventFilter(this); }
 
   void ShowList() {
     if (!view()->isVisible()) showPopup();
   }
 
+  std::function<void(bool back)> tabbed;
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view() && event->type() == QEvent::KeyPress && tabbed) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool back = key->key() == Qt::Key_Backtab ||
+                        (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+      if (back || key->key() == Qt::Key_Tab) {
+        const QModelIndex highlighted = view()->currentIndex();
+        hidePopup();
+        // The highlighted item is taken only where it is not the cell's item
+        // already: passing through an open list changes nothing.
+        const bool picked = highlighted.isValid() && highlighted.row() != currentIndex();
+        if (picked) setCurrentIndex(highlighted.row());
+        setProperty(kPickedProperty, picked);
+        tabbed(back);
+        return true;
+      }
+    }
+    return QComboBox::eventFilter(watched, event);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     const QString text = event->text();
     const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
@@ -91,7 +122,7 @@ class DateCellValidator : public QRegularExpressionValidator {
 // Fits a cell's line edit to its column's kind: the characters a kind takes
 // and its length. What passes here may still be refused by the sheet when the
 // edit ends (an amount or a date out of its range, a date that does not
-// exist); the cell then keeps its text.
+// exist); the cell then keeps its text and the user is told what it takes.
 void FitEditorToKind(QLineEdit* edit, const forms::CellKind& kind) {
   using Type = forms::CellKind::Type;
   QString pattern;
@@ -272,6 +303,11 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     emit const_cast<SheetDelegate*>(this)->commitData(combo);
     emit const_cast<SheetDelegate*>(this)->closeEditor(combo);
   });
+  combo->tabbed = [this, combo](bool back) {
+    emit const_cast<SheetDelegate*>(this)->commitData(combo);
+    emit const_cast<SheetDelegate*>(this)->closeEditor(
+        combo, back ? QAbstractItemDelegate::EditPreviousItem : QAbstractItemDelegate::EditNextItem);
+  };
   QTimer::singleShot(0, combo, [combo] {
     if (combo->isVisible()) combo->ShowList();
   });
@@ -365,6 +401,11 @@ void SheetView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SheetView::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste) && state() != EditingState) {
+    PasteIntoCurrent();
+    event->accept();
+    return;
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && event->modifiers() == Qt::NoModifier && state() != EditingState) {
     MoveDown();
@@ -397,10 +438,57 @@ QModelIndex SheetView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
   }
 }
 
+// Tab and Shift+Tab end an edit and edit the next (previous) open cell, as
+// the view does, but a list cell is only made the current cell: its list
+// opens on a key typed into it, a click or F2, so that Tab passes through it.
 void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  if (next || hint == QAbstractItemDelegate::EditPreviousItem) {
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QPersistentModelIndex to(moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier));
+    if (!to.isValid()) return;
+    setCurrentIndex(to);
+    if (to.flags().testFlag(Qt::ItemIsEditable) && !to.data(SheetModel::IsListRole).toBool()) edit(to);
+    return;
+  }
   QTableView::closeEditor(editor, hint);
   // The hint the delegate gives an edit that Enter ended.
   if (hint == QAbstractItemDelegate::SubmitModelCache) MoveDown();
+}
+
+// Ctrl+V on a cell not being edited: the first cell of what the clipboard
+// holds (up to its first Tab or line break, as a spreadsheet copies a block)
+// goes into the cell as if typed there and the edit ended. A typed cell takes
+// each character through its editor's own filter, then the sheet's checks
+// of a typed text; a list cell takes the item the text names.
+void SheetView::PasteIntoCurrent() {
+  const QModelIndex at = currentIndex();
+  if (!at.isValid() || editTriggers() == NoEditTriggers || !at.flags().testFlag(Qt::ItemIsEditable)) return;
+  QString text = QGuiApplication::clipboard()->text();
+  if (const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\t\\r\\n]"))); end >= 0)
+    text.truncate(end);
+  if (at.data(SheetModel::IsListRole).toBool()) {
+    const QStringList items = at.data(SheetModel::ComboItemsRole).toStringList();
+    qsizetype item = items.indexOf(text);
+    if (item < 0) item = items.indexOf(QRegularExpression(QRegularExpression::escape(text),
+                                                         QRegularExpression::CaseInsensitiveOption));
+    if (item >= 0 && !text.isEmpty()) model_->setData(at, static_cast<int>(item), SheetModel::ComboIndexRole);
+    return;
+  }
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  std::unique_ptr<QWidget> editor(itemDelegate()->createEditor(nullptr, option, at));
+  auto* edit = qobject_cast<QLineEdit*>(editor.get());
+  if (!edit) return;
+  // As a key typed on the cell opens it: the cell's text, selected, which the
+  // first character the filter keeps replaces. Where it keeps none, the cell
+  // keeps its text.
+  itemDelegate()->setEditorData(edit, at);
+  edit->selectAll();
+  for (const QChar ch : std::as_const(text))
+    if (ch.isPrint()) edit->insert(QString(ch));
+  if (!edit->hasAcceptableInput()) return;
+  itemDelegate()->setModelData(edit, model_, at);
 }
 
 void SheetView::MoveDown() {

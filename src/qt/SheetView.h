@@ -62,6 +62,8 @@ class SheetView : public QTableView {
   QFontMetrics HeadingMetrics() const;
   // The current cell one row down, when there is a row below.
   void MoveDown();
+  // Ctrl+V on the current cell while it is not edited.
+  void PasteIntoCurrent();
 
   forms::Sheet& sheet_;
   SheetModel* model_;

@@ -4,6 +4,9 @@
 // second click on the current cell, a double click), every key typed must
 // reach the cell.
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <iterator>
 #include <string>
 
 #include "GridPerson.h"
@@ -115,6 +118,65 @@ TEST_F(GridTypingTest, AnEntryRefusedWhenTheEditEndsIsTold) {
     desktop.ExpectMessage(cell.message);
     PressKey(Qt::Key_Return);
     EXPECT_EQ(sheet.Text(4, cell.col), cell.earlier);
+    EXPECT_TRUE(desktop.AllExpectationsMet());
+  }
+}
+
+// Ctrl+V on a cell that is not being edited: the first cell of what the
+// clipboard holds goes in as if typed there and the edit ended, through the
+// same filter (a letter in a bank code is dropped, a date's slashes come as
+// typed), the same checks and the same messages.
+struct PastedCell {
+  const char* name;
+  int tab;
+  forms::Sheet kep::frmKep::*sheet;
+  int col;
+  const char* earlier;
+  const char* clipboard;
+  const char* stored;
+  const char* message;  // nullptr: taken without one
+};
+
+const PastedCell kPastedCells[] = {
+    {"amount", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::TdsAmount, "", "1234.5\n", "1234.50", nullptr},
+    {"date as digits", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::DateOfDeposit, "", "07052013",
+     "07/05/2013", nullptr},
+    {"bank code with a letter", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::BsrCode, "", "05103O8", "051038",
+     nullptr},
+    {"list item", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::BookEntry, "", "No", "No", nullptr},
+    {"first cell of a block", kep::tabs::Annexure1, &kep::frmKep::sprAnnexure24Q, dc::DeducteeName, "",
+     "KRISHNA\tCONSTRUCTIONS\r\n", "KRISHNA", nullptr},
+    {"over an amount", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::TdsAmount, "15000.00", "250", "250.00",
+     nullptr},
+    // Characters the filter drops, every one of them: the cell keeps its text.
+    {"letters over an amount", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::TdsAmount, "15000.00", "abc",
+     "15000.00", nullptr},
+    {"nothing to paste", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::EmployeeName, "Anita Rao", "",
+     "Anita Rao", nullptr},
+    {"impossible date", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::DateOfDeposit, "07/05/2013", "31022014",
+     "07/05/2013", kChallanDateRule},
+    {"amount of 23 digits", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::SalaryCurrentEmployer, "",
+     "99999999999999999999999", "",
+     "Amount should be from -999999999999.99 to 999999999999.99, with at most two decimals"},
+    {"name with a caret", kep::tabs::Annexure1, &kep::frmKep::sprAnnexure24Q, dc::DeducteeName, "", "A^B", "",
+     "The character ^ is not allowed"},
+};
+
+TEST_F(GridTypingTest, CtrlVPastesAsTyping) {
+  for (std::size_t i = 0; i < std::size(kPastedCells); ++i) {
+    const PastedCell& cell = kPastedCells[i];
+    SCOPED_TRACE(cell.name);
+    const int row = 3 + static_cast<int>(i % 7);
+    ShowTab(cell.tab);
+    forms::Sheet& sheet = form.*cell.sheet;
+    sheet.SetText(row, cell.col, cell.earlier);
+    ClickCell(sheet, row, cell.col);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(cell.clipboard));
+    if (cell.message) desktop.ExpectMessage(cell.message);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(sheet.Text(row, cell.col), cell.stored);
+    // No editor is left open: the grid itself keeps the focus.
+    EXPECT_EQ(QApplication::focusWidget(), View(sheet));
     EXPECT_TRUE(desktop.AllExpectationsMet());
   }
 }

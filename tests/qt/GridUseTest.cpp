@@ -184,6 +184,103 @@ TEST_F(GridUseTest, TabPassesOverLockedCells) {
   EXPECT_GT(next.second, cc::TotalTaxDeposited);
 }
 
+// A person typing along a row: Tab (and Shift+Tab) passes through a list
+// cell without opening its list, while editing or not, so that every Tab
+// moves on.
+TEST_F(GridUseTest, TabPassesThroughListCellsWithoutOpeningThem) {
+  Start("26Q", "2013-2014");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "2");
+  const forms::Sheet& challans = form.sprChallan;
+  ASSERT_FALSE(challans.Lock(3, cc::TransferVoucherNo));
+  ASSERT_FALSE(challans.IsComboCell(3, cc::TransferVoucherNo));
+
+  // From an edit of the cell before the list cell.
+  ClickCell(challans, 3, cc::TransferVoucherNo);
+  Type("123");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(Current(challans), std::make_pair(3, cc::BookEntry));
+  EXPECT_EQ(OpenList(challans), nullptr);
+  EXPECT_EQ(challans.Text(3, cc::TransferVoucherNo), "123");
+  // The cells open once the row has its voucher number.
+  std::vector<int> open;
+  for (int col = 1; col <= challans.MaxCols(); ++col)
+    if (!challans.ColHidden(col) && !challans.Lock(3, col)) open.push_back(col);
+  const auto at = std::find(open.begin(), open.end(), cc::BookEntry);
+  ASSERT_NE(at, open.end());
+  ASSERT_EQ(*(at - 1), cc::TransferVoucherNo);
+  ASSERT_NE(at + 1, open.end());
+  // On to the end of the row and back, no list opening on the way.
+  for (auto col = at + 1; col != open.end(); ++col) {
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Current(challans), std::make_pair(3, *col));
+    EXPECT_EQ(OpenList(challans), nullptr) << "column " << *col;
+  }
+  for (auto col = open.end() - 1; col != at - 1;) {
+    --col;
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Current(challans), std::make_pair(3, *col));
+    EXPECT_EQ(OpenList(challans), nullptr) << "column " << *col;
+  }
+  // From an edit of the cell after the list cell, backwards.
+  ClickCell(challans, 4, *(at + 1));
+  Type("7");
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Current(challans), std::make_pair(4, cc::BookEntry));
+  EXPECT_EQ(OpenList(challans), nullptr);
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Current(challans), std::make_pair(4, *(at - 1)));
+  EXPECT_TRUE(desktop.AllExpectationsMet());
+}
+
+// With a list open, Tab takes the highlighted item and moves on to the next
+// open cell; Shift+Tab takes it and moves back. A list left as it was takes
+// nothing.
+TEST_F(GridUseTest, TabInAnOpenListTakesTheHighlightedItemAndMovesOn) {
+  Start("26Q", "2013-2014");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "2");
+  forms::Sheet& challans = form.sprChallan;
+  int changes = 0;
+  challans.Change.Connect([&changes](int, int) { ++changes; });
+  auto nextOpen = [&](int row, int col, int step) {
+    for (col += step; challans.ColHidden(col) || challans.Lock(row, col);) col += step;
+    return std::make_pair(row, col);
+  };
+  struct Case {
+    const char* name;
+    int col;
+    const char* typed;  // into the open list
+    Qt::Key key;
+    const char* taken;
+  };
+  const Case cases[] = {
+      {"Tab", cc::BookEntry, "N", Qt::Key_Tab, "No"},
+      {"Shift+Tab", cc::MinorHead, "4", Qt::Key_Backtab, "400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickCell(challans, 3, c.col, Clicks::AgainOnCurrent);
+    ASSERT_NE(OpenList(challans), nullptr);
+    Type(c.typed, kKeyGapMs);
+    changes = 0;
+    PressKey(c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(challans.Text(3, c.col), c.taken);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(OpenList(challans), nullptr);
+    EXPECT_EQ(Current(challans), nextOpen(3, c.col, c.key == Qt::Key_Tab ? 1 : -1));
+  }
+  // Opened and left with Tab as it was: nothing taken, no Change.
+  const std::string before = challans.Text(4, cc::BookEntry);
+  ClickCell(challans, 4, cc::BookEntry, Clicks::AgainOnCurrent);
+  ASSERT_NE(OpenList(challans), nullptr);
+  changes = 0;
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(challans.Text(4, cc::BookEntry), before);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(OpenList(challans), nullptr);
+  EXPECT_EQ(Current(challans), nextOpen(4, cc::BookEntry, 1));
+  EXPECT_TRUE(desktop.AllExpectationsMet());
+}
+
 // BACK from a statement scrolled far into its grids and down the Form page:
 // the next statement starts at each grid's first row and column and at the top
 // of the Form page.
