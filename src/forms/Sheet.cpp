@@ -342,6 +342,23 @@ const std::string& Sheet::ColumnComboList(int col) const {
   return impl_->ColInside(col) ? impl_->cols[std::size_t(col)].list : kEmpty;
 }
 
+std::vector<std::string> Sheet::ColumnLists(int col) const {
+  std::vector<std::string> lists;
+  if (!impl_->ColInside(col)) return lists;
+  const ColumnInfo& info = impl_->cols[std::size_t(col)];
+  if (!info.list.empty()) lists.push_back(info.list);
+  if (!info.rowsMayOwnList) return lists;
+  std::vector<std::uint32_t> seen;
+  for (const RowData& row : impl_->rows) {
+    const CellList* own = FindList(row, col);
+    if (!own || std::find(seen.begin(), seen.end(), own->number) != seen.end()) continue;
+    seen.push_back(own->number);
+    const std::string& list = impl_->cellLists[own->number];
+    if (!list.empty() && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+  }
+  return lists;
+}
+
 bool Sheet::ColHidden(int col) const { return impl_->ColInside(col) && impl_->cols[std::size_t(col)].hidden; }
 
 void Sheet::SetColHidden(int col, bool hidden) {

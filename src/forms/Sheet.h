@@ -196,6 +196,11 @@ class Sheet : public Control {
   bool ColumnLock(int col) const;
   Colour ColumnBackColor(int col) const;
   const std::string& ColumnComboList(int col) const;
+  // The distinct item lists the cells of column `col` offer: the column's
+  // own, then those its cells carry of their own (a walk over the rows, made
+  // only where a cell of the column may carry one). For a view that sizes the
+  // column to its items.
+  std::vector<std::string> ColumnLists(int col) const;
 
   bool ColHidden(int col) const;
   void SetColHidden(int col, bool hidden);

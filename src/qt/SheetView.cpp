@@ -353,6 +353,8 @@ SheetView::SheetView(forms::Sheet& sheet, QWidget* parent, int bindingOptions)
   cols->setSectionResizeMode(QHeaderView::Interactive);
 
   connect(model_, &SheetModel::columnsChanged, this, &SheetView::ApplyColumns);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &SheetView::ScheduleListFit);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &SheetView::ScheduleListFit);
   connect(model_, &SheetModel::cornerChanged, this, [this] {
     ApplyColumns();
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
@@ -515,9 +517,52 @@ int SheetView::HeadingWordWidth(int section) const {
   return widest + 2 * HeaderMargin() + 4;
 }
 
+// A list cell's text starts a margin in from its left edge and stops short
+// of its arrow (SheetDelegate::paint); the cell is the column less its grid
+// line.
+int SheetView::ListItemsWidth(int section) const {
+  int widest = 0;
+  for (const std::string& list : sheet_.ColumnLists(SheetModel::SheetCol(section))) {
+    // A list is measured once (the challan serials' list may hold thousands).
+    auto [at, added] = itemWidths_.try_emplace(list, 0);
+    if (added) {
+      const QFontMetrics fm = fontMetrics();
+      for (const QString& item : ToQ(list).split(QLatin1Char('\t')))
+        at->second = std::max(at->second, fm.horizontalAdvance(item));
+    }
+    widest = std::max(widest, at->second);
+  }
+  if (itemWidths_.size() > 256) itemWidths_.clear();
+  if (widest == 0) return 0;
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return widest + margin + kListArrowWidth + 2;
+}
+
 void SheetView::FitColumn(int section) {
   const int c = SheetModel::SheetCol(section);
-  if (!sheet_.ColHidden(c)) setColumnWidth(section, std::max(PixelWidth(sheet_.ColWidth(c)), HeadingWordWidth(section)));
+  if (sheet_.ColHidden(c)) return;
+  const int items = ListItemsWidth(section);
+  listWidths_[section] = items;
+  setColumnWidth(section, std::max({PixelWidth(sheet_.ColWidth(c)), HeadingWordWidth(section), items}));
+}
+
+// Cells given lists of their own after the columns were fitted (a correction's
+// update modes, a row's reasons): a column whose items grew wider is widened
+// to them, once for all the changes of one turn of the event loop. A width
+// the user gave a column stays while its items fit it.
+void SheetView::ScheduleListFit() {
+  if (listFitPending_) return;
+  listFitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    listFitPending_ = false;
+    for (int section = 0; section < model_->columnCount(); ++section) {
+      if (isColumnHidden(section)) continue;
+      const int items = ListItemsWidth(section);
+      if (items <= listWidths_.value(section)) continue;
+      listWidths_[section] = items;
+      if (columnWidth(section) < items) setColumnWidth(section, items);
+    }
+  });
 }
 
 void SheetView::ApplyColumns() {

@@ -4,8 +4,11 @@
 // widths, its three heading rows as the column header, and a combo box as the
 // editor of list cells.
 
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <string>
+#include <unordered_map>
 
 #include "forms/Sheet.h"
 #include "qt/ControlBinding.h"
@@ -57,6 +60,9 @@ class SheetView : public QTableView {
   // Widths in the sheet's characters, widened to the heading's longest word.
   void FitColumn(int section);
   int HeadingWordWidth(int section) const;
+  // Wide enough for the widest item of the column's lists (0: no list).
+  int ListItemsWidth(int section) const;
+  void ScheduleListFit();
   void ApplyHeaderHeight();
   int HeaderMargin() const;
   QFontMetrics HeadingMetrics() const;
@@ -69,6 +75,11 @@ class SheetView : public QTableView {
   SheetModel* model_;
   // The left button went down on the cell that was already the current one.
   QPersistentModelIndex pressedCurrent_;
+  // By section: the width of the lists' items the column was last fitted to.
+  QHash<int, int> listWidths_;
+  bool listFitPending_ = false;
+  // Each item list measured, by its text.
+  mutable std::unordered_map<std::string, int> itemWidths_;
 };
 
 }  // namespace kepqt

@@ -1628,3 +1628,27 @@ TEST(Sheet, RandomEditsAgreeWithAPlainModel) {
   ASSERT_TRUE(t.LoadFromStream(in));
   check(t);
 }
+
+// The lists a column's cells offer, for a view that sizes the column to its
+// items: the column's own and each distinct list a cell carries, also once
+// the sheet is reloaded; a column whose list is set anew drops its cells'.
+TEST(SheetColumnLists, TheColumnsListAndEachOfItsCellsOwn) {
+  Sheet s("spr", 3);
+  s.SetMaxRows(6);
+  s.SetColumnComboList(2, "Add");
+  s.SetComboList(3, 2, "Update\tPAN Update");
+  s.SetComboList(4, 2, "Update\tPAN Update");
+  s.SetComboList(5, 2, "Delete");
+  s.SetComboList(5, 3, "A\tB");
+  const std::vector<std::string> lists = {"Add", "Update\tPAN Update", "Delete"};
+  EXPECT_EQ(s.ColumnLists(2), lists);
+  EXPECT_EQ(s.ColumnLists(3), std::vector<std::string>{"A\tB"});
+  EXPECT_EQ(s.ColumnLists(1), std::vector<std::string>{});
+  EXPECT_EQ(s.ColumnLists(9), std::vector<std::string>{});
+  std::istringstream in(Saved(s));
+  Sheet t("spr", 1);
+  ASSERT_TRUE(t.LoadFromStream(in));
+  EXPECT_EQ(t.ColumnLists(2), lists);
+  t.SetColumnComboList(2, "Yes\tNo");
+  EXPECT_EQ(t.ColumnLists(2), std::vector<std::string>{"Yes\tNo"});
+}

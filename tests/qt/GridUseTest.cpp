@@ -349,6 +349,47 @@ TEST(GridHeadings, EveryHeadingFitsInBold) {
   }
 }
 
+// Every item of every list column shows whole in the column's width, beside
+// the cell's arrow: the lists the columns offer, and the lists cells are
+// given of their own once the grid is shown (a correction's update modes).
+TEST(GridWidths, EveryListItemFitsItsColumn) {
+  for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
+    kep::test::ScriptedDesktop desktop;
+    kep::KepWindow form{desktop};
+    form.FormLoad();
+    kepqt::MainWindow window{form};
+    window.resize(1366, 768);
+    window.show();
+    form.cboform.SetText(formNo);
+    form.cmdok.Press();
+    desktop.ExpectMessage("Please select quarter.");
+    form.cboFinYr.SetText("2013-2014");
+    form.cboQuarter.SetText("Q4");
+    QApplication::processEvents();
+    forms::Sheet& annexure = *form.AnnexureOf(formNo);
+    annexure.SetMaxRows(4);
+    annexure.SetColHidden(kep::col::deductee::DeducteeUpdateMode, false);
+    QApplication::processEvents();
+    annexure.SetComboList(3, kep::col::deductee::DeducteeUpdateMode, "Update\tPAN Update");
+    annexure.SetComboList(4, kep::col::deductee::DeducteeUpdateMode, "Add");
+    QApplication::processEvents();
+    for (const forms::Sheet* sheet : {&form.sprChallan, form.AnnexureOf(formNo), &form.sprSalary}) {
+      kepqt::SheetView* view = window.ViewOf(*sheet);
+      const QFontMetrics fm = view->fontMetrics();
+      // The cell's margin before its text, and its arrow with the pixel
+      // beside it and the grid line.
+      const int room = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1 + 14 + 1;
+      for (int col = 1; col <= sheet->MaxCols(); ++col) {
+        if (sheet->ColHidden(col)) continue;
+        for (const std::string& list : sheet->ColumnLists(col))
+          for (const QString& item : QString::fromStdString(list).split(QLatin1Char('\t')))
+            EXPECT_LE(fm.horizontalAdvance(item) + room, view->columnWidth(kepqt::SheetModel::ModelCol(col)))
+                << formNo << " " << sheet->Name() << " column " << col << " \"" << item.toStdString() << "\"";
+      }
+    }
+  }
+}
+
 // One notch of the wheel moves the Form page by about three lines of boxes.
 TEST_F(GridUseTest, AWheelNotchScrollsTheFormPageByThreeLines) {
   Start("24Q", "2013-2014", "Q4");
