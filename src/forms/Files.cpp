@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <streambuf>
@@ -262,6 +263,73 @@ LockAnswer FileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>& 
 FileSystem& RealFileSystem() {
   static FileSystem files;
   return files;
+}
+
+}  // namespace forms
+
+namespace forms {
+
+ReadableFile::ReadableFile(FileSystem& files, const std::string& path, std::uint64_t limit) {
+  switch (files.Kind(path)) {
+    case FileKind::Folder:
+      refusal_ = Refusal::Folder;
+      return;
+    case FileKind::Other:
+      refusal_ = Refusal::NotAFile;
+      return;
+    case FileKind::File:
+    case FileKind::None:  // the open says why
+      break;
+  }
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+    error_ = errno;
+    refusal_ = Refusal::CannotOpen;
+  } else if (S_ISDIR(st.st_mode)) {
+    refusal_ = Refusal::Folder;
+  } else if (!S_ISREG(st.st_mode)) {
+    refusal_ = Refusal::NotAFile;
+  } else {
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    refusal_ = size_ > limit ? Refusal::TooLarge : Refusal::None;
+  }
+  if (refusal_ != Refusal::None && fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> ReadableFile::Read(std::uint64_t count) {
+  if (fd_ < 0) return std::nullopt;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::min(count, size_)));
+  char chunk[1 << 16];
+  while (bytes.size() < count) {
+    const ssize_t k = ::read(fd_, chunk, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, count - bytes.size())));
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) {
+      error_ = errno;
+      return std::nullopt;
+    }
+    if (k == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(k));
+  }
+  return bytes;
+}
+
+std::optional<std::string> ReadRegularFile(FileSystem& files, const std::string& path, std::uint64_t limit,
+                                           std::uint64_t upTo, ReadableFile::Refusal* refusal) {
+  ReadableFile file(files, path, limit);
+  if (refusal) *refusal = file.Refused();
+  if (file.Refused() != ReadableFile::Refusal::None) return std::nullopt;
+  std::optional<std::string> bytes = file.Read(upTo);
+  if (!bytes && refusal) *refusal = ReadableFile::Refusal::CannotOpen;
+  return bytes;
 }
 
 }  // namespace forms

@@ -5,7 +5,9 @@
 // can put a double in their place, for instance one whose stream fails at a
 // chosen line or whose sync fails.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -95,5 +97,45 @@ class FileSystem {
 
 // The machine's own file system.
 FileSystem& RealFileSystem();
+
+// A name that should hold a file, opened for reading only when it does: what
+// the name is is asked of `files` before it is opened (a pipe opened for
+// reading would wait for a writer, a device could give bytes without end), and
+// asked again of the opened file, opened without waiting, should the name
+// have changed in between. A file larger than `limit` is refused unread.
+class ReadableFile {
+ public:
+  enum class Refusal {
+    None,        // open: Descriptor() and Size() are the file's
+    CannotOpen,  // missing, or the system refused (Error() says why)
+    Folder,      // a folder: nothing was opened
+    NotAFile,    // a pipe, a device or a socket: nothing was read
+    TooLarge,    // larger than the limit: nothing was read (Size() says how large)
+  };
+  ReadableFile(FileSystem& files, const std::string& path, std::uint64_t limit);
+  ~ReadableFile();
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+
+  Refusal Refused() const { return refusal_; }
+  int Descriptor() const { return fd_; }
+  std::uint64_t Size() const { return size_; }
+  int Error() const { return error_; }
+  // Reads up to `count` bytes from where the last read ended; fewer only at
+  // the file's end; nullopt when the system failed.
+  std::optional<std::string> Read(std::uint64_t count);
+
+ private:
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+  int error_ = 0;
+  Refusal refusal_ = Refusal::CannotOpen;
+};
+
+// The bytes of the regular file at `path`, at most its first `upTo`; nullopt
+// (with the reason in `refusal`) for a name that holds no regular file, or a
+// file larger than `limit`.
+std::optional<std::string> ReadRegularFile(FileSystem& files, const std::string& path, std::uint64_t limit,
+                                           std::uint64_t upTo, ReadableFile::Refusal* refusal = nullptr);
 
 }  // namespace forms

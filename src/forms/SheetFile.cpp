@@ -620,17 +620,6 @@ class FileInput : public std::streambuf {
   char byte_ = 0;
 };
 
-// Closes a file descriptor when it goes.
-struct Descriptor {
-  explicit Descriptor(int d) : fd(d) {}
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int fd;
-};
-
 }  // namespace
 
 std::optional<SheetContent> SheetContent::ReadFile(FileSystem& files, const std::string& path, std::uint64_t limit,
@@ -646,34 +635,25 @@ std::optional<SheetContent> SheetContent::ReadFile(FileSystem& files, const std:
   auto notAFile = [&] {
     return fail(Kind::NotAFile, fmt::format("cannot open {}: it is not a file (a pipe or a device)", path));
   };
-  // A pipe opened for reading would wait for a writer, and a device could
-  // give bytes without end: what the name is comes first.
-  switch (files.Kind(path)) {
-    case FileKind::Folder:
-      return folder();
-    case FileKind::Other:
-      return notAFile();
-    case FileKind::File:
-    case FileKind::None:  // the open says why
+  const ReadableFile file(files, path, limit);
+  switch (file.Refused()) {
+    case ReadableFile::Refusal::None:
       break;
+    case ReadableFile::Refusal::CannotOpen:
+      return fail(Kind::CannotRead, fmt::format("cannot open {}: {}", path, std::strerror(file.Error())));
+    case ReadableFile::Refusal::Folder:
+      return folder();
+    case ReadableFile::Refusal::NotAFile:
+      return notAFile();
+    case ReadableFile::Refusal::TooLarge:
+      return fail(Kind::TooLarge,
+                  fmt::format("cannot open {}: at {} bytes it is larger than a grid file can be ({} bytes)", path,
+                              file.Size(), limit),
+                  file.Size());
   }
-  // Opened without waiting, and asked again, should the name have changed
-  // in between.
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.fd < 0) return fail(Kind::CannotRead, fmt::format("cannot open {}: {}", path, std::strerror(errno)));
-  struct stat st {};
-  if (::fstat(file.fd, &st) != 0)
-    return fail(Kind::CannotRead, fmt::format("cannot open {}: {}", path, std::strerror(errno)));
-  if (S_ISDIR(st.st_mode)) return folder();
-  if (!S_ISREG(st.st_mode)) return notAFile();
-  const auto size = static_cast<std::uint64_t>(st.st_size);
-  if (size > limit)
-    return fail(Kind::TooLarge,
-                fmt::format("cannot open {}: at {} bytes it is larger than a grid file can be ({} bytes)", path, size,
-                            limit),
-                size);
+  const std::uint64_t size = file.Size();
 
-  FileInput buffer(file.fd);
+  FileInput buffer(file.Descriptor());
   std::istream in(&buffer);
   sheet_detail::Reader rd(in, size);
   SheetContent content;

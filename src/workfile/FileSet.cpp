@@ -1,9 +1,8 @@
 #include "workfile/FileSet.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string_view>
@@ -195,11 +194,15 @@ void RemoveTemporaries(forms::FileSystem& files, const std::vector<Member>& memb
       if (!name->empty()) files.Remove(*name);
 }
 
-bool ReadFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+// A record names a statement's few files: anything larger, or a name that
+// holds no regular file (a pipe would keep the open waiting), is no record.
+constexpr std::uint64_t kRecordLimit = 1 << 16;
+
+bool ReadFile(forms::FileSystem& files, const std::string& path, std::uint64_t limit, std::string& bytes) {
+  std::optional<std::string> read = forms::ReadRegularFile(files, path, limit, limit);
+  if (!read) return false;
+  bytes = std::move(*read);
+  return true;
 }
 
 }  // namespace
@@ -221,7 +224,7 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     std::string bytes;
     std::vector<Member> members;
     bool whole = false, first = false;
-    if (!ReadFile(record, bytes) || !ParseRecord(bytes, members, whole, first)) {
+    if (!ReadFile(files, record, kRecordLimit, bytes) || !ParseRecord(bytes, members, whole, first)) {
       if (error) *error = fmt::format("{} is not a save record of this program and stands in the way", record);
       return Recovery::Failed;
     }
@@ -274,7 +277,7 @@ bool FileSet::CopyEarlierHeader(Entry& header, forms::FileFailure* error) {
   unsigned mode = 0;
   if (files_.Kind(header.target, &mode) != forms::FileKind::File) return true;
   std::string bytes;
-  if (!ReadFile(header.target, bytes)) return Fail(error, errno, "cannot read " + path_);
+  if (!ReadFile(files_, header.target, UINT64_MAX, bytes)) return Fail(error, errno, "cannot read " + path_);
   const std::string aside = forms::TemporaryName(header.target);
   std::unique_ptr<std::ostream> out = files_.CreateNewFile(aside, mode, error);
   if (!out) return false;

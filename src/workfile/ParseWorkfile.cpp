@@ -1,7 +1,7 @@
 #include "workfile/ParseWorkfile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -316,20 +316,6 @@ class Checks {
   double importedSalaries_ = c_.importedSalaries;
 };
 
-std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0);
-  if (size > 0) bytes.resize(std::min(static_cast<std::size_t>(size), limit));
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
-
 }  // namespace
 
 OpenContext OpenContextOf(const frmKep& form) {
@@ -373,8 +359,9 @@ WorkfileSource FilesAt(const std::string& path, forms::FileSystem& fileSystem) {
   WorkfileSource source;
   source.path = path;
   // A header line longer than the open reads is not one: what is read of it
-  // is enough to refuse it.
-  source.header = ReadFile(path, kMaxHeaderLine + 2);
+  // is enough to refuse it. A name that holds no regular file (a pipe would
+  // keep the open waiting) reads as no header.
+  source.header = forms::ReadRegularFile(fileSystem, path, UINT64_MAX, kMaxHeaderLine + 2);
   source.exists = [path, &fileSystem](int number) { return fileSystem.Exists(GridFile(path, number)); };
   source.read = [path, &fileSystem](int number, int columns, WorkfileSource::GridError& error) {
     return forms::SheetContent::ReadFile(fileSystem, GridFile(path, number), forms::SheetContent::FileLimit(columns),

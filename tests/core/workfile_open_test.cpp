@@ -12,6 +12,7 @@
 #include "InChild.h"
 #include "forms/Sheet.h"
 #include "forms/Text.h"
+#include "workfile/FileSet.h"
 #include "workfile/LineChecksum.h"
 #include "workfile/OpenStatement.h"
 #include "workfile_window.h"
@@ -302,5 +303,50 @@ TEST(OpenGridFiles, ANameThatHoldsNoGridFileIsRefusedNamingIt) {
       continue;
     }
     EXPECT_FALSE(outcome.failed) << outcome.report;
+  }
+}
+
+// The other names the open reads: the header chosen in the Open dialog and
+// the hidden records of an interrupted save beside it. A pipe at any of them
+// is refused with a message rather than read (a read would wait for a writer
+// for ever), and the window and the pipe stay as they were.
+TEST(OpenGridFiles, APipeAtTheHeaderOrASaveRecordIsRefusedNotRead) {
+  namespace fs = std::filesystem;
+  SavedSets sets;
+  const std::string path = sets.folder.File("piped");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"the header", path},
+      {"the record of a save under way", workfile::MovingRecordPath(path)},
+      {"the record of a save made whole", workfile::WholeRecordPath(path)},
+  };
+  for (const auto& [name, pipe] : cases) {
+    SCOPED_TRACE(name);
+    for (const char* suffix : {"", "1.ss3", "2.ss3", "3.ss3"}) fs::remove(path + suffix);
+    fs::remove(workfile::MovingRecordPath(path));
+    fs::remove(workfile::WholeRecordPath(path));
+    CopySet(sets, sets.path, path);
+    fs::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    const kep::test::ChildOutcome outcome = kep::test::RunInChild([&] {
+      StatementWindow before("26Q");
+      StatementWindow w("26Q");
+      w.desktop.ExpectFileDialog(path);
+      w.desktop.ExpectAnyMessage();
+      w.form.cmdOpen.Press();
+      EXPECT_TRUE(w.desktop.AllExpectationsMet());
+      EXPECT_NE(w.desktop.Messages().back().text, "File Opened Successfully");
+      ExpectSameWindow(before.form, w.form);
+      return w.desktop.Messages().back().text;
+    });
+    if (!outcome.finished) {
+      ADD_FAILURE() << "the open did not come back";
+      continue;
+    }
+    EXPECT_FALSE(outcome.failed) << outcome.report;
+    if (pipe != path) {
+      EXPECT_NE(outcome.report.find(pipe + " is not a save record"), std::string::npos) << outcome.report;
+    }
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
   }
 }
