@@ -1,5 +1,7 @@
 #include "forms/Files.h"
 
+#include "forms/FileReplace.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -268,6 +270,20 @@ FileSystem& RealFileSystem() {
 }  // namespace forms
 
 namespace forms {
+
+std::string FailureInWords(FileSystem& files, int code, const std::string& path) {
+  if (code == ENOENT) {
+    std::string target;
+    if (!LinkTarget(path, target, nullptr) || target.empty()) target = path;
+    auto folderThere = [&files](const std::string& file) {
+      const std::string folder = std::filesystem::path(file).parent_path().string();
+      return files.Kind(folder.empty() ? "." : folder) == FileKind::Folder;
+    };
+    if (folderThere(path) && folderThere(target))
+      return "a file being written there was removed or moved away by another program";
+  }
+  return FailureInWords(code);
+}
 
 ReadableFile::ReadableFile(FileSystem& files, const std::string& path, std::uint64_t limit) {
   switch (files.Kind(path)) {

@@ -39,24 +39,10 @@ bool WriteFile(forms::FileReplacement& file, const auto& write, forms::FileFailu
 }
 
 // "<what>: <the failure in the user's words>."
-//
-// A name that is missing where its folder is there was a file of the save
-// that another program removed or moved away: the folder is said not to
-// exist only when it does not.
 std::string InWords(forms::FileSystem& files, const forms::FileFailure& failure, const std::string& what,
                     const std::string& path) {
   if (failure.code == 0) return what + ".";
-  if (failure.code == ENOENT) {
-    std::string target;
-    if (!forms::LinkTarget(path, target, nullptr) || target.empty()) target = path;
-    auto folderThere = [&files](const std::string& file) {
-      const std::string folder = std::filesystem::path(file).parent_path().string();
-      return files.Kind(folder.empty() ? "." : folder) == forms::FileKind::Folder;
-    };
-    if (folderThere(path) && folderThere(target))
-      return what + ": a file the save was writing there was removed or moved away by another program.";
-  }
-  return what + ": " + forms::FailureInWords(failure.code) + ".";
+  return what + ": " + forms::FailureInWords(files, failure.code, path) + ".";
 }
 
 // The trap's error for a file that could not be written: the runtime's "Disk

@@ -45,7 +45,7 @@ void UploadFile::Commit() {
 }
 
 void UploadFile::Fail(const forms::FileFailure& failure, long number) {
-  Fail(failure.code, failure.code != 0 ? forms::FailureInWords(failure.code) : "", number);
+  Fail(failure.code, failure.code != 0 ? forms::FailureInWords(files_, failure.code, file_.Path()) : "", number);
 }
 
 void UploadFile::Fail(int code, const std::string& inWords, long number) {

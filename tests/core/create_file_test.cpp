@@ -283,6 +283,38 @@ TEST(CreateFile, AnErrorDuringTheLaunchPutsThePointerAndTheButtonBack) {
   EXPECT_TRUE(w.desktop.StartedPrograms().empty());
 }
 
+// A statement file's temporary that another program removes before it takes
+// its place is told as that; the folder is said not to exist only when it
+// does not.
+TEST(CreateFile, AMissingNameIsToldApartFromAMissingFolder) {
+  CreateFixture w("24Q", "2013-2014", "Q1");
+  const std::string base = (w.folders.output / "24QRQ1").string();
+  test::FaultyFiles files;
+  bool struck = false;
+  files.fault = [&](int, const test::FaultyFiles::Call& call) {
+    if (!struck && call.op == test::FaultyFiles::Op::Move && call.to == base + ".txt") struck = fs::remove(call.path);
+    return 0;
+  };
+  w.desktop.SetFiles(&files);
+  w.ExpectPathsChosen(base);
+  w.desktop.ExpectMessage("MSG00000 : 75 : Path/File access error\n\nThe statement file " + base +
+                          ".txt could not be written: a file being written there was removed or moved away by "
+                          "another program.");
+  w.form.cmdCreate.Press();
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  EXPECT_TRUE(struck);
+  EXPECT_FALSE(fs::exists(base + ".txt"));
+  EXPECT_TRUE(w.desktop.StartedPrograms().empty());
+
+  CreateFixture gone("24Q", "2013-2014", "Q1");
+  const std::string nowhere = (gone.folders.output / "missing" / "24QRQ1").string();
+  gone.ExpectPathsChosen(nowhere);
+  gone.desktop.ExpectMessage("MSG00000 : 75 : Path/File access error\n\nThe statement file " + nowhere +
+                             ".txt could not be written: the folder does not exist.");
+  gone.form.cmdCreate.Press();
+  EXPECT_TRUE(gone.desktop.AllExpectationsMet());
+}
+
 TEST(CreateFile, TheRecordOfTheLaunchNeverStopsTheTool) {
   for (const bool dataWritable : {true, false}) {
     SCOPED_TRACE(dataWritable);

@@ -395,7 +395,7 @@ TEST(SaveRecord, WhatStandsInTheWayIsToldAsItIs) {
   };
   Save(path, "CHANGED NAME",
        {"The statement could not be saved at " + path +
-            ": a file the save was writing there was removed or moved away by another program.",
+            ": a file being written there was removed or moved away by another program.",
         kept, "File Not saved properly"},
        &files);
   EXPECT_EQ(Tree(folder.path), saved);
