@@ -89,6 +89,9 @@ void ShowOpenedStatement(frmKep& form, const std::string& path) {
   gf::prcShowFromStart(form);
   ShowMessage(form, "File Opened Successfully", forms::MsgIcon::Information);
   form.state.statement.gblnDataLoaded = true;
+  // The statement in hand is replaced even where Open had nothing to clear
+  // first: what was chosen for it goes with it.
+  form.state.files.ForgetStatementFiles();
   form.state.files.gstrStatementPath = path;
 }
 

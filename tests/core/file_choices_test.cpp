@@ -205,6 +205,8 @@ TEST(FileChoices, SelectPathForgetsItsPathsWithTheStatement) {
          open(w);
        },
        false},
+      {"Open of a saved statement over one with nothing entered", false, [&](StatementWindow& w) { open(w); },
+       false},
       {"BACK, then the import of a consolidated file", true,
        [&](StatementWindow& w) {
          w.desktop.ExpectMessage(kLoseOnBack);
