@@ -112,18 +112,7 @@ void cmdOpen_Click(frmKep& form) {
       return;
     }
     // A save of this statement that was cut short is finished first.
-    std::string interrupted;
-    switch (workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
-      case workfile::Recovery::Done:
-        break;
-      case workfile::Recovery::Failed:
-        ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
-                    forms::MsgIcon::Critical);
-        return;
-      case workfile::Recovery::Refused:
-        ShowMessage(form, interrupted, forms::MsgIcon::Critical);
-        return;
-    }
+    if (!basSave::FinishInterruptedSave(form, path)) return;
     // The set is read and checked whole before anything on the window
     // changes: a refusal leaves the window as it was.
     workfile::OpenParse parsed =

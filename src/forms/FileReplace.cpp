@@ -92,11 +92,11 @@ std::string Shortened(std::string_view name) {
   return fmt::format("{}~{:016x}", name.substr(0, keep), HashOf(name));
 }
 
+}  // namespace
+
 std::string InFolder(const std::string& folder, const std::string& name) {
   return folder.empty() ? name : folder + "/" + name;
 }
-
-}  // namespace
 
 std::string TemporaryStem(const std::string& name) {
   std::string_view stem = name;

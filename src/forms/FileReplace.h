@@ -36,6 +36,9 @@ std::string TemporaryName(const std::string& target);
 // would be too long for a folder.
 std::string TemporaryStem(const std::string& name);
 
+// `name` in `folder` ("" for the current folder).
+std::string InFolder(const std::string& folder, const std::string& name);
+
 // "<folder of path>/.<stem>.<suffix>": a hidden file that goes with the file
 // at `path`, by the stem of its name.
 std::string HiddenName(const std::string& path, const std::string& suffix);

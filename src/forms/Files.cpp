@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <streambuf>
@@ -266,10 +266,6 @@ FileSystem& RealFileSystem() {
   static FileSystem files;
   return files;
 }
-
-}  // namespace forms
-
-namespace forms {
 
 std::string FailureInWords(FileSystem& files, int code, const std::string& path) {
   if (code == ENOENT) {

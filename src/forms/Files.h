@@ -27,11 +27,6 @@ struct FileFailure {
 // What failed, in the user's words: "the disk is full", "permission to write
 // there is denied", ... (the system's own text for a rarer error).
 std::string FailureInWords(int code);
-// The same for a failure at `path`, where a missing name is told apart: the
-// folder is said not to exist only when it does not (with any link at
-// `path` followed); a name missing in a folder that is there is a file being
-// written that another program removed or moved away.
-std::string FailureInWords(class FileSystem& files, int code, const std::string& path);
 
 // A file open for writing. It keeps the error number of the first write that
 // failed, so that a caller can say why.
@@ -102,6 +97,12 @@ class FileSystem {
 
 // The machine's own file system.
 FileSystem& RealFileSystem();
+
+// FailureInWords for a failure at `path`, where a missing name is told apart: the
+// folder is said not to exist only when it does not (with any link at
+// `path` followed); a name missing in a folder that is there is a file being
+// written that another program removed or moved away.
+std::string FailureInWords(FileSystem& files, int code, const std::string& path);
 
 // A name that should hold a file, opened for reading only when it does: what
 // the name is is asked of `files` before it is opened (a pipe opened for

@@ -31,9 +31,6 @@ constexpr unsigned kRecordMode = 0600;
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-std::string InFolder(const std::string& folder, const std::string& name) {
-  return folder.empty() ? name : folder + "/" + name;
-}
 
 std::string RecordPath(const std::string& path, const char* suffix) { return forms::HiddenName(path, suffix); }
 
@@ -127,7 +124,7 @@ std::vector<std::string> OwnNames(const std::string& path) {
 // folder, any link followed.
 std::string TargetOf(const std::string& folder, const std::string& name) {
   std::string target;
-  if (!forms::LinkTarget(InFolder(folder, name), target, nullptr) || target.empty()) target = InFolder(folder, name);
+  if (!forms::LinkTarget(forms::InFolder(folder, name), target, nullptr) || target.empty()) target = forms::InFolder(folder, name);
   return target;
 }
 
@@ -164,8 +161,8 @@ bool ResolveMembers(const std::string& path, bool first, std::vector<Member>& me
     for (std::string* hidden : {&temporary, &aside})
       if (!hidden->empty() && !forms::IsTemporaryOf(*hidden, NameOf(target))) return false;
     if (!temporary.empty() && temporary == aside) return false;
-    m = Member{InFolder(folder, name), target, temporary.empty() ? "" : InFolder(where, temporary),
-               aside.empty() ? "" : InFolder(where, aside)};
+    m = Member{forms::InFolder(folder, name), target, temporary.empty() ? "" : forms::InFolder(where, temporary),
+               aside.empty() ? "" : forms::InFolder(where, aside)};
   }
   return true;
 }
@@ -182,7 +179,7 @@ void RemoveLeftTemporaries(forms::FileSystem& files, const std::string& path) {
     auto [names, fresh] = listed.try_emplace(where);
     if (fresh) names->second = files.Names(where);
     for (const std::string& name : names->second)
-      if (forms::IsTemporaryOf(name, NameOf(target))) files.Remove(InFolder(where, name));
+      if (forms::IsTemporaryOf(name, NameOf(target))) files.Remove(forms::InFolder(where, name));
   }
 }
 

@@ -69,6 +69,22 @@ void SayEarlierSetKept(frmKep& form, bool existedBefore, const std::string& path
 
 }  // namespace
 
+bool FinishInterruptedSave(frmKep& form, const std::string& path) {
+  std::string interrupted;
+  switch (workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
+    case workfile::Recovery::Done:
+      return true;
+    case workfile::Recovery::Failed:
+      ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
+                  forms::MsgIcon::Critical);
+      return false;
+    case workfile::Recovery::Refused:
+      ShowMessage(form, interrupted, forms::MsgIcon::Critical);
+      return false;
+  }
+  return false;
+}
+
 bool funSaveStatement(frmKep& form, const std::string& path) {
   forms::FileSystem& files = form.desktop().Files();
   bool existedBefore = false;
@@ -82,18 +98,7 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
                   forms::MsgIcon::Critical);
       return false;
     }
-    std::string interrupted;
-    switch (workfile::RecoverInterruptedSave(files, path, &interrupted)) {
-      case workfile::Recovery::Done:
-        break;
-      case workfile::Recovery::Failed:
-        ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
-                    forms::MsgIcon::Critical);
-        return false;
-      case workfile::Recovery::Refused:
-        ShowMessage(form, interrupted, forms::MsgIcon::Critical);
-        return false;
-    }
+    if (!FinishInterruptedSave(form, path)) return false;
     // Nor can the save keep the record of its progress where a folder stands.
     for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
       if (files.Kind(record) == forms::FileKind::Folder) {

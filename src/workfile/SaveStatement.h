@@ -21,4 +21,9 @@ namespace kep::basSave {
 // header (a caret, a line break or another control character).
 bool funSaveStatement(frmKep& form, const std::string& path);
 
+// Finishes what a save of `path` that was cut short left, before the
+// statement is saved or opened again (RecoverInterruptedSave). False after a
+// message saying why it could not, or why the record found was not followed.
+bool FinishInterruptedSave(frmKep& form, const std::string& path);
+
 }  // namespace kep::basSave
