@@ -342,15 +342,17 @@ const std::string& Sheet::ColumnComboList(int col) const {
   return impl_->ColInside(col) ? impl_->cols[std::size_t(col)].list : kEmpty;
 }
 
-std::vector<std::string> Sheet::ColumnLists(int col) const {
+std::vector<std::string> Sheet::ColumnLists(int col, int first, int last) const {
   std::vector<std::string> lists;
   if (!impl_->ColInside(col)) return lists;
   const ColumnInfo& info = impl_->cols[std::size_t(col)];
   if (!info.list.empty()) lists.push_back(info.list);
   if (!info.rowsMayOwnList) return lists;
   std::vector<std::uint32_t> seen;
-  for (const RowData& row : impl_->rows) {
-    const CellList* own = FindList(row, col);
+  const std::size_t from = std::size_t(std::max(first, 0));
+  const std::size_t to = std::min(impl_->rows.size(), std::size_t(std::max(last, -1) + 1));
+  for (std::size_t r = from; r < to; ++r) {
+    const CellList* own = FindList(impl_->rows[r], col);
     if (!own || std::find(seen.begin(), seen.end(), own->number) != seen.end()) continue;
     seen.push_back(own->number);
     const std::string& list = impl_->cellLists[own->number];

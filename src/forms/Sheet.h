@@ -23,6 +23,7 @@
 // then Change(col,row) when the edit ends; Click(col,row) for any cell, locked
 // or not; TextTipFetch when the pointer rests on a cell.
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <iosfwd>
@@ -200,7 +201,8 @@ class Sheet : public Control {
   // own, then those its cells carry of their own (a walk over the rows, made
   // only where a cell of the column may carry one). For a view that sizes the
   // column to its items.
-  std::vector<std::string> ColumnLists(int col) const;
+  // `first` to `last` bound the rows walked (every row by default).
+  std::vector<std::string> ColumnLists(int col, int first = 0, int last = INT_MAX) const;
 
   bool ColHidden(int col) const;
   void SetColHidden(int col, bool hidden);

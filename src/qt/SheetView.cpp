@@ -353,8 +353,10 @@ SheetView::SheetView(forms::Sheet& sheet, QWidget* parent, int bindingOptions)
   cols->setSectionResizeMode(QHeaderView::Interactive);
 
   connect(model_, &SheetModel::columnsChanged, this, &SheetView::ApplyColumns);
-  connect(model_, &QAbstractItemModel::dataChanged, this, &SheetView::ScheduleListFit);
-  connect(model_, &QAbstractItemModel::rowsInserted, this, &SheetView::ScheduleListFit);
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& from, const QModelIndex& to) { ScheduleListFit(from.row(), to.row()); });
+  connect(model_, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { ScheduleListFit(first, last); });
   connect(model_, &SheetModel::cornerChanged, this, [this] {
     ApplyColumns();
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
@@ -520,9 +522,9 @@ int SheetView::HeadingWordWidth(int section) const {
 // A list cell's text starts a margin in from its left edge and stops short
 // of its arrow (SheetDelegate::paint); the cell is the column less its grid
 // line.
-int SheetView::ListItemsWidth(int section) const {
+int SheetView::ListItemsWidth(int section, int first, int last) const {
   int widest = 0;
-  for (const std::string& list : sheet_.ColumnLists(SheetModel::SheetCol(section))) {
+  for (const std::string& list : sheet_.ColumnLists(SheetModel::SheetCol(section), first, last)) {
     // A list is measured once (the challan serials' list may hold thousands).
     auto [at, added] = itemWidths_.try_emplace(list, 0);
     if (added) {
@@ -548,16 +550,25 @@ void SheetView::FitColumn(int section) {
 
 // Cells given lists of their own after the columns were fitted (a correction's
 // update modes, a row's reasons): a column whose items grew wider is widened
-// to them, once for all the changes of one turn of the event loop. A width
-// the user gave a column stays while its items fit it.
-void SheetView::ScheduleListFit() {
-  if (listFitPending_) return;
+// to them, once for all the changes of one turn of the event loop, looking
+// only at the rows that changed. A width the user gave a column stays while
+// its items fit it.
+void SheetView::ScheduleListFit(int firstRow, int lastRow) {
+  if (listFitPending_) {
+    listFitFirst_ = std::min(listFitFirst_, firstRow);
+    listFitLast_ = std::max(listFitLast_, lastRow);
+    return;
+  }
   listFitPending_ = true;
+  listFitFirst_ = firstRow;
+  listFitLast_ = lastRow;
   QTimer::singleShot(0, this, [this] {
     listFitPending_ = false;
+    const int first = SheetModel::SheetRow(std::max(listFitFirst_, 0));
+    const int last = SheetModel::SheetRow(listFitLast_);
     for (int section = 0; section < model_->columnCount(); ++section) {
       if (isColumnHidden(section)) continue;
-      const int items = ListItemsWidth(section);
+      const int items = ListItemsWidth(section, first, last);
       if (items <= listWidths_.value(section)) continue;
       listWidths_[section] = items;
       if (columnWidth(section) < items) setColumnWidth(section, items);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <climits>
 // The grid on screen: a QTableView over a SheetModel, with fixed row heights
 // (so that 100,000 rows scroll smoothly), the sheet's hidden columns and
 // widths, its three heading rows as the column header, and a combo box as the
@@ -61,8 +63,9 @@ class SheetView : public QTableView {
   void FitColumn(int section);
   int HeadingWordWidth(int section) const;
   // Wide enough for the widest item of the column's lists (0: no list).
-  int ListItemsWidth(int section) const;
-  void ScheduleListFit();
+  // The widest item the lists of `section`'s cells offer, rows `first` to `last`.
+  int ListItemsWidth(int section, int first = 0, int last = INT_MAX) const;
+  void ScheduleListFit(int firstRow, int lastRow);
   void ApplyHeaderHeight();
   int HeaderMargin() const;
   QFontMetrics HeadingMetrics() const;
@@ -78,6 +81,7 @@ class SheetView : public QTableView {
   // By section: the width of the lists' items the column was last fitted to.
   QHash<int, int> listWidths_;
   bool listFitPending_ = false;
+  int listFitFirst_ = 0, listFitLast_ = -1;  // the model rows changed since the last fit
   // Each item list measured, by its text.
   mutable std::unordered_map<std::string, int> itemWidths_;
 };

@@ -1645,6 +1645,10 @@ TEST(SheetColumnLists, TheColumnsListAndEachOfItsCellsOwn) {
   EXPECT_EQ(s.ColumnLists(3), std::vector<std::string>{"A\tB"});
   EXPECT_EQ(s.ColumnLists(1), std::vector<std::string>{});
   EXPECT_EQ(s.ColumnLists(9), std::vector<std::string>{});
+  // Bounded to rows: the column's own list, and the cells' of those rows only.
+  EXPECT_EQ(s.ColumnLists(2, 5, 5), (std::vector<std::string>{"Add", "Delete"}));
+  EXPECT_EQ(s.ColumnLists(2, 6, 6), std::vector<std::string>{"Add"});
+  EXPECT_EQ(s.ColumnLists(2, 3, 4), (std::vector<std::string>{"Add", "Update\tPAN Update"}));
   std::istringstream in(Saved(s));
   Sheet t("spr", 1);
   ASSERT_TRUE(t.LoadFromStream(in));
