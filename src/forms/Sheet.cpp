@@ -350,7 +350,8 @@ std::vector<std::string> Sheet::ColumnLists(int col, int first, int last) const 
   if (!info.rowsMayOwnList) return lists;
   std::vector<std::uint32_t> seen;
   const std::size_t from = std::size_t(std::max(first, 0));
-  const std::size_t to = std::min(impl_->rows.size(), std::size_t(std::max(last, -1) + 1));
+  // last may be INT_MAX ("to the end"): count one past it unsigned.
+  const std::size_t to = last < 0 ? 0 : std::min(impl_->rows.size(), std::size_t(last) + 1);
   for (std::size_t r = from; r < to; ++r) {
     const CellList* own = FindList(impl_->rows[r], col);
     if (!own || std::find(seen.begin(), seen.end(), own->number) != seen.end()) continue;
