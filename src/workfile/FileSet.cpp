@@ -111,21 +111,27 @@ bool ParseRecord(const std::string& bytes, std::vector<Member>& members, bool& w
   return true;
 }
 
-// The names of the statement's own files in its folder: the header's and
-// its grid files'.
-std::vector<std::string> OwnNames(const std::string& path) {
-  const std::string name = NameOf(path);
-  std::vector<std::string> names{name};
-  for (int number = 1; number <= 3; ++number) names.push_back(NameOf(GridFile(name, number)));
-  return names;
-}
-
-// The file the statement's file `name` leads to: the name in the statement's
-// folder, any link followed.
-std::string TargetOf(const std::string& folder, const std::string& name) {
+// One of the statement's own files: its name in the statement's folder, and
+// the file that name leads to (the name in that folder, any link followed).
+struct OwnFile {
+  std::string name;
   std::string target;
-  if (!forms::LinkTarget(forms::InFolder(folder, name), target, nullptr) || target.empty()) target = forms::InFolder(folder, name);
-  return target;
+};
+
+// The header and its grid files.
+std::vector<OwnFile> OwnFiles(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string header = NameOf(path);
+  std::vector<std::string> names{header};
+  for (int number = 1; number <= 3; ++number) names.push_back(NameOf(GridFile(header, number)));
+  std::vector<OwnFile> own;
+  for (const std::string& name : names) {
+    const std::string inFolder = forms::InFolder(folder, name);
+    std::string target;
+    if (!forms::LinkTarget(inFolder, target, nullptr) || target.empty()) target = inFolder;
+    own.push_back(OwnFile{name, target});
+  }
+  return own;
 }
 
 // Turns the members of a record of the statement at `path`, as written, into
@@ -136,7 +142,7 @@ std::string TargetOf(const std::string& folder, const std::string& name) {
 // temporaries of those files.
 bool ResolveMembers(const std::string& path, bool first, std::vector<Member>& members) {
   const std::string folder = FolderOf(path);
-  const std::vector<std::string> own = OwnNames(path);
+  const std::vector<OwnFile> own = OwnFiles(path);
   std::set<std::string> seen;
   // A field of the first layout is a path: its name alone counts; a field of
   // this layout must be a name.
@@ -148,12 +154,11 @@ bool ResolveMembers(const std::string& path, bool first, std::vector<Member>& me
     std::string name, temporary, aside;
     if (!nameIn(m.name, name) || !nameIn(m.temporary, temporary) || !nameIn(m.aside, aside)) return false;
     std::string target;
-    for (const std::string& o : own) {
-      const std::string t = TargetOf(folder, o);
+    for (const OwnFile& o : own) {
       // The first layout named each file by its target, any link followed.
-      if (name == o || (first && name == NameOf(t))) {
-        name = o;
-        target = t;
+      if (name == o.name || (first && name == NameOf(o.target))) {
+        name = o.name;
+        target = o.target;
       }
     }
     if (target.empty() || !seen.insert(name).second) return false;
@@ -171,15 +176,13 @@ bool ResolveMembers(const std::string& path, bool first, std::vector<Member>& me
 // record left: the temporaries of its header and grid files, beside the
 // files they were to replace. No other file is touched.
 void RemoveLeftTemporaries(forms::FileSystem& files, const std::string& path) {
-  const std::string folder = FolderOf(path);
   std::map<std::string, std::vector<std::string>> listed;
-  for (const std::string& own : OwnNames(path)) {
-    const std::string target = TargetOf(folder, own);
-    const std::string where = FolderOf(target);
+  for (const OwnFile& own : OwnFiles(path)) {
+    const std::string where = FolderOf(own.target);
     auto [names, fresh] = listed.try_emplace(where);
     if (fresh) names->second = files.Names(where);
     for (const std::string& name : names->second)
-      if (forms::IsTemporaryOf(name, NameOf(target))) files.Remove(forms::InFolder(where, name));
+      if (forms::IsTemporaryOf(name, NameOf(own.target))) files.Remove(forms::InFolder(where, name));
   }
 }
 
