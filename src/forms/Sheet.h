@@ -199,9 +199,9 @@ class Sheet : public Control {
   const std::string& ColumnComboList(int col) const;
   // The distinct item lists the cells of column `col` offer: the column's
   // own, then those its cells carry of their own (a walk over the rows, made
-  // only where a cell of the column may carry one). For a view that sizes the
-  // column to its items.
-  // `first` to `last` bound the rows walked (every row by default).
+  // only where a cell of the column may carry one, from row `first` to row
+  // `last`: every row by default). For a view that sizes the column to its
+  // items.
   std::vector<std::string> ColumnLists(int col, int first = 0, int last = INT_MAX) const;
 
   bool ColHidden(int col) const;

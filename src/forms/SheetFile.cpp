@@ -629,12 +629,6 @@ std::optional<SheetContent> SheetContent::ReadFile(FileSystem& files, const std:
     if (error) *error = FileError{kind, size, std::move(text)};
     return std::nullopt;
   };
-  auto folder = [&] {
-    return fail(Kind::Folder, fmt::format("cannot open {}: it is a folder, not a grid file", path));
-  };
-  auto notAFile = [&] {
-    return fail(Kind::NotAFile, fmt::format("cannot open {}: it is not a file (a pipe or a device)", path));
-  };
   const ReadableFile file(files, path, limit);
   switch (file.Refused()) {
     case ReadableFile::Refusal::None:
@@ -642,9 +636,9 @@ std::optional<SheetContent> SheetContent::ReadFile(FileSystem& files, const std:
     case ReadableFile::Refusal::CannotOpen:
       return fail(Kind::CannotRead, fmt::format("cannot open {}: {}", path, std::strerror(file.Error())));
     case ReadableFile::Refusal::Folder:
-      return folder();
+      return fail(Kind::Folder, fmt::format("cannot open {}: it is a folder, not a grid file", path));
     case ReadableFile::Refusal::NotAFile:
-      return notAFile();
+      return fail(Kind::NotAFile, fmt::format("cannot open {}: it is not a file (a pipe or a device)", path));
     case ReadableFile::Refusal::TooLarge:
       return fail(Kind::TooLarge,
                   fmt::format("cannot open {}: at {} bytes it is larger than a grid file can be ({} bytes)", path,

@@ -1,6 +1,4 @@
 #pragma once
-
-#include <climits>
 // The grid on screen: a QTableView over a SheetModel, with fixed row heights
 // (so that 100,000 rows scroll smoothly), the sheet's hidden columns and
 // widths, its three heading rows as the column header, and a combo box as the
@@ -9,6 +7,7 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <climits>
 #include <string>
 #include <unordered_map>
 
@@ -62,8 +61,8 @@ class SheetView : public QTableView {
   // Widths in the sheet's characters, widened to the heading's longest word.
   void FitColumn(int section);
   int HeadingWordWidth(int section) const;
-  // Wide enough for the widest item of the column's lists (0: no list).
-  // The widest item the lists of `section`'s cells offer, rows `first` to `last`.
+  // The width that the widest item of the lists of `section`'s cells, rows
+  // `first` to `last`, needs in its cell (0: no list).
   int ListItemsWidth(int section, int first = 0, int last = INT_MAX) const;
   void ScheduleListFit(int firstRow, int lastRow);
   void ApplyHeaderHeight();
