@@ -313,15 +313,11 @@ TEST_F(GridUseTest, BackAndANewStatementStartAtTheTopLeft) {
   EXPECT_TRUE(desktop.AllExpectationsMet());
 }
 
-// The heading of the current cell's column is drawn in bold: every heading of
-// every grid fits its column and the header's height in bold too (Minor Head,
-// the tallest, was cut at its top and left).
-TEST(GridHeadings, EveryHeadingFitsInBold) {
-  for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
-    kep::test::ScriptedDesktop desktop;
-    kep::KepWindow form{desktop};
+// A window of its own, shown, with a regular statement of `formNo` for
+// 2013-2014 Q4 started in it.
+struct ShownStatement {
+  explicit ShownStatement(const char* formNo) {
     form.FormLoad();
-    kepqt::MainWindow window{form};
     window.resize(1366, 768);
     window.show();
     form.cboform.SetText(formNo);
@@ -330,6 +326,20 @@ TEST(GridHeadings, EveryHeadingFitsInBold) {
     form.cboFinYr.SetText("2013-2014");
     form.cboQuarter.SetText("Q4");
     QApplication::processEvents();
+  }
+  kep::test::ScriptedDesktop desktop;
+  kep::KepWindow form{desktop};
+  kepqt::MainWindow window{form};
+};
+
+// The heading of the current cell's column is drawn in bold: every heading of
+// every grid fits its column and the header's height in bold too (Minor Head,
+// the tallest, was cut at its top and left).
+TEST(GridHeadings, EveryHeadingFitsInBold) {
+  for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
+    ShownStatement shown(formNo);
+    kep::KepWindow& form = shown.form;
+    kepqt::MainWindow& window = shown.window;
     for (const forms::Sheet* sheet : {&form.sprChallan, form.AnnexureOf(formNo), &form.sprSalary}) {
       kepqt::SheetView* view = window.ViewOf(*sheet);
       QHeaderView* header = view->horizontalHeader();
@@ -354,18 +364,9 @@ TEST(GridHeadings, EveryHeadingFitsInBold) {
 // given of their own once the grid is shown (a correction's update modes).
 TEST(GridWidths, EveryListItemFitsItsColumn) {
   for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"}) {
-    kep::test::ScriptedDesktop desktop;
-    kep::KepWindow form{desktop};
-    form.FormLoad();
-    kepqt::MainWindow window{form};
-    window.resize(1366, 768);
-    window.show();
-    form.cboform.SetText(formNo);
-    form.cmdok.Press();
-    desktop.ExpectMessage("Please select quarter.");
-    form.cboFinYr.SetText("2013-2014");
-    form.cboQuarter.SetText("Q4");
-    QApplication::processEvents();
+    ShownStatement shown(formNo);
+    kep::KepWindow& form = shown.form;
+    kepqt::MainWindow& window = shown.window;
     forms::Sheet& annexure = *form.AnnexureOf(formNo);
     annexure.SetMaxRows(4);
     annexure.SetColHidden(kep::col::deductee::DeducteeUpdateMode, false);
