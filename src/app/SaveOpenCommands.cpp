@@ -106,6 +106,11 @@ void cmdOpen_Click(frmKep& form) {
     // The statement's files are read while no other window or program saves
     // or opens it.
     std::optional<workfile::StatementLock> lock(std::in_place, form.desktop().Files(), path);
+    if (!lock->Blocked().empty()) {
+      ShowMessage(form, "The statement at " + path + " could not be opened: " + lock->Blocked() + ".",
+                  forms::MsgIcon::Critical);
+      return;
+    }
     if (lock->Busy()) {
       ShowMessage(form, "The statement at " + path + " could not be opened: " + workfile::kStatementBusy + ".",
                   forms::MsgIcon::Critical);

@@ -1,11 +1,13 @@
 #include "forms/FileReplace.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -98,10 +100,13 @@ std::string InFolder(const std::string& folder, const std::string& name) {
   return folder.empty() ? name : folder + "/" + name;
 }
 
-std::string TemporaryStem(const std::string& name) {
-  std::string_view stem = name;
-  while (const std::optional<std::string_view> inner = StemOfTemporary(stem)) stem = *inner;
-  return Shortened(stem);
+std::string TemporaryStem(const std::string& name) { return Shortened(name); }
+
+std::string StandsFor(const std::string& temporary) {
+  const std::filesystem::path path(temporary);
+  const std::string name = path.filename().string();
+  const std::optional<std::string_view> stem = StemOfTemporary(name);
+  return stem ? InFolder(path.parent_path().string(), std::string(*stem)) : "";
 }
 
 std::string TemporaryName(const std::string& target) {
@@ -117,20 +122,49 @@ std::string HiddenName(const std::string& path, const std::string& suffix) {
 }
 
 bool IsTemporaryOf(const std::string& name, const std::string& target) {
-  const std::string stem = TemporaryStem(target);
-  for (std::optional<std::string_view> inner = StemOfTemporary(name); inner; inner = StemOfTemporary(*inner))
-    if (*inner == stem) return true;
-  return false;
+  const std::optional<std::string_view> stem = StemOfTemporary(name);
+  return name != target && stem && *stem == TemporaryStem(target);
 }
 
-FileReplacement::FileReplacement(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+void ClearLeftTemporaries(FileSystem& files, const std::string& path) {
+  std::string target;
+  if (!LinkTarget(path, target, nullptr) || target.empty()) return;
+  const std::filesystem::path at(target);
+  const std::string folder = at.parent_path().string(), name = at.filename().string();
+  for (const std::string& left : files.Names(folder)) {
+    if (!IsTemporaryOf(left, name) || files.KindOfName(InFolder(folder, left)) != NameKind::File) continue;
+    // ".<stem>.<process id>-<counter>.tmp": one of a process still at work on it stays.
+    const std::size_t dash = left.rfind('-'), dot = left.rfind('.', dash);
+    const long pid = std::strtol(left.c_str() + dot + 1, nullptr, 10);
+    if (pid > 0 && pid != static_cast<long>(::getpid()) && (::kill(pid_t(pid), 0) == 0 || errno == EPERM)) continue;
+    files.Remove(InFolder(folder, left));
+  }
+}
+
+FileReplacement::FileReplacement(FileSystem& files, std::string path, Links links, std::string temporaryFor)
+    : files_(files), path_(std::move(path)), links_(links), temporaryFor_(std::move(temporaryFor)) {}
 
 FileReplacement::~FileReplacement() { Discard(); }
 
 bool FileReplacement::Open(FileFailure* error) {
-  if (!LinkTarget(path_, target_, error)) return false;
   unsigned mode = kNewFileMode;
-  switch (files_.Kind(target_, &mode)) {
+  bool keepMode = false;  // of the file replaced; a link replaced gets a new file's
+  FileKind kind = FileKind::None;
+  if (links_ == Links::Follow) {
+    if (!LinkTarget(path_, target_, error)) return false;
+    kind = files_.Kind(target_, &mode);
+    keepMode = kind == FileKind::File;
+  } else {
+    target_ = path_;
+    switch (files_.KindOfName(target_, &mode)) {
+      case NameKind::None: kind = FileKind::None; break;
+      case NameKind::File: kind = FileKind::File; keepMode = true; break;
+      case NameKind::Folder: kind = FileKind::Folder; break;
+      case NameKind::Link: kind = FileKind::File; break;
+      case NameKind::Other: kind = FileKind::Other; break;
+    }
+  }
+  switch (kind) {
     case FileKind::Folder:
       return Fail(error, EISDIR, fmt::format("{} is a folder", path_));
     case FileKind::File:
@@ -139,13 +173,16 @@ bool FileReplacement::Open(FileFailure* error) {
     case FileKind::Other:  // a device or a pipe is not replaced by a rename
       return Fail(error, EINVAL, fmt::format("{} is not a file", path_));
     case FileKind::None:
-      mode = kNewFileMode;
       break;
   }
+  if (!keepMode) mode = kNewFileMode;
   // A name a stale temporary holds is passed over.
   FileFailure failure;
   for (int attempt = 0; attempt < 100 && !stream_; ++attempt) {
-    temporary_ = TemporaryName(target_);
+    temporary_ = temporaryFor_.empty() ? TemporaryName(target_)
+                                       : TemporaryName(InFolder(FolderOf(target_), std::filesystem::path(temporaryFor_)
+                                                                                      .filename()
+                                                                                      .string()));
     stream_ = files_.CreateNewFile(temporary_, mode, &failure);
     if (!stream_ && failure.code != EEXIST) break;
   }
@@ -154,7 +191,7 @@ bool FileReplacement::Open(FileFailure* error) {
     return Fail(error, failure.code, fmt::format("cannot write {}: {}", path_, FailureInWords(failure.code)));
   }
   // The mask of a new file may have taken bits that the replaced file had.
-  if (replacing_ && !files_.SetMode(temporary_, mode, error)) {
+  if (keepMode && !files_.SetMode(temporary_, mode, error)) {
     Discard();
     return Reword(error, path_);
   }
@@ -200,8 +237,8 @@ void FileReplacement::Discard() {
 }
 
 bool ReplaceFile(FileSystem& files, const std::string& path, const std::function<bool(std::ostream&)>& write,
-                 FileFailure* error) {
-  FileReplacement file(files, path);
+                 FileFailure* error, const std::string& temporaryFor) {
+  FileReplacement file(files, path, Links::Follow, temporaryFor);
   if (!file.Open(error)) return false;
   if (!write(file.Stream())) {
     const int code = StreamError(file.Stream());

@@ -7,7 +7,8 @@
 //   3. it is renamed over the target, and the folder synced so that the
 //      rename itself is on disk.
 // A path that is a symbolic link is written through: the file the link (and
-// any link it names) points to is replaced and the link stays a link. A
+// any link it names) points to is replaced and the link stays a link; or,
+// when asked, the link itself is replaced by the new file. A
 // folder is never replaced. Every step goes through the FileSystem, so a test
 // can fail any of them.
 
@@ -30,11 +31,16 @@ bool LinkTarget(const std::string& path, std::string& target, FileFailure* error
 std::string TemporaryName(const std::string& target);
 
 // The stem of the hidden names that go with a file named `name` (a name
-// without its folder): the name itself, or for a temporary of ours the stem
-// of the file it stands for, so that the temporary of a temporary does not
-// grow; cut to its beginning and a hash of the whole when the hidden names
-// would be too long for a folder.
+// without its folder): the name itself, cut to its beginning and a hash of
+// the whole when the hidden names would be too long for a folder. A name
+// that looks like a temporary is a stem like any other: the temporary of a
+// temporary is never made.
 std::string TemporaryStem(const std::string& name);
+
+// The file that the temporary at `temporary` stands for, by its name: the
+// stem in the temporary's folder, whose TemporaryName is a sibling of it;
+// "" when the name is no temporary's.
+std::string StandsFor(const std::string& temporary);
 
 // `name` in `folder` ("" for the current folder).
 std::string InFolder(const std::string& folder, const std::string& name);
@@ -44,18 +50,32 @@ std::string InFolder(const std::string& folder, const std::string& name);
 std::string HiddenName(const std::string& path, const std::string& suffix);
 
 // Whether `name` (a name in a folder) is a temporary that TemporaryName made
-// for a file named `target`, or one made for such a temporary.
+// for a file named `target`: ".<stem>.<digits>-<digits>.tmp", never `target`
+// itself.
 bool IsTemporaryOf(const std::string& name, const std::string& target);
+
+// Removes the temporaries of the file at `path` (a link followed, as a
+// replacement writes through it) that replacements cut short left beside it:
+// regular files only, never a link, and none of a process still running.
+void ClearLeftTemporaries(FileSystem& files, const std::string& path);
+
+// Whether a replacement writes through a link at its path (the file the link
+// leads to is replaced) or replaces the link itself.
+enum class Links { Follow, Replace };
 
 class FileReplacement {
  public:
-  FileReplacement(FileSystem& files, std::string path);
+  // `temporaryFor`, when given, is the file whose temporaries the
+  // replacement's is named as, in the target's folder.
+  FileReplacement(FileSystem& files, std::string path, Links links = Links::Follow, std::string temporaryFor = "");
   // Removes the temporary unless it was placed.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // Follows the links, refuses a folder (EISDIR) and creates the temporary.
+  // Follows the links (or with Links::Replace takes a link as the file to
+  // replace), refuses a folder (EISDIR), a pipe or a device, and creates the
+  // temporary.
   bool Open(FileFailure* error);
   std::ostream& Stream() { return *stream_; }
   // Closes the temporary and syncs its data; the target is not touched yet.
@@ -79,6 +99,8 @@ class FileReplacement {
   std::string path_;
   std::string target_;
   std::string temporary_;
+  Links links_;
+  std::string temporaryFor_;
   std::unique_ptr<std::ostream> stream_;
   bool replacing_ = false;
   bool placed_ = false;
@@ -87,7 +109,8 @@ class FileReplacement {
 // Replaces the file at `path` with what `write` puts in the stream (false
 // from it, or a failed stream, stops the replacement and keeps the earlier
 // file). False with a reason when any step failed.
+// `temporaryFor` as for FileReplacement.
 bool ReplaceFile(FileSystem& files, const std::string& path, const std::function<bool(std::ostream&)>& write,
-                 FileFailure* error);
+                 FileFailure* error, const std::string& temporaryFor = "");
 
 }  // namespace forms

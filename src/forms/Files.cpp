@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <streambuf>
@@ -204,6 +205,15 @@ FileKind FileSystem::Kind(const std::string& path, unsigned* mode) {
   return S_ISREG(st.st_mode) ? FileKind::File : FileKind::Other;
 }
 
+NameKind FileSystem::KindOfName(const std::string& path, unsigned* mode) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return NameKind::None;
+  if (mode) *mode = st.st_mode & 07777;
+  if (S_ISLNK(st.st_mode)) return NameKind::Link;
+  if (S_ISDIR(st.st_mode)) return NameKind::Folder;
+  return S_ISREG(st.st_mode) ? NameKind::File : NameKind::Other;
+}
+
 std::vector<std::string> FileSystem::Names(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -241,12 +251,19 @@ class HeldLock : public FileLock {
 LockAnswer FileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>& lock) {
   // Each try that finds its file removed by the holder letting go is followed by one on the name's new file.
   for (int attempt = 0; attempt < 100; ++attempt) {
+    // Only a lock file that cannot be made goes without: whatever else
+    // stands at the name is not passed over in silence.
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return LockAnswer::Blocked;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return LockAnswer::Unavailable;
-    struct stat held {}, named {};
+    if (fd < 0) {
+      const bool blocked = ::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode);
+      return blocked ? LockAnswer::Blocked : LockAnswer::Unavailable;
+    }
+    struct stat held {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
       ::close(fd);
-      return LockAnswer::Unavailable;
+      return LockAnswer::Blocked;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const bool busy = errno == EWOULDBLOCK;
@@ -279,6 +296,71 @@ std::string FailureInWords(FileSystem& files, int code, const std::string& path)
       return "a file being written there was removed or moved away by another program";
   }
   return FailureInWords(code);
+}
+
+namespace {
+
+constexpr std::size_t kPrintedEnd = std::size_t(64) << 10;
+
+// FNV-1a, 64 bits, carried on from `h`.
+std::uint64_t Fnv(std::uint64_t h, std::string_view bytes) {
+  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return h;
+}
+constexpr std::uint64_t kFnvStart = 14695981039346656037u;
+
+std::string Printed(std::uint64_t size, std::uint64_t hash) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%llu %016llx", static_cast<unsigned long long>(size),
+                static_cast<unsigned long long>(hash));
+  return text;
+}
+
+// Reads `count` bytes at `offset`; false when fewer could be read.
+bool ReadAt(int fd, std::uint64_t offset, std::size_t count, std::string& bytes) {
+  bytes.resize(count);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t k = ::pread(fd, bytes.data() + done, count - done, off_t(offset + done));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) return false;
+    done += std::size_t(k);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FingerprintOf(std::string_view bytes) {
+  if (bytes.size() <= 2 * kPrintedEnd) return Printed(bytes.size(), Fnv(kFnvStart, bytes));
+  const std::uint64_t h = Fnv(Fnv(kFnvStart, bytes.substr(0, kPrintedEnd)), bytes.substr(bytes.size() - kPrintedEnd));
+  return Printed(bytes.size(), h);
+}
+
+std::optional<std::string> Fingerprint(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    const std::filesystem::path text = std::filesystem::read_symlink(path, ec);
+    if (ec) return std::nullopt;
+    return "link " + text.string();
+  }
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> print;
+  std::string head, tail;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+    if (size <= 2 * kPrintedEnd) {
+      if (ReadAt(fd, 0, std::size_t(size), head)) print = Printed(size, Fnv(kFnvStart, head));
+    } else if (ReadAt(fd, 0, kPrintedEnd, head) && ReadAt(fd, size - kPrintedEnd, kPrintedEnd, tail)) {
+      print = Printed(size, Fnv(Fnv(kFnvStart, head), tail));
+    }
+  }
+  ::close(fd);
+  return print;
 }
 
 ReadableFile::ReadableFile(FileSystem& files, const std::string& path, std::uint64_t limit) {

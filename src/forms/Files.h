@@ -10,12 +10,16 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
 
 // What a name in the file system is, after any symbolic link is followed.
 enum class FileKind { None, File, Folder, Other };
+
+// What a name in a folder is itself, a symbolic link not followed.
+enum class NameKind { None, File, Folder, Link, Other };
 
 // A failure of a file operation: the system's error number (0 when unknown)
 // and a short text for a log or a message.
@@ -59,6 +63,7 @@ enum class LockAnswer {
   Locked,       // the lock is the caller's
   Busy,         // another open of the lock file holds it
   Unavailable,  // no lock file can be had there (a folder that cannot be written to, ...)
+  Blocked,      // a link, a folder, a pipe or a device stands at the lock file's name
 };
 
 class FileSystem {
@@ -82,6 +87,9 @@ class FileSystem {
   virtual bool Exists(const std::string& path);
   // What `path` is, following links; `mode` receives its permission bits.
   virtual FileKind Kind(const std::string& path, unsigned* mode = nullptr);
+  // What the name `path` is itself, a link not followed; `mode` receives
+  // the permission bits of a file or folder.
+  virtual NameKind KindOfName(const std::string& path, unsigned* mode = nullptr);
   // The names a folder holds ("" the current folder), in no order; none when
   // it cannot be read.
   virtual std::vector<std::string> Names(const std::string& folder);
@@ -89,7 +97,8 @@ class FileSystem {
   // without waiting, creating the file, empty, when there is none; a link,
   // a folder or a device there is no lock file. The lock is held by this
   // open of the file alone, so a second Lock of the same path, in this
-  // program or another, is Busy until `lock` is destroyed. Letting go
+  // program or another, is Busy until `lock` is destroyed; a name that holds
+  // something other than a file is Blocked. Letting go
   // removes the lock file while it is still held, if it is the one locked
   // and still empty.
   virtual LockAnswer Lock(const std::string& path, std::unique_ptr<FileLock>& lock);
@@ -103,6 +112,14 @@ FileSystem& RealFileSystem();
 // `path` followed); a name missing in a folder that is there is a file being
 // written that another program removed or moved away.
 std::string FailureInWords(FileSystem& files, int code, const std::string& path);
+
+// What a file is, told by its content so that it survives a move or a copy
+// of its folder: "<size> <hash>" with a 64-bit FNV-1a hash of its first and
+// last 64 KiB (of the whole file when smaller); for a link, "link <its
+// text>". Nothing for a missing name, or one that cannot be read.
+std::optional<std::string> Fingerprint(const std::string& path);
+// The same for a file that holds `bytes`.
+std::string FingerprintOf(std::string_view bytes);
 
 // A name that should hold a file, opened for reading only when it does: what
 // the name is is asked of `files` before it is opened (a pipe opened for

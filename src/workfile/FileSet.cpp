@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -18,13 +19,16 @@ using Member = SetMember;
 namespace {
 
 // The record: fields ended by a NUL byte, which no name holds. The magic,
-// then three fields for each file of the set, each a name in a folder: the
+// then five fields for each file of the set: three names in a folder (the
 // file's name in the statement's folder, its temporary or "" for a retired
-// file, the hidden name of the earlier file or "" for none (these two in the
-// folder of the file the name leads to), then the end mark. A record without
-// its end mark was cut short before any file moved. A record of the first
-// layout (kFirstMagic) held whole paths instead of names.
-constexpr std::string_view kMagic = "kep save record 2";
+// file, the hidden name of the earlier file or "" for none; these two in the
+// header's folder at the end of its links, in the statement's folder for a
+// grid file), then the fingerprints of the temporary and of the earlier file
+// ("" for none); then the end mark. A record without its end mark was cut
+// short before any file moved. The earlier layouts had three fields per
+// file, no fingerprints, and the first held whole paths instead of names.
+constexpr std::string_view kMagic = "kep save record 3";
+constexpr std::string_view kSecondMagic = "kep save record 2";
 constexpr std::string_view kFirstMagic = "kep save record 1";
 constexpr std::string_view kEnd = "end";
 constexpr unsigned kRecordMode = 0600;
@@ -42,13 +46,14 @@ bool Fail(forms::FileFailure* error, int code, std::string text) {
 // Puts the earlier set back: each earlier file returns from its hidden name,
 // a new file with no earlier one goes, and every temporary goes. Each step
 // can be done again after a crash in the middle.
+// A name too long for its folder holds no file: a step on it is done.
 bool RollBack(forms::FileSystem& files, const std::vector<Member>& members, forms::FileFailure* error) {
   bool ok = true;
   for (auto it = members.rbegin(); it != members.rend(); ++it) {
     const Member& m = *it;
     if (!m.aside.empty()) {
-      if (files.Exists(m.aside) && !files.MoveOver(m.aside, m.target, error)) ok = false;
-    } else if (!m.temporary.empty() && !files.Remove(m.target)) {
+      if (files.KindOfName(m.aside) != forms::NameKind::None && !files.MoveOver(m.aside, m.target, error)) ok = false;
+    } else if (!m.temporary.empty() && !files.Remove(m.target) && errno != ENAMETOOLONG) {
       ok = Fail(error, errno, "cannot remove " + m.target);
     }
     if (!m.temporary.empty()) files.Remove(m.temporary);
@@ -78,7 +83,8 @@ std::string RecordBytes(const std::vector<Member>& members) {
   std::string bytes(kMagic);
   bytes += '\0';
   for (const Member& m : members)
-    for (const std::string& field : {NameOf(m.name), NameOf(m.temporary), NameOf(m.aside)}) {
+    for (const std::string& field :
+         {NameOf(m.name), NameOf(m.temporary), NameOf(m.aside), m.temporaryPrint, m.asidePrint}) {
       bytes += field;
       bytes += '\0';
     }
@@ -89,30 +95,38 @@ std::string RecordBytes(const std::vector<Member>& members) {
 
 // Reads a record: false when it is not one of ours. `whole` tells whether it
 // has its end mark; without it, `members` holds the files read completely,
-// with the fields as written in `name`, `temporary` and `aside`. `first`
-// tells a record of the first layout.
-bool ParseRecord(const std::string& bytes, std::vector<Member>& members, bool& whole, bool& first) {
+// with the fields as written. `layout` tells the layout, 1 to 3 (3 for a
+// record cut short before its magic was whole).
+bool ParseRecord(const std::string& bytes, std::vector<Member>& members, bool& whole, int& layout) {
   std::vector<std::string> fields;
   std::size_t at = 0;
   for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
     fields.emplace_back(bytes, at, end - at);
   whole = false;
-  first = false;
+  layout = 3;
   members.clear();
   if (fields.empty())
     return bytes.empty() || std::string_view(kMagic).starts_with(bytes) ||
-           std::string_view(kFirstMagic).starts_with(bytes);
-  if (fields.front() != kMagic && fields.front() != kFirstMagic) return false;
-  first = fields.front() == kFirstMagic;
+           std::string_view(kSecondMagic).starts_with(bytes) || std::string_view(kFirstMagic).starts_with(bytes);
+  if (fields.front() == kFirstMagic) layout = 1;
+  else if (fields.front() == kSecondMagic) layout = 2;
+  else if (fields.front() != kMagic) return false;
+  const std::size_t per = layout == 3 ? 5 : 3;
   std::size_t i = 1;
-  for (; i + 3 <= fields.size() && !(i + 1 == fields.size() && fields[i] == kEnd); i += 3)
-    members.push_back(Member{fields[i], "", fields[i + 1], fields[i + 2]});
+  for (; i + per <= fields.size() && !(i + 1 == fields.size() && fields[i] == kEnd); i += per) {
+    members.push_back(Member{fields[i], "", fields[i + 1], fields[i + 2], "", ""});
+    if (per == 5) {
+      members.back().temporaryPrint = fields[i + 3];
+      members.back().asidePrint = fields[i + 4];
+    }
+  }
   whole = i + 1 == fields.size() && fields[i] == kEnd && at == bytes.size();
   return true;
 }
 
 // One of the statement's own files: its name in the statement's folder, and
-// the file that name leads to (the name in that folder, any link followed).
+// the file a save replaces there (for the header, the file its links lead
+// to; for a grid file, the name itself).
 struct OwnFile {
   std::string name;
   std::string target;
@@ -122,14 +136,13 @@ struct OwnFile {
 std::vector<OwnFile> OwnFiles(const std::string& path) {
   const std::string folder = FolderOf(path);
   const std::string header = NameOf(path);
-  std::vector<std::string> names{header};
-  for (int number = 1; number <= 3; ++number) names.push_back(NameOf(GridFile(header, number)));
   std::vector<OwnFile> own;
-  for (const std::string& name : names) {
-    const std::string inFolder = forms::InFolder(folder, name);
-    std::string target;
-    if (!forms::LinkTarget(inFolder, target, nullptr) || target.empty()) target = inFolder;
-    own.push_back(OwnFile{name, target});
+  std::string target;
+  if (!forms::LinkTarget(path, target, nullptr) || target.empty()) target = path;
+  own.push_back(OwnFile{header, target});
+  for (int number = 1; number <= 3; ++number) {
+    const std::string name = NameOf(GridFile(header, number));
+    own.push_back(OwnFile{name, forms::InFolder(folder, name)});
   }
   return own;
 }
@@ -140,7 +153,8 @@ std::vector<OwnFile> OwnFiles(const std::string& path) {
 // temporary and earlier file beside the file it leads to. False when the
 // record names anything but the statement's own files, each once, and
 // temporaries of those files.
-bool ResolveMembers(const std::string& path, bool first, std::vector<Member>& members) {
+bool ResolveMembers(const std::string& path, int layout, std::vector<Member>& members) {
+  const bool first = layout == 1;
   const std::string folder = FolderOf(path);
   const std::vector<OwnFile> own = OwnFiles(path);
   std::set<std::string> seen;
@@ -163,27 +177,69 @@ bool ResolveMembers(const std::string& path, bool first, std::vector<Member>& me
     }
     if (target.empty() || !seen.insert(name).second) return false;
     const std::string where = FolderOf(target);
-    for (std::string* hidden : {&temporary, &aside})
-      if (!hidden->empty() && !forms::IsTemporaryOf(*hidden, NameOf(target))) return false;
+    for (std::string* hidden : {&temporary, &aside}) {
+      if (hidden->empty()) continue;
+      if (!forms::IsTemporaryOf(*hidden, NameOf(target))) return false;
+      for (const OwnFile& o : own)
+        if (forms::InFolder(where, *hidden) == forms::InFolder(folder, o.name)) return false;
+    }
     if (!temporary.empty() && temporary == aside) return false;
-    m = Member{forms::InFolder(folder, name), target, temporary.empty() ? "" : forms::InFolder(where, temporary),
-               aside.empty() ? "" : forms::InFolder(where, aside)};
+    m = Member{forms::InFolder(folder, name),
+               target,
+               temporary.empty() ? "" : forms::InFolder(where, temporary),
+               aside.empty() ? "" : forms::InFolder(where, aside),
+               m.temporaryPrint,
+               m.asidePrint};
   }
   return true;
 }
 
 // Removes what saves of the statement at `path` cut short before their
-// record left: the temporaries of its header and grid files, beside the
-// files they were to replace. No other file is touched.
+// record left: the temporaries of its header and grid files in the
+// statement's folder, regular files only. No other file is touched, nor any
+// folder a link leads to.
 void RemoveLeftTemporaries(forms::FileSystem& files, const std::string& path) {
-  std::map<std::string, std::vector<std::string>> listed;
-  for (const OwnFile& own : OwnFiles(path)) {
-    const std::string where = FolderOf(own.target);
-    auto [names, fresh] = listed.try_emplace(where);
-    if (fresh) names->second = files.Names(where);
-    for (const std::string& name : names->second)
-      if (forms::IsTemporaryOf(name, NameOf(own.target))) files.Remove(forms::InFolder(where, name));
+  const std::string folder = FolderOf(path);
+  const std::vector<OwnFile> own = OwnFiles(path);
+  for (const std::string& name : files.Names(folder)) {
+    const bool ours = std::any_of(own.begin(), own.end(), [&](const OwnFile& o) { return name == o.name; });
+    const bool temporary =
+        std::any_of(own.begin(), own.end(), [&](const OwnFile& o) { return forms::IsTemporaryOf(name, o.name); });
+    const std::string inFolder = forms::InFolder(folder, name);
+    if (!ours && temporary && files.KindOfName(inFolder) == forms::NameKind::File) files.Remove(inFolder);
   }
+}
+
+// Whether the file at `path` is gone or is the one of fingerprint `print`
+// (or `other`, when given).
+bool AbsentOrPrinted(forms::FileSystem& files, const std::string& path, const std::string& print,
+                     const std::string& other = "") {
+  if (files.KindOfName(path) == forms::NameKind::None) return true;
+  const std::optional<std::string> found = forms::Fingerprint(path);
+  return found && ((!print.empty() && *found == print) || (!other.empty() && *found == other));
+}
+
+// Whether every file that finishing the record would remove or move, or move
+// another over, is the one the save made or set aside.
+bool Shown(forms::FileSystem& files, const std::vector<Member>& members, bool whole, bool moving) {
+  for (const Member& m : members) {
+    if (!m.temporary.empty() && !AbsentOrPrinted(files, m.temporary, m.temporaryPrint)) return false;
+    if (!m.aside.empty() && !AbsentOrPrinted(files, m.aside, m.asidePrint)) return false;
+    if (!whole || !moving) continue;
+    // A rollback moves the earlier file over the target, or removes a new one.
+    const bool returning = !m.aside.empty() && files.KindOfName(m.aside) != forms::NameKind::None;
+    if (returning && !AbsentOrPrinted(files, m.target, m.temporaryPrint, m.asidePrint)) return false;
+    if (m.aside.empty() && !m.temporary.empty() && !AbsentOrPrinted(files, m.target, m.temporaryPrint)) return false;
+  }
+  return true;
+}
+
+std::string RefusalOf(const std::string& path, const std::string& record, const std::string& why) {
+  return fmt::format(
+      "Beside the statement {} is the hidden file {}, which should tell how to finish a save of this statement "
+      "that was cut short, but {}. It was not followed: nothing was changed. If you do not know where it comes "
+      "from, move it away and try again.",
+      path, NameOf(record), why);
 }
 
 // A record cut short was being written before any file moved: what it names
@@ -212,8 +268,30 @@ std::string WholeRecordPath(const std::string& path) { return RecordPath(path, "
 
 std::string LockPath(const std::string& path) { return RecordPath(path, "lock"); }
 
-StatementLock::StatementLock(forms::FileSystem& files, const std::string& path)
-    : busy_(files.Lock(LockPath(path), lock_) == forms::LockAnswer::Busy) {}
+StatementLock::StatementLock(forms::FileSystem& files, const std::string& path) {
+  const std::string lock = LockPath(path);
+  const forms::LockAnswer answer = files.Lock(lock, lock_);
+  busy_ = answer == forms::LockAnswer::Busy;
+  if (answer != forms::LockAnswer::Blocked) return;
+  const forms::NameKind kind = files.KindOfName(lock);
+  const char* what = kind == forms::NameKind::Link     ? "link"
+                     : kind == forms::NameKind::Folder ? "folder"
+                                                       : "pipe or device";
+  blocked_ = fmt::format("there is a {} named {} beside it, where a save or open keeps its lock. Move it away and try "
+                         "again",
+                         what, NameOf(lock));
+}
+
+std::string NameTooLong(const std::string& path) {
+  constexpr std::size_t kLongestName = 255;
+  const std::size_t length = NameOf(path).size();
+  const std::size_t suffix = NameOf(GridFile("", 1)).size();
+  if (length + suffix <= kLongestName) return "";
+  return fmt::format(
+      "its name is {} bytes long, but a folder takes names of at most {} bytes and the grid files add \"{}\" to "
+      "it, so the statement's name may have at most {}",
+      length, kLongestName, NameOf(GridFile("", 1)), kLongestName - suffix);
+}
 
 Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error) {
   for (const bool moving : {false, true}) {
@@ -223,18 +301,24 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     if (kind == forms::FileKind::None || kind == forms::FileKind::Folder) continue;
     std::string bytes;
     std::vector<Member> members;
-    bool whole = false, first = false;
-    if (!ReadFile(files, record, kRecordLimit, bytes) || !ParseRecord(bytes, members, whole, first)) {
+    bool whole = false;
+    int layout = 3;
+    if (!ReadFile(files, record, kRecordLimit, bytes) || !ParseRecord(bytes, members, whole, layout)) {
       if (error) *error = fmt::format("{} is not a save record of this program and stands in the way", record);
       return Recovery::Failed;
     }
-    if (!ResolveMembers(path, first, members)) {
-      if (error)
-        *error = fmt::format(
-            "Beside the statement {} is the hidden file {}, which should tell how to finish a save of this "
-            "statement that was cut short, but it names files that are not this statement's. It was not "
-            "followed: nothing was changed. If you do not know where it comes from, move it away and try again.",
-            path, NameOf(record));
+    // Nothing is done before the record is shown to be this statement's
+    // save's: its own files, and each file it acts on printed as it was.
+    const char* why = nullptr;
+    if (!ResolveMembers(path, layout, members))
+      why = "it names files that are not this statement's";
+    else if (layout < 3 && !members.empty())
+      why = "it was written by an earlier version of this program, which did not note what the files it names "
+            "held, so they cannot be shown to be that save's";
+    else if (!Shown(files, members, whole, moving))
+      why = "the files it names are not the ones that save wrote or set aside";
+    if (why) {
+      if (error) *error = RefusalOf(path, record, why);
       return Recovery::Refused;
     }
     forms::FileFailure failure;
@@ -258,7 +342,8 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
 forms::FileReplacement* FileSet::Add(const std::string& target, forms::FileFailure* error) {
   Entry e;
   e.name = target;
-  e.file = std::make_unique<forms::FileReplacement>(files_, target);
+  e.file = std::make_unique<forms::FileReplacement>(
+      files_, target, entries_.empty() ? forms::Links::Follow : forms::Links::Replace);
   if (!e.file->Open(error)) return nullptr;
   e.target = e.file->Target();
   entries_.push_back(std::move(e));
@@ -268,8 +353,7 @@ forms::FileReplacement* FileSet::Add(const std::string& target, forms::FileFailu
 void FileSet::Retire(const std::string& target) {
   Entry e;
   e.name = target;
-  forms::LinkTarget(target, e.target, nullptr);
-  if (e.target.empty()) e.target = target;
+  e.target = target;
   entries_.push_back(std::move(e));
 }
 
@@ -288,12 +372,19 @@ bool FileSet::CopyEarlierHeader(Entry& header, forms::FileFailure* error) {
   const int code = forms::StreamError(*out);
   out.reset();
   header.aside = aside;  // removed with the rest when the commit fails
+  header.asidePrint = forms::FingerprintOf(bytes);
   if (!ok) return Fail(error, code, "cannot write " + aside);
   return files_.SyncFile(aside, error);
 }
 
 bool FileSet::WriteRecord(forms::FileFailure* error) {
   const std::string record = MovingRecordPath(path_);
+  for (Entry& e : entries_) {
+    if (!e.file) continue;
+    const std::optional<std::string> print = forms::Fingerprint(e.file->Temporary());
+    if (!print) return Fail(error, errno, "cannot read " + e.file->Temporary());
+    e.temporaryPrint = *print;
+  }
   const std::string bytes = RecordBytes(Members());
   std::unique_ptr<std::ostream> out = files_.CreateNewFile(record, kRecordMode, error);
   if (!out) return false;
@@ -312,7 +403,8 @@ bool FileSet::WriteRecord(forms::FileFailure* error) {
 std::vector<SetMember> FileSet::Members() const {
   std::vector<Member> members;
   for (const Entry& e : entries_)
-    members.push_back(Member{e.name, e.target, e.file ? e.file->Temporary() : "", e.aside});
+    members.push_back(
+        Member{e.name, e.target, e.file ? e.file->Temporary() : "", e.aside, e.temporaryPrint, e.asidePrint});
   return members;
 }
 
@@ -335,9 +427,19 @@ bool FileSet::Commit(forms::FileFailure* error, bool* restored) {
     if (!entries_.front().aside.empty()) files_.Remove(entries_.front().aside);
     return false;
   }
-  for (std::size_t i = 1; i < entries_.size(); ++i)
-    if (files_.Kind(entries_[i].target) == forms::FileKind::File)
-      entries_[i].aside = forms::TemporaryName(entries_[i].target);
+  // A link at a grid file's name steps aside itself, printed by its text.
+  for (std::size_t i = 1; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    const forms::NameKind kind = files_.KindOfName(e.target);
+    if (kind != forms::NameKind::File && kind != forms::NameKind::Link) continue;
+    const std::optional<std::string> print = forms::Fingerprint(e.target);
+    if (!print) {
+      if (!entries_.front().aside.empty()) files_.Remove(entries_.front().aside);
+      return Fail(error, errno, "cannot read " + e.target);
+    }
+    e.aside = forms::TemporaryName(e.target);
+    e.asidePrint = *print;
+  }
   if (!WriteRecord(error)) {
     if (!entries_.front().aside.empty()) files_.Remove(entries_.front().aside);
     return false;

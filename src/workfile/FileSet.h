@@ -17,7 +17,12 @@
 // A failure puts the earlier set back at once. A crash anywhere leaves the
 // record behind, and RecoverInterruptedSave, at the start of the next Open or
 // Save of that path, puts the earlier set back from its hidden copy, or
-// removes the copy once the new set is whole.
+// removes the copy once the new set is whole, where every file it acts on is
+// shown by its fingerprint to be the one the save made or set aside.
+//
+// The header is written through a link at its name; a grid file, the record,
+// the lock and every temporary are made and removed by their own names in
+// the statement's folder, a link there replaced or removed itself.
 
 #include <memory>
 #include <string>
@@ -49,16 +54,26 @@ class StatementLock {
   StatementLock(forms::FileSystem& files, const std::string& path);
   // Whether another Save or Open holds the statement's lock.
   bool Busy() const { return busy_; }
+  // What stands at the lock's name instead of a lock file, for the user
+  // ("there is a link named .<stem>.lock beside it, ..."), or "" when
+  // nothing does.
+  const std::string& Blocked() const { return blocked_; }
 
  private:
   std::unique_ptr<forms::FileLock> lock_;
   bool busy_ = false;
+  std::string blocked_;
 };
+
+// Why the statement at `path` cannot have all its files in its folder (its
+// name and a grid file's suffix pass the longest name a folder takes), for
+// the user; "" when it can.
+std::string NameTooLong(const std::string& path);
 
 enum class Recovery {
   Done,     // nothing to do, or done
   Failed,   // a file could not be moved; the record stays for the next try
-  Refused,  // the record names files that are not the statement's: it and every file are left alone
+  Refused,  // the record cannot be shown to be of this statement's save: it and every file are left alone
 };
 
 // Finishes what a save of `path` that was cut short left: puts the earlier
@@ -66,18 +81,22 @@ enum class Recovery {
 // removes the temporaries that saves of this statement cut short before
 // their record left. The record is followed only where it names the
 // statement's own files (its header and grid files, by their names in the
-// statement's folder) and their temporaries. Failed with the reason, or
+// statement's folder) and their temporaries, and every file it would act on
+// has the fingerprint the record gives it. Failed with the reason, or
 // Refused with the whole message for the user, in `error`.
 Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error);
 
 // A file of a set being replaced: its name as the statement has it, its
-// target (the name, any link followed), its temporary ("" for a file the new
-// set no longer has) and the hidden name of the earlier file ("" for none).
+// target (the header's name with any link followed; a grid file's name
+// itself), its temporary ("" for a file the new set no longer has) and the
+// hidden name of the earlier file ("" for none), with their fingerprints.
 struct SetMember {
   std::string name;
   std::string target;
   std::string temporary;
   std::string aside;
+  std::string temporaryPrint;
+  std::string asidePrint;
 };
 
 class FileSet {
@@ -89,7 +108,8 @@ class FileSet {
 
   // A new file that is to replace `target` on Commit; nullptr with a reason
   // when its temporary cannot be created. Write to its Stream(), then
-  // Finish() it. The header is added first.
+  // Finish() it. The header is added first, and written through a link at
+  // its name; a link at a grid file's name is replaced itself.
   forms::FileReplacement* Add(const std::string& target, forms::FileFailure* error);
   // A file of the earlier set that the new set no longer has: removed on
   // Commit, kept when the commit fails.
@@ -103,9 +123,10 @@ class FileSet {
  private:
   struct Entry {
     std::string name;    // the file as the statement names it
-    std::string target;  // the file itself, any link followed
+    std::string target;  // the file itself: the header's with any link followed
     std::unique_ptr<forms::FileReplacement> file;  // null for a retired file
     std::string aside;   // the hidden name of the earlier file, "" when none
+    std::string temporaryPrint, asidePrint;
   };
   bool CopyEarlierHeader(Entry& header, forms::FileFailure* error);
   bool WriteRecord(forms::FileFailure* error);

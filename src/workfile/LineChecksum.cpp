@@ -66,6 +66,9 @@ bool funAddLineChecksums(frmKep& form, const std::string& path, const std::strin
     if (content.empty()) return false;
 
     forms::FileFailure failure;
+    // The temporary of a save's header is sealed through a sibling of its
+    // own, a temporary of the header, never a temporary of the temporary.
+    const std::string sibling = shownAs.empty() ? "" : forms::StandsFor(path);
     const bool sealed = forms::ReplaceFile(
         files, path,
         [&](std::ostream& out) {
@@ -79,7 +82,7 @@ bool funAddLineChecksums(frmKep& form, const std::string& path, const std::strin
           }
           return static_cast<bool>(out);
         },
-        &failure);
+        &failure, sibling);
     if (!sealed) {
       const std::string name = shownAs.empty() ? path : shownAs;
       if (failure.code == ENOSPC || failure.code == EDQUOT)

@@ -89,8 +89,19 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
   forms::FileSystem& files = form.desktop().Files();
   bool existedBefore = false;
   try {
+    // A name whose grid files the folder cannot take is refused before anything is written.
+    if (const std::string tooLong = workfile::NameTooLong(path); !tooLong.empty()) {
+      ShowMessage(form, "The statement could not be saved at " + path + ": " + tooLong + ". Nothing was changed.",
+                  forms::MsgIcon::Critical);
+      return false;
+    }
     // Another window or program saving or opening this statement goes first.
     const workfile::StatementLock lock(files, path);
+    if (!lock.Blocked().empty()) {
+      ShowMessage(form, "The statement could not be saved at " + path + ": " + lock.Blocked() + ". Nothing was changed.",
+                  forms::MsgIcon::Critical);
+      return false;
+    }
     if (lock.Busy()) {
       ShowMessage(form,
                   "The statement could not be saved at " + path + ": " + workfile::kStatementBusy +

@@ -23,6 +23,8 @@ constexpr long kPathFileAccessError = 75;
 UploadFile::UploadFile(forms::FileSystem& files, std::string path) : files_(files), file_(files, std::move(path)) {}
 
 void UploadFile::Open() {
+  // What earlier writes of this file that were cut short left goes first.
+  forms::ClearLeftTemporaries(files_, file_.Path());
   forms::FileFailure failure;
   if (!file_.Open(&failure)) {
     // A pipe or a device under the name is refused before anything is

@@ -19,6 +19,7 @@
 
 #include "FaultyFiles.h"
 #include "workfile/FileSet.h"
+#include "statement_folder.h"
 #include "workfile_window.h"
 #include "writer/CreateFile.h"
 
@@ -27,62 +28,6 @@ using namespace kep::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every name under `root`, with a file's bytes, a folder's mark or a link's target.
-std::map<std::string, std::string> Tree(const fs::path& root) {
-  std::map<std::string, std::string> tree;
-  for (const auto& e : fs::recursive_directory_iterator(root)) {
-    const std::string name = fs::relative(e.path(), root).string();
-    if (e.is_symlink())
-      tree[name] = "link to " + fs::read_symlink(e.path()).string();
-    else if (e.is_directory())
-      tree[name] = "folder";
-    else
-      tree[name] = ReadFile(e.path());
-  }
-  return tree;
-}
-
-// A 24Q Q4 statement (all three grid files) under the name `txtName`.
-void Fill24Q(StatementWindow& w, const std::string& name = "ACME  TRADERS") {
-  w.ChooseYear("2013-2014");
-  ASSERT_TRUE(w.form.cboQuarter.SetText("Q4"));
-  w.FillParticulars();
-  w.FillGrids(2, 2);
-  if (name != "ACME  TRADERS") w.form.txtName.SetText(name);
-}
-
-// The Open command on `path`, expecting exactly `messages`.
-std::string Open(const std::string& path, const std::vector<std::string>& messages) {
-  StatementWindow w("24Q");
-  w.desktop.ExpectFileDialog(path);
-  for (const std::string& m : messages) w.desktop.ExpectMessage(m);
-  w.form.cmdOpen.Press();
-  EXPECT_TRUE(w.desktop.AllExpectationsMet());
-  return w.form.txtName.Text();
-}
-
-// The Save command of a statement named `name` at `path`, expecting exactly `messages`.
-void Save(const std::string& path, const std::string& name, const std::vector<std::string>& messages,
-          forms::FileSystem* files = nullptr) {
-  StatementWindow w("24Q");
-  Fill24Q(w, name);
-  w.desktop.SetFiles(files);
-  w.desktop.ExpectFileDialog(path);
-  for (const std::string& m : messages) w.desktop.ExpectMessage(m);
-  w.form.cmdSave.Press();
-  EXPECT_TRUE(w.desktop.AllExpectationsMet());
-}
-
-// A save record: the magic, three fields per file and, when `whole`, the end mark.
-std::string Record(const std::string& magic, const std::vector<std::array<std::string, 3>>& members,
-                   bool whole = true) {
-  std::string bytes = magic + '\0';
-  for (const auto& m : members)
-    for (const std::string& field : m) bytes += field + '\0';
-  if (whole) bytes += std::string("end") + '\0';
-  return bytes;
-}
 
 // The calls of a save of a changed statement over the one at `path`, with the
 // index of the call that writes the save record.
@@ -203,6 +148,8 @@ TEST(SaveRecord, AnInterruptedSaveRecoversAfterTheFolderIsMovedOrCopied) {
       const std::string path = (first / "stmt").string();
       Save(path, earlierName, {"File saved successfully at " + path});
       SaveKilledAt(path, killAt);
+      for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
+        if (fs::exists(record)) EXPECT_TRUE(ReadFile(record).starts_with(std::string("kep save record 3") + '\0'));
       if (copy)
         fs::copy(first, second, fs::copy_options::recursive);
       else
@@ -228,9 +175,9 @@ TEST(SaveRecord, AnInterruptedSaveRecoversAfterTheFolderIsMovedOrCopied) {
 }
 
 // A save killed before its record was written leaves temporaries only: the
-// next Open, or the next Save, removes them, the nested ones an earlier
-// version left while sealing too, and nothing else, not even what looks
-// like them.
+// next Open, or the next Save, removes them and nothing else, not even what
+// looks like them (a name nested as an earlier version sealed is the
+// temporary of another name).
 TEST(SaveRecord, WhatACrashLeavesIsClearedAwayAndOnlyThat) {
   ScratchFolder folder;
   const SaveCalls calls = CountSaveCalls(folder);
@@ -243,6 +190,7 @@ TEST(SaveRecord, WhatACrashLeavesIsClearedAwayAndOnlyThat) {
       {".stmt.1-2.tmp.bak", "a file of the user's"},
       {".stmt4.ss3.12-0.tmp", "not a file of the set"},
       {".stmt.x-0.tmp", "not a temporary's name"},
+      {"..stmt.12-0.tmp.12-3.tmp", "a temporary of .stmt.12-0.tmp"},
   };
   for (int killAt = 1; killAt <= calls.recordWritten; ++killAt) {
     for (const bool byOpen : {true, false}) {
@@ -251,7 +199,6 @@ TEST(SaveRecord, WhatACrashLeavesIsClearedAwayAndOnlyThat) {
       Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
       for (const auto& [name, bytes] : others) WriteAll(folder.File(name), bytes);
       SaveKilledAt(path, killAt);
-      WriteAll(folder.File("..stmt.12-0.tmp.12-3.tmp"), "an earlier version's temporary of the seal");
       if (byOpen)
         Open(path, {"File Opened Successfully"});
       else

@@ -1,0 +1,76 @@
+#pragma once
+// What the tests of a statement's folder share: the folder as a tree of
+// names, the Open and Save commands expecting exact messages, and save
+// records made by hand.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "workfile_window.h"
+
+namespace kep::test {
+
+// Every name under `root`, with a file's bytes, a folder's mark or a link's target.
+inline std::map<std::string, std::string> Tree(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> tree;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const std::string name = fs::relative(e.path(), root).string();
+    if (e.is_symlink())
+      tree[name] = "link to " + fs::read_symlink(e.path()).string();
+    else if (e.is_directory())
+      tree[name] = "folder";
+    else if (e.is_regular_file())
+      tree[name] = ReadFile(e.path());
+    else
+      tree[name] = "something else";
+  }
+  return tree;
+}
+
+// A 24Q statement of `quarter` (Q4: all three grid files) under the name `txtName`.
+inline void Fill24Q(StatementWindow& w, const std::string& name = "ACME  TRADERS", const char* quarter = "Q4") {
+  w.ChooseYear("2013-2014");
+  ASSERT_TRUE(w.form.cboQuarter.SetText(quarter));
+  w.FillParticulars();
+  w.FillGrids(2, 2);
+  if (name != "ACME  TRADERS") w.form.txtName.SetText(name);
+}
+
+// The Open command on `path`, expecting exactly `messages`; the name opened.
+inline std::string Open(const std::string& path, const std::vector<std::string>& messages) {
+  StatementWindow w("24Q");
+  w.desktop.ExpectFileDialog(path);
+  for (const std::string& m : messages) w.desktop.ExpectMessage(m);
+  w.form.cmdOpen.Press();
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  return w.form.txtName.Text();
+}
+
+// The Save command of a statement named `name` at `path`, expecting exactly `messages`.
+inline void Save(const std::string& path, const std::string& name, const std::vector<std::string>& messages,
+                 forms::FileSystem* files = nullptr, const char* quarter = "Q4") {
+  StatementWindow w("24Q");
+  Fill24Q(w, name, quarter);
+  w.desktop.SetFiles(files);
+  w.desktop.ExpectFileDialog(path);
+  for (const std::string& m : messages) w.desktop.ExpectMessage(m);
+  w.form.cmdSave.Press();
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+}
+
+// A save record: the magic, the fields of each file and, when `whole`, the end mark.
+inline std::string Record(const std::string& magic, const std::vector<std::vector<std::string>>& members,
+                          bool whole = true) {
+  std::string bytes = magic + '\0';
+  for (const auto& m : members)
+    for (const std::string& field : m) bytes += field + '\0';
+  if (whole) bytes += std::string("end") + '\0';
+  return bytes;
+}
+
+}  // namespace kep::test
