@@ -303,7 +303,9 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     std::vector<Member> members;
     bool whole = false;
     int layout = 3;
-    if (!ReadFile(files, record, kRecordLimit, bytes) || !ParseRecord(bytes, members, whole, layout)) {
+    // A save writes its record under its own name: a link there is none.
+    if (files.KindOfName(record) == forms::NameKind::Link || !ReadFile(files, record, kRecordLimit, bytes) ||
+        !ParseRecord(bytes, members, whole, layout)) {
       if (error) *error = fmt::format("{} is not a save record of this program and stands in the way", record);
       return Recovery::Failed;
     }

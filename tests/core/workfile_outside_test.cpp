@@ -56,7 +56,7 @@ const std::string kV1 = "kep save record 1", kV2 = "kep save record 2", kV3 = "k
 const std::string kEmptyPrint = "0 cbf29ce484222325";
 
 struct Case {
-  const char* what;
+  std::string what;
   const char* quarter;  // of the statement: Q4 saves all three grid files
   std::function<void(const Folders&)> arrange;
   // What the Open and then a Save of the statement are told.
@@ -233,13 +233,19 @@ TEST(StatementFolder, NothingFoundInItReachesOutside) {
 
     Open(f.path, c.open(f));
     EXPECT_EQ(Tree(f.victim), victim);
-    if (c.ownKept) EXPECT_EQ(Tree(f.own), own);
+    if (c.ownKept) {
+      EXPECT_EQ(Tree(f.own), own);
+    }
     Save(f.path, "CHANGED NAME", c.save(f), nullptr, c.quarter);
     EXPECT_EQ(Tree(f.victim), victim);
-    if (c.ownKept) EXPECT_EQ(Tree(f.own), own);
+    if (c.ownKept) {
+      EXPECT_EQ(Tree(f.own), own);
+    }
     // A link that stood at a grid file's name was replaced or removed itself.
     for (const auto& e : fs::directory_iterator(f.own))
-      if (!c.ownKept && e.path().filename() != ".stmt.lock") EXPECT_FALSE(e.is_symlink()) << e.path();
+      if (!c.ownKept && e.path().filename() != ".stmt.lock") {
+        EXPECT_FALSE(e.is_symlink()) << e.path();
+      }
   }
 }
 

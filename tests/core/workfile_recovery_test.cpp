@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 
 #include "FaultyFiles.h"
 #include "workfile/FileSet.h"
@@ -149,7 +150,9 @@ TEST(SaveRecord, AnInterruptedSaveRecoversAfterTheFolderIsMovedOrCopied) {
       Save(path, earlierName, {"File saved successfully at " + path});
       SaveKilledAt(path, killAt);
       for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
-        if (fs::exists(record)) EXPECT_TRUE(ReadFile(record).starts_with(std::string("kep save record 3") + '\0'));
+        if (fs::exists(record)) {
+          EXPECT_TRUE(ReadFile(record).starts_with(std::string("kep save record 3") + '\0'));
+        }
       if (copy)
         fs::copy(first, second, fs::copy_options::recursive);
       else
@@ -171,6 +174,56 @@ TEST(SaveRecord, AnInterruptedSaveRecoversAfterTheFolderIsMovedOrCopied) {
     }
     EXPECT_GT(earlierSeen, 0);
     EXPECT_GT(newSeen, 0);
+  }
+}
+
+// Saves that run one after another, killed at random moments rather than at
+// a chosen call, then the folder moved or copied: the Open finds one whole
+// statement, with nothing hidden left.
+TEST(SaveRecord, SavesKilledAtRandomMomentsLeaveAWholeStatementAfterAMoveOrCopy) {
+  ScratchFolder scratch;
+  const fs::path first = scratch.path / "first", second = scratch.path / "second";
+  std::mt19937 random(20150510);
+  for (int round = 0; round < 12; ++round) {
+    const bool copy = round % 2 == 1;
+    SCOPED_TRACE(round);
+    fs::remove_all(first);
+    fs::remove_all(second);
+    fs::create_directories(first);
+    const std::string path = (first / "stmt").string();
+    Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(started[0]);
+      StatementWindow w("24Q");
+      Fill24Q(w, "CHANGED NAME");
+      if (::write(started[1], "s", 1) != 1) ::_exit(1);
+      for (int i = 0;; ++i) {
+        w.form.txtName.SetText(i % 2 ? "ACME  TRADERS" : "CHANGED NAME");
+        w.Save(path);
+      }
+    }
+    ::close(started[1]);
+    char go = 0;
+    ASSERT_EQ(::read(started[0], &go, 1), 1);
+    ::close(started[0]);
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 40000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (copy)
+      fs::copy(first, second, fs::copy_options::recursive);
+    else
+      fs::rename(first, second);
+    const std::string name = Open((second / "stmt").string(), {"File Opened Successfully"});
+    EXPECT_TRUE(name == "ACME  TRADERS" || name == "CHANGED NAME") << name;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(second)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, kSetNames);
   }
 }
 
