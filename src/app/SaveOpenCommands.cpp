@@ -18,6 +18,7 @@
 #include "workfile/OpenStatement.h"
 #include "workfile/SaveStatement.h"
 #include "workfile/ParseWorkfile.h"
+#include "workfile/StatementStamp.h"
 
 namespace kep::app {
 
@@ -43,7 +44,10 @@ SaveResult Save(frmKep& form) {
       return SaveResult::Failed;
     }
     if (path.empty()) return SaveResult::Cancelled;
-    if (!basSave::funSaveStatement(form, path)) {
+    bool declined = false;
+    if (!basSave::funSaveStatement(form, path, &declined)) {
+      // The user chose to keep what another window or program saved there.
+      if (declined) return SaveResult::Cancelled;
       ShowMessage(form, "File Not saved properly", forms::MsgIcon::Critical);
       return SaveResult::Failed;
     }
@@ -74,7 +78,7 @@ bool ReadyToOpen(frmKep& form) {
   return false;
 }
 
-void ShowOpenedStatement(frmKep& form, const std::string& path) {
+void ShowOpenedStatement(frmKep& form, const std::string& path, const StatementStamp& stamp) {
   const bool correction = form.txtRevisedRet.Text() == "Yes";
   form.tabKep.SetTabVisible(tabs::Start, false);
   // A reopened correction behaves like the imported one: its particulars lock
@@ -93,6 +97,7 @@ void ShowOpenedStatement(frmKep& form, const std::string& path) {
   // first: what was chosen for it goes with it.
   form.state.files.ForgetStatementFiles();
   form.state.files.gstrStatementPath = path;
+  form.state.files.statementStamp = stamp;
 }
 
 void cmdOpen_Click(frmKep& form) {
@@ -116,12 +121,20 @@ void cmdOpen_Click(frmKep& form) {
                   forms::MsgIcon::Critical);
       return;
     }
-    // A save of this statement that was cut short is finished first.
-    if (!basSave::FinishInterruptedSave(form, path)) return;
+    // A save of this statement that was cut short is finished first; what
+    // it has to say waits until the lock is let go.
+    Messages shown;
+    if (!basSave::FinishInterruptedSave(form, path, shown)) {
+      lock.reset();
+      ShowMessages(form, shown);
+      return;
+    }
     // The set is read and checked whole before anything on the window
-    // changes: a refusal leaves the window as it was.
+    // changes: a refusal leaves the window as it was. What was read is
+    // stamped, for a later Save to tell whether it changed on disk since.
     workfile::OpenParse parsed =
         workfile::ParseWorkfile(workfile::OpenContextOf(form), workfile::FilesAt(path, form.desktop().Files()));
+    const StatementStamp stamp = workfile::StampStatement(path);
     lock.reset();
     if (!parsed.statement) {
       for (const workfile::OpenMessage& m : parsed.refusal.messages)
@@ -134,7 +147,7 @@ void cmdOpen_Click(frmKep& form) {
       gf::prcClearStatement(form);
       return;
     }
-    ShowOpenedStatement(form, path);
+    ShowOpenedStatement(form, path, stamp);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }

@@ -24,6 +24,7 @@ struct MessageRequest {
   MsgButtons buttons = MsgButtons::OkOnly;
   MsgIcon icon = MsgIcon::None;
   std::string title;
+  int defaultButton = 1;  // the button, counted from 1, that Enter presses
 };
 
 // The common file dialog's settings, as a routine sets them before showing it.

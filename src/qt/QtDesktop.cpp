@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "forms/Form.h"
 #include "qt/FormDialog.h"
@@ -44,6 +45,22 @@ QMessageBox::StandardButtons ButtonsOf(forms::MsgButtons b) {
     case forms::MsgButtons::RetryCancel: return B::Retry | B::Cancel;
   }
   return B::Ok;
+}
+
+// The button `number` (from 1) of a box with these buttons, in their order.
+QMessageBox::StandardButton NthButton(forms::MsgButtons b, int number) {
+  using B = QMessageBox;
+  std::vector<B::StandardButton> order;
+  switch (b) {
+    case forms::MsgButtons::OkOnly: order = {B::Ok}; break;
+    case forms::MsgButtons::OkCancel: order = {B::Ok, B::Cancel}; break;
+    case forms::MsgButtons::AbortRetryIgnore: order = {B::Abort, B::Retry, B::Ignore}; break;
+    case forms::MsgButtons::YesNoCancel: order = {B::Yes, B::No, B::Cancel}; break;
+    case forms::MsgButtons::YesNo: order = {B::Yes, B::No}; break;
+    case forms::MsgButtons::RetryCancel: order = {B::Retry, B::Cancel}; break;
+  }
+  return number >= 1 && number <= static_cast<int>(order.size()) ? order[static_cast<std::size_t>(number - 1)]
+                                                                 : order.front();
 }
 
 QMessageBox::Icon IconOf(forms::MsgIcon i) {
@@ -172,6 +189,7 @@ forms::MsgAnswer QtDesktop::MsgBox(const forms::MessageRequest& request) {
   QMessageBox box(IconOf(request.icon), request.title.empty() ? QStringLiteral("Kep") : ToQ(request.title),
                   ToQ(request.text), ButtonsOf(request.buttons), parent_);
   box.setTextFormat(Qt::PlainText);
+  if (request.defaultButton != 1) box.setDefaultButton(NthButton(request.buttons, request.defaultButton));
   // The hourglass would hide that the program waits for an answer.
   const bool busy = pointer_ == forms::MousePointer::Hourglass;
   if (busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -18,9 +18,13 @@ std::string ErrorDescription(const std::exception& e) {
   return e.what();
 }
 
+forms::MessageRequest TrapMessage(const std::exception& e, const std::string& prefix, const std::string& title) {
+  return {prefix + std::to_string(ErrorNumber(e)) + " : " + ErrorDescription(e), forms::MsgButtons::OkOnly,
+          forms::MsgIcon::Critical, title};
+}
+
 void ShowTrap(frmKep& form, const std::exception& e, const std::string& prefix, const std::string& title) {
-  form.desktop().MsgBox(prefix + std::to_string(ErrorNumber(e)) + " : " + ErrorDescription(e), forms::MsgButtons::OkOnly,
-                        forms::MsgIcon::Critical, title);
+  form.desktop().MsgBox(TrapMessage(e, prefix, title));
 }
 
 void ShowBareTrap(frmKep& form, const std::exception& e, const std::string& title) {
@@ -29,8 +33,14 @@ void ShowBareTrap(frmKep& form, const std::exception& e, const std::string& titl
                         forms::MsgIcon::Critical, title);
 }
 
-void ShowMessage(frmKep& form, const std::string& text, forms::MsgIcon icon) {
-  form.desktop().MsgBox(text, forms::MsgButtons::OkOnly, icon, kTitle);
+forms::MessageRequest Notice(const std::string& text, forms::MsgIcon icon) {
+  return {text, forms::MsgButtons::OkOnly, icon, kTitle};
+}
+
+void ShowMessage(frmKep& form, const std::string& text, forms::MsgIcon icon) { form.desktop().MsgBox(Notice(text, icon)); }
+
+void ShowMessages(frmKep& form, const Messages& messages) {
+  for (const forms::MessageRequest& m : messages) form.desktop().MsgBox(m);
 }
 
 }  // namespace kep

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "forms/Desktop.h"
 
@@ -17,6 +18,8 @@ long ErrorNumber(const std::exception& e);
 std::string ErrorDescription(const std::exception& e);
 
 // "MSG00000 : <number> : <description>", critical icon, title "Kep" unless given.
+forms::MessageRequest TrapMessage(const std::exception& e, const std::string& prefix = "MSG00000 : ",
+                                  const std::string& title = "Kep");
 void ShowTrap(frmKep& form, const std::exception& e, const std::string& prefix = "MSG00000 : ",
               const std::string& title = "Kep");
 // "<number>:<description>" with no prefix, as the small shared routines show it;
@@ -25,6 +28,12 @@ void ShowBareTrap(frmKep& form, const std::exception& e, const std::string& titl
 
 // A refusal or notice of the row commands: the text with OK only, the given
 // icon and the title "Kep".
+forms::MessageRequest Notice(const std::string& text, forms::MsgIcon icon);
 void ShowMessage(frmKep& form, const std::string& text, forms::MsgIcon icon);
+
+// Messages collected while a statement's lock is held, so that none of them
+// keeps the lock while it waits for the user; shown in order once it is let go.
+using Messages = std::vector<forms::MessageRequest>;
+void ShowMessages(frmKep& form, const Messages& messages);
 
 }  // namespace kep

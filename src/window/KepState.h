@@ -3,6 +3,7 @@
 // them. They live as long as the main window; each test builds a fresh window
 // and with it a fresh state.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ namespace kep {
 enum class SaveResult {
   NotRun,     // no Save command has answered since the result was last reset
   Saved,
-  Cancelled,  // its dialog was cancelled: nothing written, nothing shown
+  Cancelled,  // its dialog was cancelled, or the user chose not to replace a statement changed on
+              // disk: nothing written, nothing more shown
   Failed,     // no path, or the save failed; the command has said so
 };
 
@@ -58,6 +60,24 @@ struct OpenChecks {
   std::string gstrFileKind;        // "regular" or "correction", from that letter
 };
 
+// What one file of a saved statement was on disk (workfile::StampStatement).
+struct FileStamp {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;  // modification time, nanoseconds since the epoch
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The saved statement at `path` (its header and grid files 1 to 3) as this
+// window last read or wrote it; no path when it has none.
+struct StatementStamp {
+  std::string path;
+  std::array<FileStamp, 4> files{};
+  bool operator==(const StatementStamp&) const = default;
+};
+
 // Files proposed by the file dialogs, and how the last Save ended. The folder
 // and the proposed output name last used serve every statement; the other
 // paths belong to the statement in hand.
@@ -69,11 +89,16 @@ struct FileChoices {
   std::string gstrSelectedConsPath;
   std::string gstrDefaultFileName;     // the name the output file's save dialog last proposed
   SaveResult saveResult = SaveResult::NotRun;
+  // The saved statement as the last Open or Save of this window left it on
+  // disk: a Save over it asks first when it has changed since.
+  StatementStamp statementStamp;
 
   // The statement in hand is discarded: Save proposes no name for the next
-  // one, and Select Path none of its paths.
+  // one, Select Path none of its paths, and no Save compares against what it
+  // was on disk.
   void ForgetStatementFiles() {
     gstrStatementPath.clear();
+    statementStamp = StatementStamp{};
     gstrSelectedOutputBase.clear();
     gstrSelectedWexPath.clear();
     gstrSelectedConsPath.clear();

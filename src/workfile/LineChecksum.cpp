@@ -32,6 +32,15 @@ std::string SealLine(std::string_view line) {
 
 namespace kep::workfile {
 
+namespace {
+
+constexpr long kFileError = 75;  // "Path/File access error"
+constexpr long kDiskFull = 61;   // "Disk full"
+
+[[noreturn]] void Fail(const std::string& description) { throw forms::RuntimeError(kFileError, description); }
+
+}  // namespace
+
 bool LineSealed(std::string_view line) {
   if (line.size() <= kChecksumDigits + 1) return false;
   const std::string_view text = line.substr(0, line.size() - kChecksumDigits);
@@ -42,55 +51,49 @@ bool LineSealed(std::string_view line) {
   return digits == fmt::format("{:020}", LineChecksum(text));
 }
 
+bool AddLineChecksums(forms::FileSystem& files, const std::string& path, const std::string& shownAs) {
+  if (!files.Exists(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail("cannot open \"" + path + "\" for reading");
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) Fail("cannot read \"" + path + "\"");
+  if (content.empty()) return false;
+
+  forms::FileFailure failure;
+  // The temporary of a save's header is sealed through a sibling of its
+  // own, a temporary of the header, never a temporary of the temporary.
+  const std::string sibling = shownAs.empty() ? "" : forms::StandsFor(path);
+  const bool sealed = forms::ReplaceFile(
+      files, path,
+      [&](std::ostream& out) {
+        std::string_view rest(content);
+        while (!rest.empty()) {
+          const std::size_t end = rest.find('\n');
+          std::string_view line = rest.substr(0, end);
+          rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+          if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+          out << workfile::SealLine(line) << "\r\n";
+        }
+        return static_cast<bool>(out);
+      },
+      &failure, sibling);
+  if (!sealed) {
+    const std::string name = shownAs.empty() ? path : shownAs;
+    if (failure.code == ENOSPC || failure.code == EDQUOT)
+      throw forms::RuntimeError(kDiskFull, "Disk full\n\n" + name + " could not be sealed: the disk is full.");
+    Fail("Path/File access error\n\n" + name + " could not be sealed" +
+         (failure.code != 0 ? ": " + forms::FailureInWords(failure.code) : std::string()) + ".");
+  }
+  return true;
+}
+
 }  // namespace kep::workfile
 
 namespace kep::basGlobalFunctions {
 
-namespace {
-
-constexpr long kFileError = 75;  // "Path/File access error"
-constexpr long kDiskFull = 61;   // "Disk full"
-
-[[noreturn]] void Fail(const std::string& description) { throw forms::RuntimeError(kFileError, description); }
-
-}  // namespace
-
 bool funAddLineChecksums(frmKep& form, const std::string& path, const std::string& shownAs) {
-  forms::FileSystem& files = form.desktop().Files();
   try {
-    if (!files.Exists(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail("cannot open \"" + path + "\" for reading");
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail("cannot read \"" + path + "\"");
-    if (content.empty()) return false;
-
-    forms::FileFailure failure;
-    // The temporary of a save's header is sealed through a sibling of its
-    // own, a temporary of the header, never a temporary of the temporary.
-    const std::string sibling = shownAs.empty() ? "" : forms::StandsFor(path);
-    const bool sealed = forms::ReplaceFile(
-        files, path,
-        [&](std::ostream& out) {
-          std::string_view rest(content);
-          while (!rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            std::string_view line = rest.substr(0, end);
-            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            out << workfile::SealLine(line) << "\r\n";
-          }
-          return static_cast<bool>(out);
-        },
-        &failure, sibling);
-    if (!sealed) {
-      const std::string name = shownAs.empty() ? path : shownAs;
-      if (failure.code == ENOSPC || failure.code == EDQUOT)
-        throw forms::RuntimeError(kDiskFull, "Disk full\n\n" + name + " could not be sealed: the disk is full.");
-      Fail("Path/File access error\n\n" + name + " could not be sealed" +
-           (failure.code != 0 ? ": " + forms::FailureInWords(failure.code) : std::string()) + ".");
-    }
-    return true;
+    return workfile::AddLineChecksums(form.desktop().Files(), path, shownAs);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
     return false;

@@ -29,6 +29,11 @@ std::string SealLine(std::string_view line);
 // and that text is at least two characters long.
 bool LineSealed(std::string_view line);
 
+// basGlobalFunctions::funAddLineChecksums without its message: false when the
+// file is missing or empty; a step that fails throws the error that the
+// message tells.
+bool AddLineChecksums(forms::FileSystem& files, const std::string& path, const std::string& shownAs);
+
 }  // namespace kep::workfile
 
 namespace kep::basGlobalFunctions {

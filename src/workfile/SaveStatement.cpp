@@ -16,6 +16,7 @@
 #include "workfile/LineChecksum.h"
 #include "workfile/OpenStatement.h"
 #include "workfile/SavedHeader.h"
+#include "workfile/StatementStamp.h"
 #include "writer/Records.h"
 
 namespace kep::basSave {
@@ -62,64 +63,68 @@ const forms::Sheet& DeducteeGridOf(frmKep& form) {
 }
 
 // A failed save says that what was saved before at the path is still there.
-void SayEarlierSetKept(frmKep& form, bool existedBefore, const std::string& path) {
+void SayEarlierSetKept(Messages& shown, bool existedBefore, const std::string& path) {
   if (existedBefore)
-    ShowMessage(form, "The statement saved earlier at " + path + " is kept as it was.", forms::MsgIcon::Information);
+    shown.push_back(Notice("The statement saved earlier at " + path + " is kept as it was.", forms::MsgIcon::Information));
 }
 
-}  // namespace
+// How one pass of a save under the statement's lock ended.
+enum class Pass {
+  Saved,
+  Failed,
+  Ask,  // the statement on disk changed since this window opened or saved it
+};
 
-bool FinishInterruptedSave(frmKep& form, const std::string& path) {
-  std::string interrupted;
-  switch (workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
-    case workfile::Recovery::Done:
-      return true;
-    case workfile::Recovery::Failed:
-      ShowMessage(form, "An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
-                  forms::MsgIcon::Critical);
-      return false;
-    case workfile::Recovery::Refused:
-      ShowMessage(form, interrupted, forms::MsgIcon::Critical);
-      return false;
-  }
-  return false;
-}
-
-bool funSaveStatement(frmKep& form, const std::string& path) {
+// One pass of the save, under the statement's lock: every message it has for
+// the user goes to `shown`, to be shown once the lock is let go. It stops to
+// Ask, with nothing written, when the statement on disk is no longer as this
+// window stamped it, unless it is as `agreed` (what the user already chose
+// to replace); `onDisk` is then what is there.
+Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* agreed, Messages& shown,
+                   StatementStamp& onDisk) {
   forms::FileSystem& files = form.desktop().Files();
+  StatementStamp& stamp = form.state.files.statementStamp;
   bool existedBefore = false;
+  // Whether the statement on disk was as this window stamped it when the
+  // save went ahead: a save that then fails, whose roll-back may give the
+  // earlier files new inodes, stamps them again.
+  bool current = false;
   try {
     // A name whose grid files the folder cannot take is refused before anything is written.
     if (const std::string tooLong = workfile::NameTooLong(path); !tooLong.empty()) {
-      ShowMessage(form, "The statement could not be saved at " + path + ": " + tooLong + ". Nothing was changed.",
-                  forms::MsgIcon::Critical);
-      return false;
+      shown.push_back(Notice("The statement could not be saved at " + path + ": " + tooLong + ". Nothing was changed.",
+                             forms::MsgIcon::Critical));
+      return Pass::Failed;
     }
     // Another window or program saving or opening this statement goes first.
     const workfile::StatementLock lock(files, path);
     if (!lock.Blocked().empty()) {
-      ShowMessage(form, "The statement could not be saved at " + path + ": " + lock.Blocked() + ". Nothing was changed.",
-                  forms::MsgIcon::Critical);
-      return false;
+      shown.push_back(Notice("The statement could not be saved at " + path + ": " + lock.Blocked() +
+                                 ". Nothing was changed.",
+                             forms::MsgIcon::Critical));
+      return Pass::Failed;
     }
     if (lock.Busy()) {
-      ShowMessage(form,
-                  "The statement could not be saved at " + path + ": " + workfile::kStatementBusy +
-                      ". Nothing was changed.",
-                  forms::MsgIcon::Critical);
-      return false;
+      shown.push_back(Notice("The statement could not be saved at " + path + ": " + workfile::kStatementBusy +
+                                 ". Nothing was changed.",
+                             forms::MsgIcon::Critical));
+      return Pass::Failed;
     }
-    if (!FinishInterruptedSave(form, path)) return false;
+    auto failed = [&] {
+      if (current) stamp = workfile::StampStatement(path);
+      return Pass::Failed;
+    };
+    if (!FinishInterruptedSave(form, path, shown)) return Pass::Failed;
     // Nor can the save keep the record of its progress where a folder stands.
     for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
       if (files.Kind(record) == forms::FileKind::Folder) {
-        ShowMessage(form,
-                    "The statement could not be saved at " + path + ": there is a folder named " +
-                        std::filesystem::path(record).filename().string() +
-                        " beside it, which is the name of the hidden file in which a save keeps the record of its "
-                        "progress. Move that folder away and save again. Nothing was changed.",
-                    forms::MsgIcon::Critical);
-        return false;
+        shown.push_back(Notice("The statement could not be saved at " + path + ": there is a folder named " +
+                                   std::filesystem::path(record).filename().string() +
+                                   " beside it, which is the name of the hidden file in which a save keeps the "
+                                   "record of its progress. Move that folder away and save again. Nothing was "
+                                   "changed.",
+                               forms::MsgIcon::Critical));
+        return Pass::Failed;
       }
     existedBefore = files.Kind(path) == forms::FileKind::File;
     // A folder under the statement's name is never replaced.
@@ -129,12 +134,11 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
                                                 "name. Nothing was changed.");
     gf::prcClearBatchHeaderFields(form);
     if (const std::optional<std::string> box = workfile::UnsavableField(form)) {
-      ShowMessage(form,
-                  "The " + *box +
-                      " holds the character ^, a line break or another control character, which a saved statement "
-                      "cannot keep. Remove it and save again.",
-                  forms::MsgIcon::Critical);
-      return false;
+      shown.push_back(Notice("The " + *box +
+                                 " holds the character ^, a line break or another control character, which a saved "
+                                 "statement cannot keep. Remove it and save again.",
+                             forms::MsgIcon::Critical));
+      return Pass::Failed;
     }
     const std::string line = workfile::BuildHeaderLine(form, workfile::FillHeaderBuffers(form));
 
@@ -152,14 +156,21 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
     for (const Grid& g : grids) {
       const std::string target = workfile::GridFile(path, g.number);
       if (g.grid && files.Kind(target) == forms::FileKind::Folder) {
-        ShowMessage(form,
-                    std::string(g.failure) + "\n\n" + target +
-                        " is a folder, not a file: the statement cannot be saved beside it. Nothing was changed.",
-                    forms::MsgIcon::Critical);
-        SayEarlierSetKept(form, existedBefore, path);
-        return false;
+        shown.push_back(Notice(std::string(g.failure) + "\n\n" + target +
+                                   " is a folder, not a file: the statement cannot be saved beside it. Nothing was "
+                                   "changed.",
+                               forms::MsgIcon::Critical));
+        SayEarlierSetKept(shown, existedBefore, path);
+        return Pass::Failed;
       }
     }
+
+    // The statement this window opened or saved here was replaced or changed
+    // since, by another window or program: the user says whether to replace
+    // it, with the lock let go while asked.
+    onDisk = workfile::StampStatement(path);
+    if (workfile::ChangedSinceStamped(stamp, onDisk) && !(agreed && *agreed == onDisk)) return Pass::Ask;
+    current = stamp == onDisk;
 
     workfile::FileSet set(files, path);
     forms::FileFailure failure;
@@ -176,37 +187,85 @@ bool funSaveStatement(frmKep& form, const std::string& path) {
       }
       forms::FileReplacement* file = set.Add(target, &failure);
       if (!file || !WriteFile(*file, [&](std::ostream& out) { return g.grid->SaveToStream(out); }, &failure)) {
-        ShowMessage(form,
-                    std::string(g.failure) + "\n\n" +
-                        InWords(files, failure, target + " could not be written", target),
-                    forms::MsgIcon::Critical);
-        SayEarlierSetKept(form, existedBefore, path);
-        return false;
+        shown.push_back(Notice(std::string(g.failure) + "\n\n" +
+                                   InWords(files, failure, target + " could not be written", target),
+                               forms::MsgIcon::Critical));
+        SayEarlierSetKept(shown, existedBefore, path);
+        return failed();
       }
     }
 
-    if (!gf::funAddLineChecksums(form, header->Temporary(), path)) {
-      SayEarlierSetKept(form, existedBefore, path);
-      return false;
+    if (!workfile::AddLineChecksums(files, header->Temporary(), path)) {
+      SayEarlierSetKept(shown, existedBefore, path);
+      return failed();
     }
 
     bool restored = true;
     if (!set.Commit(&failure, &restored)) {
-      ShowMessage(form, InWords(files, failure, "The statement could not be saved at " + path, path),
-                  forms::MsgIcon::Critical);
-      if (restored) SayEarlierSetKept(form, existedBefore, path);
-      return false;
+      shown.push_back(
+          Notice(InWords(files, failure, "The statement could not be saved at " + path, path), forms::MsgIcon::Critical));
+      if (restored) SayEarlierSetKept(shown, existedBefore, path);
+      return failed();
     }
-
-    ShowMessage(form, "File saved successfully at " + path, forms::MsgIcon::Information);
-    if (form.txtRevisedRet.Text() == "No") form.cmdOpen.SetVisible(true);
-    form.cmdCreate.SetVisible(true);
-    form.cmdSave.SetVisible(true);
-    return true;
+    stamp = workfile::StampStatement(path);
+    shown.push_back(Notice("File saved successfully at " + path, forms::MsgIcon::Information));
+    return Pass::Saved;
   } catch (const std::exception& e) {
-    ShowTrap(form, e);
-    SayEarlierSetKept(form, existedBefore, path);
-    return false;
+    if (current) stamp = workfile::StampStatement(path);
+    shown.push_back(TrapMessage(e));
+    SayEarlierSetKept(shown, existedBefore, path);
+    return Pass::Failed;
+  }
+}
+
+}  // namespace
+
+bool FinishInterruptedSave(frmKep& form, const std::string& path, Messages& shown) {
+  std::string interrupted;
+  switch (workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
+    case workfile::Recovery::Done:
+      return true;
+    case workfile::Recovery::Failed:
+      shown.push_back(Notice("An earlier save of " + path + " was cut short and could not be finished: " + interrupted,
+                             forms::MsgIcon::Critical));
+      return false;
+    case workfile::Recovery::Refused:
+      shown.push_back(Notice(interrupted, forms::MsgIcon::Critical));
+      return false;
+  }
+  return false;
+}
+
+bool funSaveStatement(frmKep& form, const std::string& path, bool* declined) {
+  if (declined) *declined = false;
+  std::optional<StatementStamp> agreed;
+  for (;;) {
+    Messages shown;
+    StatementStamp onDisk;
+    const Pass pass = SaveUnderLock(form, path, agreed ? &*agreed : nullptr, shown, onDisk);
+    // The lock is let go: another window may save or open the statement
+    // while these wait for the user.
+    ShowMessages(form, shown);
+    if (pass == Pass::Ask) {
+      const forms::MsgAnswer answer = form.desktop().MsgBox(forms::MessageRequest{
+          "The statement at " + path +
+              " was changed on disk since it was opened or saved here, by another window or program. Replace it "
+              "with the statement in this window?",
+          forms::MsgButtons::YesNo, forms::MsgIcon::Exclamation, kTitle, 2});
+      if (answer != forms::MsgAnswer::Yes) {
+        if (declined) *declined = true;
+        return false;
+      }
+      // The lock is taken again, and the save goes on over what the user saw.
+      agreed = onDisk;
+      continue;
+    }
+    if (pass == Pass::Saved) {
+      if (form.txtRevisedRet.Text() == "No") form.cmdOpen.SetVisible(true);
+      form.cmdCreate.SetVisible(true);
+      form.cmdSave.SetVisible(true);
+    }
+    return pass == Pass::Saved;
   }
 }
 

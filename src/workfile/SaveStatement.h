@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "window/ErrorTrap.h"
+
 namespace kep {
 class frmKep;
 }
@@ -19,11 +21,20 @@ namespace kep::basSave {
 // True when the whole set was written; false after a message naming what
 // failed. Nothing is written when a particulars text cannot be kept in the
 // header (a caret, a line break or another control character).
-bool funSaveStatement(frmKep& form, const std::string& path);
+//
+// Where the statement at `path` is the one this window last opened or saved,
+// and another window or program has replaced or changed it since, the user
+// is asked first; an answer of No writes nothing and returns false with no
+// other message, `declined` then true.
+//
+// The statement's lock is held only while the save works on its files: each
+// message, the question too, is shown once it is let go.
+bool funSaveStatement(frmKep& form, const std::string& path, bool* declined = nullptr);
 
 // Finishes what a save of `path` that was cut short left, before the
-// statement is saved or opened again (RecoverInterruptedSave). False after a
-// message saying why it could not, or why the record found was not followed.
-bool FinishInterruptedSave(frmKep& form, const std::string& path);
+// statement is saved or opened again (RecoverInterruptedSave). False with a
+// message in `shown` saying why it could not, or why the record found was
+// not followed; the caller shows it once the statement's lock is let go.
+bool FinishInterruptedSave(frmKep& form, const std::string& path, Messages& shown);
 
 }  // namespace kep::basSave

@@ -363,6 +363,62 @@ TEST(SaveRecord, OneProgramAtATimeSavesOrOpensAStatement) {
   EXPECT_EQ(folder.Names(), kSetNames);
 }
 
+// No message of a Save or an Open waits for the user while the statement's
+// lock is held: while each is shown, another window takes the lock at once.
+// Each kind of message is seen: a save's success, its refusal, its question
+// about a statement changed on disk, and what a save or an open says of a
+// record it does not follow.
+TEST(SaveRecord, NoMessageWaitsWithTheLockHeld) {
+  ScratchFolder folder;
+  const std::string path = folder.File("stmt");
+  std::vector<std::string> seen;
+  // Each message box of `w` takes the lock, as another window would.
+  auto takesTheLock = [&](StatementWindow& w) {
+    w.desktop.WhileMessageShown([&](const forms::MessageRequest& m) {
+      seen.push_back(m.text);
+      std::unique_ptr<forms::FileLock> other;
+      EXPECT_EQ(forms::RealFileSystem().Lock(workfile::LockPath(path), other), forms::LockAnswer::Locked) << m.text;
+    });
+  };
+  // The Save command of `w` at `path`, answering `answers` to its messages in turn.
+  auto save = [&](StatementWindow& w, std::vector<forms::MsgAnswer> answers) {
+    takesTheLock(w);
+    w.desktop.ExpectFileDialog(path);
+    for (const forms::MsgAnswer answer : answers) w.desktop.ExpectAnyMessage(answer);
+    w.form.cmdSave.Press();
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  };
+
+  StatementWindow a("24Q");
+  Fill24Q(a);
+  save(a, {forms::MsgAnswer::Ok});
+  ASSERT_EQ(seen, std::vector<std::string>{"File saved successfully at " + path});
+
+  // Another window saves the statement; this one is asked, answers Yes, and
+  // is told the save succeeded.
+  Save(path, "CHANGED NAME", {"File saved successfully at " + path});
+  save(a, {forms::MsgAnswer::Yes, forms::MsgAnswer::Ok});
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2], "File saved successfully at " + path);
+
+  a.form.txtName.SetText("AC^ME");
+  save(a, {forms::MsgAnswer::Ok, forms::MsgAnswer::Ok});
+  EXPECT_EQ(seen.back(), "File Not saved properly");
+
+  WriteAll(workfile::MovingRecordPath(path), Record("kep save record 2", {{"stmt", "", "stmt1.ss3"}}));
+  StatementWindow b("24Q");
+  Fill24Q(b);
+  save(b, {forms::MsgAnswer::Ok, forms::MsgAnswer::Ok});
+  StatementWindow c("24Q");
+  takesTheLock(c);
+  c.desktop.ExpectFileDialog(path);
+  c.desktop.ExpectAnyMessage();
+  c.form.cmdOpen.Press();
+  EXPECT_TRUE(c.desktop.AllExpectationsMet());
+  EXPECT_EQ(seen.back().rfind("Beside the statement " + path, 0), 0u) << seen.back();
+  EXPECT_EQ(seen.size(), 8u);
+}
+
 // What stands in a save's way is told as it is: a folder at the name of the
 // save's record, a file of the save removed by another program while it is
 // being written (not a missing folder), a folder that really is missing.

@@ -39,6 +39,9 @@ class ScriptedDesktop : public forms::Desktop {
   // Makes StartProgram fail with this reason ("" lets it succeed again).
   void FailStartingPrograms(std::string reason) { startFailure_ = std::move(reason); }
   void FailPrinting(std::string reason) { printFailure_ = std::move(reason); }
+  // Called with each message box as it is shown, before it is answered: the
+  // test looks at the world while the message waits for the user.
+  void WhileMessageShown(std::function<void(const forms::MessageRequest&)> watch) { watchMessage_ = std::move(watch); }
   // File services in place of the machine's own (nullptr: the machine's again).
   void SetFiles(forms::FileSystem* files) { files_ = files; }
 
@@ -110,6 +113,7 @@ class ScriptedDesktop : public forms::Desktop {
   std::string startFailure_;
   std::map<std::string, std::string> programsOnPath_;
   forms::FileSystem* files_ = nullptr;
+  std::function<void(const forms::MessageRequest&)> watchMessage_;
 };
 
 }  // namespace kep::test
