@@ -37,7 +37,9 @@ forms::MessageRequest Notice(const std::string& text, forms::MsgIcon icon) {
   return {text, forms::MsgButtons::OkOnly, icon, kTitle};
 }
 
-void ShowMessage(frmKep& form, const std::string& text, forms::MsgIcon icon) { form.desktop().MsgBox(Notice(text, icon)); }
+void ShowMessage(frmKep& form, const std::string& text, forms::MsgIcon icon) {
+  form.desktop().MsgBox(Notice(text, icon));
+}
 
 void ShowMessages(frmKep& form, const Messages& messages) {
   for (const forms::MessageRequest& m : messages) form.desktop().MsgBox(m);

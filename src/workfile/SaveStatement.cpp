@@ -65,7 +65,8 @@ const forms::Sheet& DeducteeGridOf(frmKep& form) {
 // A failed save says that what was saved before at the path is still there.
 void SayEarlierSetKept(Messages& shown, bool existedBefore, const std::string& path) {
   if (existedBefore)
-    shown.push_back(Notice("The statement saved earlier at " + path + " is kept as it was.", forms::MsgIcon::Information));
+    shown.push_back(
+        Notice("The statement saved earlier at " + path + " is kept as it was.", forms::MsgIcon::Information));
 }
 
 // How one pass of a save under the statement's lock ended.
@@ -202,8 +203,8 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
 
     bool restored = true;
     if (!set.Commit(&failure, &restored)) {
-      shown.push_back(
-          Notice(InWords(files, failure, "The statement could not be saved at " + path, path), forms::MsgIcon::Critical));
+      shown.push_back(Notice(InWords(files, failure, "The statement could not be saved at " + path, path),
+                             forms::MsgIcon::Critical));
       if (restored) SayEarlierSetKept(shown, existedBefore, path);
       return failed();
     }

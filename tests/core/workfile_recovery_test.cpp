@@ -392,20 +392,14 @@ TEST(SaveRecord, NoMessageWaitsWithTheLockHeld) {
   StatementWindow a("24Q");
   Fill24Q(a);
   save(a, {forms::MsgAnswer::Ok});
-  ASSERT_EQ(seen, std::vector<std::string>{"File saved successfully at " + path});
-
-  // Another window saves the statement; this one is asked, answers Yes, and
-  // is told the save succeeded.
-  Save(path, "CHANGED NAME", {"File saved successfully at " + path});
-  save(a, {forms::MsgAnswer::Yes, forms::MsgAnswer::Ok});
-  ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[2], "File saved successfully at " + path);
+  EXPECT_EQ(seen, std::vector<std::string>{"File saved successfully at " + path});
 
   a.form.txtName.SetText("AC^ME");
   save(a, {forms::MsgAnswer::Ok, forms::MsgAnswer::Ok});
   EXPECT_EQ(seen.back(), "File Not saved properly");
 
-  WriteAll(workfile::MovingRecordPath(path), Record("kep save record 2", {{"stmt", "", "stmt1.ss3"}}));
+  const std::string record = workfile::MovingRecordPath(path);
+  WriteAll(record, Record("kep save record 2", {{"stmt", "", "stmt1.ss3"}}));
   StatementWindow b("24Q");
   Fill24Q(b);
   save(b, {forms::MsgAnswer::Ok, forms::MsgAnswer::Ok});
@@ -416,7 +410,15 @@ TEST(SaveRecord, NoMessageWaitsWithTheLockHeld) {
   c.form.cmdOpen.Press();
   EXPECT_TRUE(c.desktop.AllExpectationsMet());
   EXPECT_EQ(seen.back().rfind("Beside the statement " + path, 0), 0u) << seen.back();
+  fs::remove(record);
+
+  // Another window saves the statement; this one is asked, answers Yes, and
+  // is told the save succeeded.
+  Save(path, "CHANGED NAME", {"File saved successfully at " + path});
+  a.form.txtName.SetText("ACME");
+  save(a, {forms::MsgAnswer::Yes, forms::MsgAnswer::Ok});
   EXPECT_EQ(seen.size(), 8u);
+  EXPECT_EQ(seen.back(), "File saved successfully at " + path);
 }
 
 // What stands in a save's way is told as it is: a folder at the name of the

@@ -188,7 +188,8 @@ TEST_F(TwoWindows, OnlyAStatementChangedSinceThisWindowHadItIsAsked) {
 }
 
 // A save that fails at any step, the window's statement being the one on
-// disk, leaves it so: the window's next save asks nothing.
+// disk, leaves it so: the window's next save asks nothing, and a change by
+// another program after that is asked about.
 TEST_F(TwoWindows, AFailedSaveOfTheWindowsOwnStatementDoesNotMakeTheNextAsk) {
   // The calls a save over the statement makes, and the one after which the
   // new set is whole: from there on a failure does not fail the save.
@@ -218,5 +219,12 @@ TEST_F(TwoWindows, AFailedSaveOfTheWindowsOwnStatementDoesNotMakeTheNextAsk) {
     ASSERT_TRUE(a.desktop.AllExpectationsMet());
     a.desktop.SetFiles(nullptr);
     a.Save(path);
+    // And the statement is still compared with: another program's change
+    // to it is asked about.
+    const std::string header = ReadFile(path);
+    WriteAll(path, header + "\r\n");
+    SaveAsked(a, path, MsgAnswer::No);
+    EXPECT_EQ(ReadFile(path), header + "\r\n");
+    WriteAll(path, header);
   }
 }

@@ -80,6 +80,19 @@ TEST(QtDesktop, MessageBoxShowsTitleButtonsAndReturnsTheAnswer) {
   EXPECT_EQ(buttonCount, 3);
 }
 
+// The button a request names is the one Enter presses: the second of Yes/No
+// is No.
+TEST(QtDesktop, MessageBoxEnterPressesTheDefaultButton) {
+  kepqt::QtDesktop desktop;
+  for (const int defaultButton : {1, 2}) {
+    SCOPED_TRACE(defaultButton);
+    WhenModalShows([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    const auto answer = desktop.MsgBox(forms::MessageRequest{"Replace it?", forms::MsgButtons::YesNo,
+                                                             forms::MsgIcon::Exclamation, "Kep", defaultButton});
+    EXPECT_EQ(answer, defaultButton == 2 ? forms::MsgAnswer::No : forms::MsgAnswer::Yes);
+  }
+}
+
 TEST(QtDesktop, MouseHourglassIsTheWaitCursorAndIsRestored) {
   kepqt::QtDesktop desktop;
   desktop.SetMousePointer(forms::MousePointer::Hourglass);
