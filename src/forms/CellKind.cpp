@@ -1,5 +1,7 @@
 #include "forms/CellKind.h"
 
+#include <chrono>
+
 #include "forms/Amount.h"
 #include "forms/Text.h"
 
@@ -89,20 +91,50 @@ std::string KindRule(const CellKind& kind) {
   return {};
 }
 
-std::optional<std::int64_t> ParseDate(std::string_view text) {
+namespace {
+
+// The day, month and year of a text of the form dd/mm/yyyy, whatever their
+// values; none for a text of another form.
+struct DateParts {
+  int day, month, year;
+  std::int64_t Ymd() const { return std::int64_t(year) * 10000 + month * 100 + day; }
+};
+
+std::optional<DateParts> SplitDate(std::string_view text) {
   if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
   const std::string_view dd = text.substr(0, 2), mm = text.substr(3, 2), yyyy = text.substr(6, 4);
   if (!AllDigits(dd) || !AllDigits(mm) || !AllDigits(yyyy)) return std::nullopt;
-  const int day = (dd[0] - '0') * 10 + (dd[1] - '0');
-  const int month = (mm[0] - '0') * 10 + (mm[1] - '0');
-  int year = 0;
-  for (char ch : yyyy) year = year * 10 + (ch - '0');
-  if (month < 1 || month > 12 || day < 1) return std::nullopt;
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  const int last = month == 2 && leap ? 29 : kDays[month - 1];
-  if (day > last) return std::nullopt;
-  return std::int64_t(year) * 10000 + month * 100 + day;
+  DateParts parts{(dd[0] - '0') * 10 + (dd[1] - '0'), (mm[0] - '0') * 10 + (mm[1] - '0'), 0};
+  for (char ch : yyyy) parts.year = parts.year * 10 + (ch - '0');
+  return parts;
+}
+
+// The number of days of a month from 1 to 12.
+int DaysIn(int month, int year) {
+  using namespace std::chrono;
+  const year_month_day_last last{std::chrono::year{year}, month_day_last{std::chrono::month{unsigned(month)}}};
+  return int(unsigned(last.day()));
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ParseDate(std::string_view text) {
+  const std::optional<DateParts> parts = SplitDate(text);
+  if (!parts || parts->month < 1 || parts->month > 12 || parts->day < 1) return std::nullopt;
+  if (parts->day > DaysIn(parts->month, parts->year)) return std::nullopt;
+  return parts->Ymd();
+}
+
+std::string MissingDay(const CellKind& kind, std::string_view typed) {
+  if (kind.type != CellKind::Type::Date) return {};
+  const std::optional<DateParts> parts = SplitDate(typed);
+  if (!parts || parts->month < 1 || parts->month > 12) return {};
+  if (parts->day >= 1 && parts->day <= DaysIn(parts->month, parts->year)) return {};
+  if (parts->Ymd() < kind.min || parts->Ymd() > kind.max) return {};
+  static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+  return std::string(typed) + " is not a date: " + kMonths[parts->month - 1] + " " + std::string(typed.substr(6)) +
+         " has no day " + std::to_string(parts->day) + ".";
 }
 
 std::optional<std::string> StoredForTyping(const CellKind& kind, std::string_view typed) {

@@ -56,6 +56,14 @@ std::optional<std::string> StoredForTyping(const CellKind& kind, std::string_vie
 // "" for a kind that takes any text.
 std::string KindRule(const CellKind& kind);
 
+// What the user is told of a typed text that a date cell of this kind
+// refuses because its day does not exist: text of the form dd/mm/yyyy, with a
+// month from 01 to 12 and within the kind's range, whose month has no such
+// day: "31/02/2014 is not a date: February 2014 has no day 31.". "" for any
+// other text (a text not of that form, or out of the range, is told the
+// kind's rule).
+std::string MissingDay(const CellKind& kind, std::string_view typed);
+
 // "dd/mm/yyyy" of a real calendar date as yyyymmdd; none for anything else.
 std::optional<std::int64_t> ParseDate(std::string_view text);
 

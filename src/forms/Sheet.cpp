@@ -560,7 +560,7 @@ bool Sheet::UserEdit(int row, int col, std::string_view text) {
   if (impl_->LockAt(row, col)) return false;
   std::optional<std::string> stored = StoredForTyping(ColumnKind(col), text);
   if (!stored) {
-    KindRefusal.Raise(col, row);
+    KindRefusal.Raise(col, row, text);
     return false;
   }
   bool refused = false;

@@ -18,8 +18,8 @@
 //
 // Events are raised only by the user's actions (User... members), never by
 // changes made from code: EditCheck(col,row,text,refuse) when a typed text is
-// about to be stored; KindRefusal(col,row) when the column's kind refuses a
-// typed text; ComboSelChange(col,row) when a list item is picked,
+// about to be stored; KindRefusal(col,row,text) when the column's kind
+// refuses a typed text; ComboSelChange(col,row) when a list item is picked,
 // then Change(col,row) when the edit ends; Click(col,row) for any cell, locked
 // or not; TextTipFetch when the pointer rests on a cell.
 
@@ -278,11 +278,11 @@ class Sheet : public Control {
   // taken the text, before the cell stores it. The handler may refuse the
   // edit (refuse = true; it tells the user why) or change the text stored.
   Event<int, int, std::string&, bool&> EditCheck;
-  // (col, row): raised by UserEdit when the column's kind does not take the
-  // typed text as a whole (an amount past the column's range, a date that
-  // does not exist); the cell keeps its text and the handler tells the user
-  // what the column takes.
-  Event<int, int> KindRefusal;
+  // (col, row, typed): raised by UserEdit when the column's kind does not
+  // take the typed text as a whole (an amount past the column's range, a date
+  // that does not exist); the cell keeps its text and the handler tells the
+  // user what the column takes.
+  Event<int, int, std::string_view> KindRefusal;
   Event<int, int> Change;          // (col, row)
   Event<int, int> Click;           // (col, row)
   Event<int, int> ComboSelChange;  // (col, row)

@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -105,7 +106,10 @@ TEST(CellKind, TypingIsTakenOrRefusedByTheColumnsKind) {
     int changes = 0;
     s.Change.Connect([&](int, int) { ++changes; });
     std::vector<std::pair<int, int>> refusals;
-    s.KindRefusal.Connect([&](int col, int row) { refusals.emplace_back(col, row); });
+    s.KindRefusal.Connect([&](int col, int row, std::string_view text) {
+      refusals.emplace_back(col, row);
+      EXPECT_EQ(text, t.typed) << "the refused text is told as typed";
+    });
     const bool taken = s.UserEdit(3, 2, t.typed);
     EXPECT_EQ(taken, t.stored != nullptr);
     EXPECT_EQ(s.Text(3, 2), t.stored ? t.stored : "before");
@@ -129,7 +133,7 @@ TEST(CellKind, OtherRefusalsRaiseNoKindRefusal) {
   s.SetLock(4, 2, true);
   s.EditCheck.Connect([](int, int row, std::string&, bool& refuse) { refuse = row == 3; });
   int refusals = 0;
-  s.KindRefusal.Connect([&](int, int) { ++refusals; });
+  s.KindRefusal.Connect([&](int, int, std::string_view) { ++refusals; });
   EXPECT_FALSE(s.UserEdit(4, 2, "12"));    // locked
   EXPECT_FALSE(s.UserEdit(3, 2, "12"));    // the grid's check
   EXPECT_FALSE(s.UserEdit(9, 2, "1234"));  // outside the grid
@@ -156,6 +160,34 @@ TEST(CellKind, KindRuleSaysWhatTheKindTakes) {
       {CellKind::Rate(-999'999, 5), "Rate should be from -99.9999 to 0.0005, with at most four decimals"},
   };
   for (const auto& [kind, rule] : cases) EXPECT_EQ(forms::KindRule(kind), rule);
+}
+
+// A date of the right form and range whose day its month does not have is
+// told so; anything else a date cell refuses is told the kind's rule.
+TEST(CellKind, AMissingDayIsToldAsSuch) {
+  const CellKind deducteeDate = CellKind::Date(19900101, 21001231);
+  const std::pair<const char*, const char*> cases[] = {
+      {"31/02/2014", "31/02/2014 is not a date: February 2014 has no day 31."},
+      {"29/02/2014", "29/02/2014 is not a date: February 2014 has no day 29."},
+      {"30/02/2016", "30/02/2016 is not a date: February 2016 has no day 30."},
+      {"29/02/2100", "29/02/2100 is not a date: February 2100 has no day 29."},
+      {"31/04/2013", "31/04/2013 is not a date: April 2013 has no day 31."},
+      {"32/12/2020", "32/12/2020 is not a date: December 2020 has no day 32."},
+      {"00/01/2020", "00/01/2020 is not a date: January 2020 has no day 0."},
+      // real dates, and texts the format or the range refuses
+      {"29/02/2016", ""},
+      {"31/12/2100", ""},
+      {"01/13/2020", ""},
+      {"31/00/2020", ""},
+      {"31/2/2014", ""},
+      {"31022014", ""},
+      {"3a/02/2014", ""},
+      {"31/02/1989", ""},  // before the column's first date
+      {"30/02/2101", ""},  // after its last
+      {"", ""},
+  };
+  for (const auto& [typed, told] : cases) EXPECT_EQ(forms::MissingDay(deducteeDate, typed), told) << typed;
+  EXPECT_EQ(forms::MissingDay(CellKind::Text(10), "31/02/2014"), "");
 }
 
 TEST(CellKind, KindsAreKeptPerColumnThroughRowChangesAndALoad) {

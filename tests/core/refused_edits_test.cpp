@@ -2,7 +2,8 @@
 // its earlier text, its lock and its colour, in the challan, deductee and
 // salary grids alike. Whatever refuses it (the column's kind, or the grid's
 // own check of free text and codes), a message tells why: for the kind, what
-// the column takes (a date column's own tip where it has one).
+// the column takes (a date column's own tip where it has one), or that a
+// date's day does not exist.
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,12 @@ const RefusedEdit kRefused[] = {
     {"24Q", Grid::Challan, cc::TdsAmount, "15000", "15,000", kAmountRule},
     {"24Q", Grid::Challan, cc::TdsAmount, "15000", kTwentyThreeDigits, kAmountRule},
     {"26Q", Grid::Challan, cc::FeeAmount, "200", kTwentyThreeDigits.substr(0, 20), kSignedAmountRule},
-    {"27Q", Grid::Challan, cc::DateOfDeposit, "07/05/2013", "31/02/2013", kChallanDateRule},
-    {"26Q", Grid::Challan, cc::DateOfDeposit, "07/05/2013", "31/02/2014", kChallanDateRule},
+    {"27Q", Grid::Challan, cc::DateOfDeposit, "07/05/2013", "31/02/2013",
+     "31/02/2013 is not a date: February 2013 has no day 31."},
+    {"26Q", Grid::Challan, cc::DateOfDeposit, "07/05/2013", "31/02/2014",
+     "31/02/2014 is not a date: February 2014 has no day 31."},
+    {"26Q", Grid::Challan, cc::DateOfDeposit, "07/05/2013", "01/01/2101", kChallanDateRule},
+    {"24Q", Grid::Challan, cc::DateOfDeposit, "07/05/2013", "7/5/2013", kChallanDateRule},
     {"27EQ", Grid::Challan, cc::TransferVoucherNo, "11021", "1102A", "Digits only. Maximum Length = 9."},
     {"26Q", Grid::Challan, cc::ChallanSerialNo, "1", "0", "Should be a whole number from 1 to 999999999"},
     {"26Q", Grid::Deductee, dc::AmountPaid, "125000", "12.345", kSignedAmountRule},
@@ -56,13 +61,20 @@ const RefusedEdit kRefused[] = {
     {"24Q", Grid::Deductee, dc::DeducteeName, "KRISHNA CONSTRUCTIONS", std::string(76, 'K'), "Maximum Length = 75."},
     {"27Q", Grid::Deductee, col::ann27q::RateOfDeduction, "10", "100",
      "Rate should be from -99.9999 to 99.9999, with at most four decimals"},
-    // A date column with a tip of its own is refused in its words.
-    {"26Q", Grid::Deductee, dc::DateOfPayment, "30/04/2013", "31/02/2014",
+    // A date column with a tip of its own is refused in its words, but for a
+    // day that does not exist.
+    {"26Q", Grid::Deductee, dc::DateOfPayment, "30/04/2013", "13/13/2014",
      "Cannot Be Future Date.Date should be of format DD/MM/YYYY eg 13/08/2005"},
-    {"24Q", Grid::Deductee, dc::DateOfDeduction, "30/04/2013", "29/02/2014",
+    {"24Q", Grid::Deductee, dc::DateOfDeduction, "30/04/2013", "31/12/1989",
      "Cannot be Future Date.Should be of format DD/MM/YYYY eg 13/08/2005"},
-    {"24Q", Grid::Salary, sc::EmployedFrom, "01/04/2013", "31/04/2013",
+    {"24Q", Grid::Salary, sc::EmployedFrom, "01/04/2013", "31/4/2013",
      "Date Should be of Format DD/MM/YYYY eg 13/08/2005"},
+    {"26Q", Grid::Deductee, dc::DateOfPayment, "30/04/2013", "31/02/2014",
+     "31/02/2014 is not a date: February 2014 has no day 31."},
+    {"24Q", Grid::Deductee, dc::DateOfDeduction, "30/04/2013", "29/02/2014",
+     "29/02/2014 is not a date: February 2014 has no day 29."},
+    {"24Q", Grid::Salary, sc::EmployedFrom, "01/04/2013", "31/04/2013",
+     "31/04/2013 is not a date: April 2013 has no day 31."},
     {"24Q", Grid::Salary, sc::SalaryCurrentEmployer, "840000", "84O000", kSignedAmountRule},
     {"24Q", Grid::Salary, sc::SalaryCurrentEmployer, "840000", kTwentyThreeDigits, kSignedAmountRule},
     {"24Q", Grid::Salary, sc::EmployeeName, "Anita Rao", std::string(76, 'A'), "Maximum Length = 75."},

@@ -98,12 +98,18 @@ struct RefusedEntry {
 
 const RefusedEntry kRefusedEntries[] = {
     {"challan date", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::DateOfDeposit, "07/05/2013", "31022014",
-     kChallanDateRule},
+     "31/02/2014 is not a date: February 2014 has no day 31."},
+    {"challan date cut short", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::DateOfDeposit, "07/05/2013",
+     "3102201", kChallanDateRule},
     {"challan amount of 23 digits", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::TdsAmount, "15000.00",
      "99999999999999999999999", kAmountRule},
     {"deductee date", kep::tabs::Annexure1, &kep::frmKep::sprAnnexure24Q, dc::DateOfPayment, "30/04/2013",
-     "31022014", kDeducteeDateTip},
+     "31022014", "31/02/2014 is not a date: February 2014 has no day 31."},
+    {"deductee date out of range", kep::tabs::Annexure1, &kep::frmKep::sprAnnexure24Q, dc::DateOfPayment,
+     "30/04/2013", "31121989", kDeducteeDateTip},
     {"salary date", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::EmployedTo, "31/03/2014", "31/04/2014",
+     "31/04/2014 is not a date: April 2014 has no day 31."},
+    {"salary date cut short", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::EmployedTo, "31/03/2014", "31/0",
      kSalaryDateTip},
 };
 
@@ -154,6 +160,8 @@ const PastedCell kPastedCells[] = {
     {"nothing to paste", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::EmployeeName, "Anita Rao", "",
      "Anita Rao", nullptr},
     {"impossible date", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::DateOfDeposit, "07/05/2013", "31022014",
+     "07/05/2013", "31/02/2014 is not a date: February 2014 has no day 31."},
+    {"date cut short", kep::tabs::Challan, &kep::frmKep::sprChallan, cc::DateOfDeposit, "07/05/2013", "0705",
      "07/05/2013", kChallanDateRule},
     {"amount of 23 digits", kep::tabs::Annexure2, &kep::frmKep::sprSalary, sal::SalaryCurrentEmployer, "",
      "99999999999999999999999", "",
