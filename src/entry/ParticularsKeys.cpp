@@ -65,21 +65,21 @@ void Critical(frmKep& form, const std::string& text) {
 
 // ---- key filters
 
-// The control keys a filter may let through.
-enum ControlKey : unsigned { kCtrlC = 1, kBackspace = 2, kEnter = 4, kCtrlV = 8, kCtrlX = 16 };
+// The control keys a filter may let through. The editing commands (Ctrl+A,
+// C, V, X, Z) always pass: they type no character, and what a paste brings is
+// judged when the box is left.
+enum ControlKey : unsigned { kBackspace = 1, kEnter = 2 };
 
 unsigned ControlKeyOf(std::int16_t key) {
   switch (key) {
-    case forms::keys::CtrlC: return kCtrlC;
     case forms::keys::Backspace: return kBackspace;
     case forms::keys::Enter: return kEnter;
-    case forms::keys::CtrlV: return kCtrlV;
-    case forms::keys::CtrlX: return kCtrlX;
     default: return 0;
   }
 }
 
-// What a filter lets through (digits always) and what it says of the rest.
+// What a filter lets through (digits and the editing commands always) and
+// what it says of the rest.
 struct KeyRule {
   unsigned controlKeys;
   bool letters;
@@ -88,24 +88,19 @@ struct KeyRule {
   const char* other;
 };
 
-constexpr KeyRule kNumericKeys{kCtrlC | kCtrlV | kBackspace | kCtrlX, false, nullptr, nullptr, kEnterNumeric};
-constexpr KeyRule kPaoRegistrationKeys{kEnter | kCtrlC | kCtrlV | kBackspace | kCtrlX, false, nullptr, nullptr,
-                                       kEnterNumeric};
-constexpr KeyRule kCodeKeys{kBackspace | kCtrlC | kCtrlV, true, kSpaceNotAllowed, kSpecialAreNotAllowedStop,
-                            kSpecialNotAllowed};
-constexpr KeyRule kDdoRegistrationKeys{kCtrlC | kCtrlV | kBackspace | kCtrlX, true, kSpaceNotAllowed, nullptr,
-                                       kSpecialAreNotAllowed};
-constexpr KeyRule kTanRegistrationKeys{kCtrlC | kCtrlV | kBackspace | kEnter, true, nullptr, nullptr,
-                                       kSpecialAreNotAllowedBlank};
-constexpr KeyRule kUpperCaseKeys{kCtrlC | kCtrlV | kBackspace | kCtrlX, true, nullptr, nullptr, kSpecialLowerCase};
+constexpr KeyRule kNumericKeys{kBackspace, false, nullptr, nullptr, kEnterNumeric};
+constexpr KeyRule kPaoRegistrationKeys{kEnter | kBackspace, false, nullptr, nullptr, kEnterNumeric};
+constexpr KeyRule kCodeKeys{kBackspace, true, kSpaceNotAllowed, kSpecialAreNotAllowedStop, kSpecialNotAllowed};
+constexpr KeyRule kDdoRegistrationKeys{kBackspace, true, kSpaceNotAllowed, nullptr, kSpecialAreNotAllowed};
+constexpr KeyRule kTanRegistrationKeys{kBackspace | kEnter, true, nullptr, nullptr, kSpecialAreNotAllowedBlank};
+constexpr KeyRule kUpperCaseKeys{kBackspace, true, nullptr, nullptr, kSpecialLowerCase};
 // The receipt numbers that a correction leaves open, as the receipt-number
 // dialog takes its number.
-constexpr KeyRule kReceiptNumberKeys{kCtrlC | kCtrlV | kBackspace | kCtrlX | kEnter, false, nullptr, nullptr,
-                                     "Only Numeric values are allowed"};
+constexpr KeyRule kReceiptNumberKeys{kBackspace | kEnter, false, nullptr, nullptr, "Only Numeric values are allowed"};
 
 // The message for a refused key; nullptr when the key passes.
 const char* Refusal(const KeyRule& rule, std::int16_t key) {
-  if (ControlKeyOf(key) & rule.controlKeys) return nullptr;
+  if (forms::keys::IsEditingCommand(key) || (ControlKeyOf(key) & rule.controlKeys)) return nullptr;
   const char32_t c = CharacterOf(key);
   if (IsDigit(c) || (rule.letters && IsLetter(c))) return nullptr;
   if (c == ' ' && rule.space) return rule.space;

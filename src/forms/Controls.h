@@ -20,11 +20,20 @@ namespace forms {
 
 // Key codes that the key filters name.
 namespace keys {
+inline constexpr std::int16_t CtrlA = 1;
 inline constexpr std::int16_t CtrlC = 3;
 inline constexpr std::int16_t Backspace = 8;
 inline constexpr std::int16_t Enter = 13;
 inline constexpr std::int16_t CtrlV = 22;
 inline constexpr std::int16_t CtrlX = 24;
+inline constexpr std::int16_t CtrlZ = 26;
+
+// The standard editing commands of a text box: select all, copy, paste, cut
+// and undo. They put no character into the box themselves (what a paste
+// brings is the box's text to check), so a key filter lets them through.
+constexpr bool IsEditingCommand(std::int16_t key) {
+  return key == CtrlA || key == CtrlC || key == CtrlV || key == CtrlX || key == CtrlZ;
+}
 }  // namespace keys
 
 class FocusScope;

@@ -33,7 +33,10 @@ TextBoxBinding::TextBoxBinding(KeyLineEdit* edit, forms::TextBox& box, int optio
 void TextBoxBinding::UserChangedText() { box_.SetText(FromQ(edit_->text())); }
 
 void TextBoxBinding::Refresh() {
-  edit_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
+  // Setting the length sets the text again, which forgets what Ctrl+Z would
+  // undo: only a new length is set.
+  const int maxLength = box_.MaxLength() > 0 ? box_.MaxLength() : 32767;
+  if (edit_->maxLength() != maxLength) edit_->setMaxLength(maxLength);
   const QString text = ToQ(box_.Text());
   if (edit_->text() != text) {
     // A handler that reshapes what the user is typing keeps the cursor in place.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "forms/Text.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
 
@@ -74,6 +75,7 @@ constexpr const char* kTanRegSpecial = "Special Characters are not allowed ";
 constexpr const char* kUpperSpecial = "Special characters are not allowed";
 constexpr const char* kCaret = "The character ^ is not allowed";
 constexpr const char* kControl = "Control characters are not allowed";
+constexpr const char* kReceiptNumeric = "Only Numeric values are allowed";
 
 constexpr std::int16_t kAccentedE = 233;  // é
 constexpr std::int16_t kDelete = 127;
@@ -94,48 +96,51 @@ std::vector<Box> FreeTextBoxes() {
 }
 
 std::vector<FilterCase> FilterCases() {
-  return {
+  std::vector<FilterCase> cases = {
       {"numeric",
        NumericBoxes(),
-       {{'0', nullptr, 0}, {'9', nullptr, 0}, {keys::CtrlC, nullptr, 0}, {keys::CtrlV, nullptr, 0},
-        {keys::Backspace, nullptr, 0}, {keys::CtrlX, nullptr, 0}, {'a', kNumeric, 0}, {'Z', kNumeric, 0},
+       {{'0', nullptr, 0}, {'9', nullptr, 0}, {keys::Backspace, nullptr, 0}, {'a', kNumeric, 0}, {'Z', kNumeric, 0},
         {' ', kNumeric, 0}, {keys::Enter, kNumeric, 0}, {'+', kNumeric, 0}, {'-', kNumeric, 0},
         {kAccentedE, kNumeric, 0}}},
       {"PAO registration",
        {&frmKep::txtPAOReg},
-       {{'5', nullptr, 0}, {keys::Enter, nullptr, 0}, {keys::CtrlC, nullptr, 0}, {keys::CtrlV, nullptr, 0},
-        {keys::Backspace, nullptr, 0}, {keys::CtrlX, nullptr, 0}, {'a', kNumeric, 0}, {' ', kNumeric, 0},
-        {'/', kNumeric, 0}}},
+       {{'5', nullptr, 0}, {keys::Enter, nullptr, 0}, {keys::Backspace, nullptr, 0}, {'a', kNumeric, 0},
+        {' ', kNumeric, 0}, {'/', kNumeric, 0}}},
       {"code",
        {&frmKep::txtDDOCode, &frmKep::txtPAOCode},
-       {{'7', nullptr, 0}, {'a', nullptr, 0}, {'Z', nullptr, 0}, {keys::Backspace, nullptr, 0},
-        {keys::CtrlC, nullptr, 0}, {keys::CtrlV, nullptr, 0}, {' ', kSpace, 0}, {'[', kBrackets, 0},
-        {'\\', kBrackets, 0}, {']', kBrackets, 0}, {'^', kBrackets, 0}, {'_', kBrackets, 0}, {'`', kBrackets, 0},
-        {'#', kSpecial, 0}, {'@', kSpecial, 0}, {'{', kSpecial, 0}, {keys::CtrlX, kSpecial, 0},
-        {keys::Enter, kSpecial, 0}, {kAccentedE, kSpecial, 0}}},
+       {{'7', nullptr, 0}, {'a', nullptr, 0}, {'Z', nullptr, 0}, {keys::Backspace, nullptr, 0}, {' ', kSpace, 0},
+        {'[', kBrackets, 0}, {'\\', kBrackets, 0}, {']', kBrackets, 0}, {'^', kBrackets, 0}, {'_', kBrackets, 0},
+        {'`', kBrackets, 0}, {'#', kSpecial, 0}, {'@', kSpecial, 0}, {'{', kSpecial, 0}, {keys::Enter, kSpecial, 0},
+        {kAccentedE, kSpecial, 0}}},
       {"DDO registration",
        {&frmKep::txtDDOReg},
-       {{'3', nullptr, 0}, {'q', nullptr, 0}, {keys::CtrlC, nullptr, 0}, {keys::CtrlV, nullptr, 0},
-        {keys::Backspace, nullptr, 0}, {keys::CtrlX, nullptr, 0}, {' ', kSpace, 0}, {keys::Enter, kDdoSpecial, 0},
-        {'_', kDdoSpecial, 0}, {'-', kDdoSpecial, 0}}},
+       {{'3', nullptr, 0}, {'q', nullptr, 0}, {keys::Backspace, nullptr, 0}, {' ', kSpace, 0},
+        {keys::Enter, kDdoSpecial, 0}, {'_', kDdoSpecial, 0}, {'-', kDdoSpecial, 0}}},
       {"TAN registration",
        {&frmKep::txtTANReg},
-       {{'3', nullptr, 0}, {'q', nullptr, 0}, {keys::CtrlC, nullptr, 0}, {keys::CtrlV, nullptr, 0},
-        {keys::Backspace, nullptr, 0}, {keys::Enter, nullptr, 0}, {' ', kTanRegSpecial, 0},
-        {keys::CtrlX, kTanRegSpecial, 0}, {'-', kTanRegSpecial, 0}, {'^', kTanRegSpecial, 0}}},
+       {{'3', nullptr, 0}, {'q', nullptr, 0}, {keys::Backspace, nullptr, 0}, {keys::Enter, nullptr, 0},
+        {' ', kTanRegSpecial, 0}, {'-', kTanRegSpecial, 0}, {'^', kTanRegSpecial, 0}}},
       {"upper case",
        {&frmKep::txtTaxDedAccNo, &frmKep::txtPAN},
-       {{'4', nullptr, 0}, {'A', nullptr, 0}, {'a', nullptr, 'A'}, {'z', nullptr, 'Z'}, {keys::CtrlC, nullptr, 0},
-        {keys::CtrlV, nullptr, 0}, {keys::Backspace, nullptr, 0}, {keys::CtrlX, nullptr, 0},
+       {{'4', nullptr, 0}, {'A', nullptr, 0}, {'a', nullptr, 'A'}, {'z', nullptr, 'Z'}, {keys::Backspace, nullptr, 0},
         {' ', kUpperSpecial, 0}, {keys::Enter, kUpperSpecial, 0}, {'-', kUpperSpecial, 0},
         {'^', kUpperSpecial, 0}, {kAccentedE, kUpperSpecial, 0}}},
       {"free text",
        FreeTextBoxes(),
        {{'a', nullptr, 0}, {' ', nullptr, 0}, {'-', nullptr, 0}, {'@', nullptr, 0}, {'/', nullptr, 0},
-        {kAccentedE, nullptr, 0}, {keys::Backspace, nullptr, 0}, {keys::CtrlC, nullptr, 0},
-        {keys::CtrlV, nullptr, 0}, {keys::CtrlX, nullptr, 0}, {keys::Enter, nullptr, 0}, {'^', kCaret, 0},
+        {kAccentedE, nullptr, 0}, {keys::Backspace, nullptr, 0}, {keys::Enter, nullptr, 0}, {'^', kCaret, 0},
         {kDelete, kControl, 0}, {kNextLine, kControl, 0}}},
+      {"receipt number",
+       {&frmKep::txtRcptNo, &frmKep::txtPreRcptNo},
+       {{'0', nullptr, 0}, {'7', nullptr, 0}, {keys::Backspace, nullptr, 0}, {keys::Enter, nullptr, 0},
+        {'a', kReceiptNumeric, 0}, {' ', kReceiptNumeric, 0}, {'-', kReceiptNumeric, 0}}},
   };
+  // Every filter lets the editing commands through: Ctrl+A, C, V, X and Z
+  // select, copy, paste, cut and undo, and type nothing.
+  for (FilterCase& fc : cases)
+    for (std::int16_t key : {keys::CtrlA, keys::CtrlC, keys::CtrlV, keys::CtrlX, keys::CtrlZ})
+      fc.keys.push_back({key, nullptr, 0});
+  return cases;
 }
 
 using KeyFilters = RegularStatement;
@@ -319,6 +324,34 @@ TEST_F(LeavingChecks, PastedTextIsJudgedWhenTheBoxIsLeft) {
     // Emptied, the box lets the focus go.
     box.SetText("");
     form.cmdHelp.SetFocus();
+  }
+}
+
+// Whatever character a box's key filter refuses when typed is refused when
+// pasted: the box's leaving check gives a message, empties the box and keeps
+// the focus in it.
+TEST_F(LeavingChecks, WhatAKeyFilterRefusesIsRefusedPastedToo) {
+  for (const FilterCase& fc : FilterCases()) {
+    for (Box member : fc.boxes) {
+      TextBox& box = form.*member;
+      for (const KeyCase& k : fc.keys) {
+        if (!k.refusal) continue;
+        // A receipt number of the right length, so that the character is what refuses it.
+        const bool receipt = &box == &form.txtRcptNo || &box == &form.txtPreRcptNo;
+        const std::string pasted =
+            (receipt ? "12345678901234" : "1") + forms::Utf8FromCodePoint(static_cast<std::uint16_t>(k.key));
+        SCOPED_TRACE(box.Name() + ", key " + std::to_string(k.key));
+        box.SetLocked(false);
+        box.SetText("");
+        box.UserPaste(pasted);
+        desktop.ExpectAnyMessage();
+        Leave(box);
+        EXPECT_TRUE(desktop.AllExpectationsMet());
+        EXPECT_EQ(box.Text(), "");
+        EXPECT_EQ(form.ActiveControl(), &box);
+        form.cmdHelp.SetFocus();
+      }
+    }
   }
 }
 
