@@ -156,6 +156,13 @@ void FitEditorToKind(QLineEdit* edit, const forms::CellKind& kind) {
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
 }
 
+// F4 and Alt+Down, the keys that open a desktop list.
+bool OpensList(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  return (event.key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+         (event.key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+}
+
 // The grid's own properties as a control: enabled, visible, focus, and the
 // whole grid locked; the active cell follows the sheet's.
 class SheetBinding : public ControlBinding {
@@ -416,7 +423,20 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (OpensList(*event) && state() != EditingState && OpenCurrentList()) {
+    event->accept();
+    return;
+  }
   QTableView::keyPressEvent(event);
+}
+
+// Opens the current cell's list, where it is a list cell the user may edit.
+bool SheetView::OpenCurrentList() {
+  const QModelIndex at = currentIndex();
+  if (!at.isValid() || editTriggers() == NoEditTriggers || !at.flags().testFlag(Qt::ItemIsEditable) ||
+      !at.data(SheetModel::IsListRole).toBool())
+    return false;
+  return edit(at, AllEditTriggers, nullptr);
 }
 
 // The next (or previous) cell in reading order that the user may type into:
@@ -445,11 +465,19 @@ QModelIndex SheetView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
 // Tab and Shift+Tab end an edit and edit the next (previous) open cell, as
 // the view does, but a list cell is only made the current cell: its list
 // opens on a key typed into it, a click or F2, so that Tab passes through it.
+// Where no open cell follows, Tab from an open list leaves the grid, as Tab
+// on that cell does.
 void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   const bool next = hint == QAbstractItemDelegate::EditNextItem;
   if (next || hint == QAbstractItemDelegate::EditPreviousItem) {
+    const QModelIndex from = currentIndex();
+    const bool list = qobject_cast<QComboBox*>(editor) != nullptr;
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     const QPersistentModelIndex to(moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier));
+    if (list && to == from) {
+      focusNextPrevChild(next);
+      return;
+    }
     if (!to.isValid()) return;
     setCurrentIndex(to);
     if (to.flags().testFlag(Qt::ItemIsEditable) && !to.data(SheetModel::IsListRole).toBool()) edit(to);

@@ -72,6 +72,9 @@ class SheetView : public QTableView {
   void MoveDown();
   // Ctrl+V on the current cell while it is not edited.
   void PasteIntoCurrent();
+  // F4 or Alt+Down on the current cell while it is not edited: true when it
+  // is a list cell and its list opened.
+  bool OpenCurrentList();
 
   forms::Sheet& sheet_;
   SheetModel* model_;

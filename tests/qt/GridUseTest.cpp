@@ -281,6 +281,79 @@ TEST_F(GridUseTest, TabInAnOpenListTakesTheHighlightedItemAndMovesOn) {
   EXPECT_TRUE(desktop.AllExpectationsMet());
 }
 
+// F4 and Alt+Down open the current list cell's list, as the desktop's lists
+// do. Elsewhere they do what they did: on a typed cell or a locked list cell
+// F4 does nothing and Alt+Down moves down a row.
+TEST_F(GridUseTest, F4AndAltDownOpenAListCell) {
+  Start("26Q", "2013-2014");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "4");
+  forms::Sheet& challans = form.sprChallan;
+  kepqt::SheetView* view = View(challans);
+  ASSERT_FALSE(challans.Lock(3, cc::BookEntry));
+  ASSERT_TRUE(challans.Lock(3, cc::ChallanSectionCode));
+  struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Key& k : {Key{"F4", Qt::Key_F4, Qt::NoModifier}, Key{"Alt+Down", Qt::Key_Down, Qt::AltModifier}}) {
+    SCOPED_TRACE(k.name);
+    const int row = k.key == Qt::Key_F4 ? 3 : 4;
+    ClickCell(challans, row, cc::BookEntry);
+    ASSERT_EQ(OpenList(challans), nullptr);
+    PressKey(k.key, k.modifiers);
+    QComboBox* list = OpenList(challans);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Current(challans), std::make_pair(row, cc::BookEntry));
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(challans.Text(row, cc::BookEntry), "No");
+    EXPECT_EQ(OpenList(challans), nullptr);
+
+    const bool moves = k.key == Qt::Key_Down;
+    for (int col : {cc::TdsAmount, cc::ChallanSectionCode}) {
+      ClickCell(challans, 3, col);
+      PressKey(k.key, k.modifiers);
+      EXPECT_EQ(OpenList(challans), nullptr) << "column " << col;
+      EXPECT_EQ(QApplication::focusWidget(), view) << "column " << col << ": no editor opened";
+      EXPECT_EQ(Current(challans), std::make_pair(moves ? 4 : 3, col)) << "column " << col;
+    }
+  }
+  EXPECT_TRUE(desktop.AllExpectationsMet());
+}
+
+// In the grid's last open cell, a list opened with F2 and moved with Down
+// takes the highlighted item on Tab, which then leaves the grid as it does
+// from that cell.
+TEST_F(GridUseTest, TabInTheLastCellsOpenListTakesTheItem) {
+  Start("26Q", "2013-2014");
+  Insert(kep::tabs::Challan, form.cmdInsert1, "2");
+  forms::Sheet& challans = form.sprChallan;
+  // Not by book entry: the minor head, the row's last cell, stays open.
+  ASSERT_TRUE(challans.UserPickItem(4, cc::BookEntry, 2));
+  ASSERT_EQ(challans.Text(4, cc::BookEntry), "No");
+  int last = challans.MaxCols();
+  while (challans.ColHidden(last) || challans.Lock(4, last)) --last;
+  ASSERT_TRUE(challans.IsComboCell(4, last));
+  ClickCell(challans, 4, last);
+  const std::string before = challans.Text(4, last);
+  PressKey(Qt::Key_F2);
+  QComboBox* list = OpenList(challans);
+  ASSERT_NE(list, nullptr);
+  const int highlighted = list->currentIndex() + 1;
+  ASSERT_LT(highlighted, list->count());
+  const std::string item = list->itemText(highlighted).toStdString();
+  ASSERT_NE(item, before);
+  PressKey(Qt::Key_Down);
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(challans.Text(4, last), item);
+  EXPECT_EQ(OpenList(challans), nullptr);
+  EXPECT_EQ(Current(challans), std::make_pair(4, last));
+  EXPECT_FALSE(View(challans)->hasFocus());
+  EXPECT_TRUE(desktop.AllExpectationsMet());
+}
+
 // BACK from a statement scrolled far into its grids and down the Form page:
 // the next statement starts at each grid's first row and column and at the top
 // of the Form page.
