@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -212,6 +214,28 @@ void QtDesktop::ShowModal(forms::Form& form) {
   }
 }
 
+namespace {
+
+// The proposed name is shown selected, so that a name or a path the user
+// types replaces it. The dialog writes the name into its box again once it
+// has read the folder and finds the file there (a statement already saved),
+// which leaves it unselected: it is selected again then, unless the user has
+// changed it.
+void SelectProposedName(QFileDialog& dialog, const QString& proposed) {
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!name) return;
+  name->selectAll();
+  auto* files = dialog.proxyModel() ? qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel()) : nullptr;
+  if (!files) return;
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, name, [name, proposed] {
+    QTimer::singleShot(0, name, [name, proposed] {
+      if (name->text() == proposed && name->selectedText() != proposed) name->selectAll();
+    });
+  });
+}
+
+}  // namespace
+
 // The dialog is Qt's own, the same on every desktop, so that the filters mean
 // what they say. It starts in the folder of the proposed name, else in the
 // folder the request names, else in the folder last chosen in this run, else
@@ -248,7 +272,10 @@ bool QtDesktop::ShowFileDialog(forms::FileDialogRequest& request) {
   const QFileInfo proposed(ToQ(request.fileName));
   if (!request.fileName.empty() && proposed.isAbsolute()) folder = proposed.absolutePath();
   dialog.setDirectory(folder);
-  if (!request.fileName.empty()) dialog.selectFile(proposed.fileName());
+  if (!request.fileName.empty()) {
+    dialog.selectFile(proposed.fileName());
+    SelectProposedName(dialog, proposed.fileName());
+  }
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   const QString chosen = dialog.selectedFiles().first();

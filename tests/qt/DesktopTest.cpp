@@ -12,6 +12,7 @@
 #include <QSortFilterProxyModel>
 #include <QTextBrowser>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
@@ -273,6 +274,52 @@ TEST(QtDesktop, FileDialogStartsInTheFolderTheRequestNames) {
     desktop.ShowFileDialog(request);
   }
   EXPECT_EQ(folders, (std::vector<QString>{QDir(named.path()).absolutePath(), QDir(proposed.path()).absolutePath()}));
+}
+
+// A Save dialog shows its proposed name selected, so that a name or a path
+// the user types replaces it: the statement's own name after an Open (a file
+// that exists, which the dialog also picks in its list once the folder is
+// read), and a name not yet saved.
+TEST(QtDesktop, SaveDialogProposesItsNameSelectedForTypingOver) {
+  QTemporaryDir dir;
+  const QString opened = dir.filePath("26QRQ1");
+  QFile(opened).open(QIODevice::WriteOnly);
+  QFile(dir.filePath("24QRQ4")).open(QIODevice::WriteOnly);
+  for (const QString& proposed : {opened, dir.filePath("27QRQ2")}) {
+    SCOPED_TRACE(proposed.toStdString());
+    kepqt::QtDesktop desktop;
+    forms::FileDialogRequest request;
+    request.kind = forms::FileDialogRequest::Kind::Save;
+    request.filter = kep::basGlobalFunctions::FileFilter(kep::basGlobalFunctions::FileKind::SavedStatement);
+    request.filterIndex = 1;
+    request.fileName = proposed.toStdString();
+    QString selected;
+    WhenModalShows([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      QAbstractProxyModel* model = dialog->proxyModel();
+      auto folderIndex = [&] {
+        return model->mapFromSource(static_cast<QFileSystemModel*>(model->sourceModel())->index(dir.path()));
+      };
+      if (!QTest::qWaitFor([&] { return model->rowCount(folderIndex()) >= 2; }, 5000))
+        ADD_FAILURE() << "the folder's files never came";
+      QLineEdit* name = nullptr;
+      if (!QTest::qWaitFor([&] { return (name = qobject_cast<QLineEdit*>(QApplication::focusWidget())); }, 5000)) {
+        ADD_FAILURE() << "no name box has the focus";
+        static_cast<QDialog*>(dialog)->reject();
+        return;
+      }
+      // The name stays selected once the dialog has read the folder.
+      const QString want = QFileInfo(proposed).fileName();
+      if (!QTest::qWaitFor([&] { return name->selectedText() == want; }, 5000))
+        ADD_FAILURE() << "the proposed name is not selected";
+      selected = name->selectedText();
+      QTest::keyClicks(name, "26QRQ3");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(desktop.ShowFileDialog(request));
+    EXPECT_EQ(selected, QFileInfo(proposed).fileName());
+    EXPECT_EQ(request.fileName, QDir::toNativeSeparators(dir.filePath("26QRQ3")).toStdString());
+  }
 }
 
 TEST(QtDesktop, CancelledFileDialogKeepsTheProposedName) {
