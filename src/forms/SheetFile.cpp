@@ -406,6 +406,9 @@ bool Sheet::Impl::Load(Reader& rd, Impl& out, std::string& error) {
 
   out.rows.clear();
   out.rows.reserve(std::size_t(maxRows) + 1);
+  // A row's text ends are read and checked here first, so that a text longer
+  // than a cell holds is refused before the row's block is allocated for it.
+  std::vector<char> ends(4 * (std::size_t(maxCols) + 1));
   for (std::uint32_t r = 0; r <= maxRows; ++r) {
     RowData& row = out.rows.emplace_back();
     std::uint32_t n, total;
@@ -415,17 +418,21 @@ bool Sheet::Impl::Load(Reader& rd, Impl& out, std::string& error) {
     if (n == 0 && total != 0) return fail(fmt::format("row {}: {} bytes of text in no cells", r, total));
     if (!rd.Need(4 * std::uint64_t(n) + total, what)) return failed();
     if (n == 0) continue;
-    row.text.resize(4 + 4 * std::size_t(n) + total);
-    StoreU32(row.text.data(), n);
-    if (!rd.Words(row.text.data() + 4, n, what)) return failed();
+    if (!rd.Words(ends.data(), n, what)) return failed();
     std::uint32_t prev = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
-      std::uint32_t end = EndOf(row.text, i);
+      std::uint32_t end = LoadU32(ends.data() + 4 * i);
       if (end < prev || end > total)
         return fail(fmt::format("row {}: the text offsets of the cells are out of order at column {}", r, i));
+      if (end - prev > kMaxCellText)
+        return fail(fmt::format("row {}: the text of column {} is {} bytes long, more than a cell holds ({} bytes)",
+                                r, i, end - prev, kMaxCellText));
       prev = end;
     }
     if (prev != total) return fail(fmt::format("row {}: the cells' texts do not add up to {} bytes", r, total));
+    row.text.resize(4 + 4 * std::size_t(n) + total);
+    StoreU32(row.text.data(), n);
+    std::memcpy(row.text.data() + 4, ends.data(), 4 * std::size_t(n));
     if (!rd.Bytes(row.text.data() + 4 + 4 * std::size_t(n), total, what)) return failed();
     if (total == 0) std::vector<char>().swap(row.text);
   }
@@ -666,9 +673,9 @@ std::uint64_t SheetContent::FileLimit(int maxCols) {
   //   - a row record of 8 bytes per row, and a text end of 4 bytes per cell;
   //   - a cell record with every field per cell: 7 bytes, and a colour, a
   //     chosen item and an item list's length of 4 bytes each.
-  // Texts and item lists have no length limit of their own (but the 4 GiB
-  // a row's texts can count), so they are allowed for generously: 1 KiB a
-  // cell on average, where the program's own cells hold amounts, dates,
+  // A cell's text may take up to Sheet::kMaxCellText bytes and item lists
+  // have no length limit of their own, so they are allowed for generously:
+  // 1 KiB a cell on average, where the program's own cells hold amounts, dates,
   // codes, PANs, names and short item lists, tens of bytes each. For the
   // widest of the statement's grids (50 columns) that comes to some 52 GB,
   // where a million rows with every cell filled with 10 to 20 characters

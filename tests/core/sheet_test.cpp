@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <streambuf>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -907,6 +910,27 @@ TEST(Sheet, RedrawOffHoldsCellChangesUntilItIsOnAgain) {
   EXPECT_TRUE(rec.log.empty());
 }
 
+// A cell holds up to Sheet::kMaxCellText bytes of text, which a grid file
+// keeps; a longer text is refused and the cell keeps what it had.
+TEST(Sheet, ACellHoldsTextUpToItsLimit) {
+  Sheet s("spr", 3);
+  s.SetMaxRows(3);
+  const std::string longest(Sheet::kMaxCellText, 'x');
+  s.SetText(3, 2, longest);
+  EXPECT_TRUE(s.Text(3, 2) == longest);
+  try {
+    s.SetText(3, 2, longest + "y");
+    ADD_FAILURE() << "a text past the limit was taken";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), errors::Overflow);
+  }
+  EXPECT_TRUE(s.Text(3, 2) == longest);
+  Sheet t("spr", 1);
+  std::istringstream in(Saved(s));
+  ASSERT_TRUE(t.LoadFromStream(in));
+  EXPECT_TRUE(t.Text(3, 2) == longest);
+}
+
 // ---- finding rows by a column's text -------------------------------------------------
 
 TEST(Sheet, FindRowsGivesFirstAndLastAndFollowsEveryKindOfChange) {
@@ -1327,6 +1351,109 @@ TEST(SheetFile, AGridAtItsRowLimitIsRead) {
   EXPECT_EQ(t.MaxRows(), Sheet::kMaxRowLimit);
   EXPECT_EQ(t.Text(Sheet::kMaxRowLimit, 49), "last row, column 49");
   std::filesystem::remove(path);
+}
+
+namespace {
+
+// The start of a grid file: magic, version and size, and `columns` plain
+// column records (of `maxCols` + 1).
+std::string GridHeader(std::uint32_t maxRows, std::uint32_t maxCols, std::uint32_t columns) {
+  std::string b = "KEPSHEET";
+  auto u32 = [&](std::uint32_t v) {
+    b.resize(b.size() + 4);
+    PutU32(b, b.size() - 4, v);
+  };
+  u32(1);
+  u32(maxRows);
+  u32(maxCols);
+  const double width = 8.43;
+  std::uint64_t bits;
+  std::memcpy(&bits, &width, 8);
+  for (std::uint32_t c = 0; c < columns; ++c) {
+    b += '\0';
+    u32(0x00FFFFFF);
+    u32(static_cast<std::uint32_t>(bits));
+    u32(static_cast<std::uint32_t>(bits >> 32));
+    u32(0);
+  }
+  return b;
+}
+
+// The address space a part run in a child may take on top of what the
+// process has: far more than a refusal needs, far less than a length that a
+// file declares and the reader believes. Not bounded under AddressSanitizer,
+// which reserves its shadow memory up front.
+void BoundAddressSpace() {
+#if defined(__SANITIZE_ADDRESS__)
+  return;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return;
+#endif
+#endif
+  unsigned long pages = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  const rlim_t bound = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (512ul << 20);
+  const rlimit limit{bound, bound};
+  ::setrlimit(RLIMIT_AS, &limit);
+}
+
+}  // namespace
+
+// Sizes a grid cannot hold, and a length past the file's end, each declared
+// in a file long enough for it (sparse: nothing is written past what is
+// shown). Each is refused as soon as it is read, before anything of that
+// size is allocated or read: the read runs in a child whose address space is
+// bounded to half a gigabyte more than the process has.
+TEST(SheetFile, SizesAGridCannotHoldAreRefusedAsTheyAreRead) {
+  namespace fs = std::filesystem;
+  const fs::path dir = TempPath("declared");
+  fs::create_directories(dir);
+  auto row = [](std::vector<std::uint32_t> ends) {
+    std::string b(4 * (2 + ends.size()), '\0');
+    PutU32(b, 0, static_cast<std::uint32_t>(ends.size()));
+    PutU32(b, 4, ends.empty() ? 0 : ends.back());
+    for (std::size_t i = 0; i < ends.size(); ++i) PutU32(b, 8 + 4 * i, ends[i]);
+    return b;
+  };
+  constexpr std::uint32_t kHuge = 3'900'000'000u;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::uint64_t size;  // the file's length, past the bytes above
+    std::string reason;
+  };
+  const std::string twoColumns = GridHeader(2, 1, 2);
+  const std::vector<Case> cases = {
+      {"a cell text of 3.9 GB", twoColumns + row({0, kHuge}), twoColumns.size() + 16 + kHuge + 64,
+       "row 0: the text of column 1 is 3900000000 bytes long, more than a cell holds (1048576 bytes)"},
+      {"a row count past the grid's", GridHeader(Sheet::kMaxRowLimit + 1, 1, 0), 64ull << 20,
+       "the row count 1000003 is outside 2..1000002"},
+      {"a column count past the grid's", GridHeader(2, 1001, 0), 64ull << 20, "the column count 1001 is more than 1000"},
+      {"a cell text past the file's end", twoColumns + row({0, 1000}), twoColumns.size() + 16 + 999,
+       "the file is cut short: row 0 needs 1008 bytes at offset 62, but only 1007 are left"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dir / "grid.ss3").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+    fs::resize_file(path, c.size);
+    const kep::test::ChildOutcome outcome = kep::test::RunInChild([&] {
+      BoundAddressSpace();
+      SheetContent::FileError failure;
+      const std::optional<SheetContent> content =
+          SheetContent::ReadFile(RealFileSystem(), path, SheetContent::FileLimit(1000), &failure);
+      if (content) return std::string("read");
+      return std::to_string(static_cast<int>(failure.kind)) + " " + failure.text;
+    });
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.report,
+              std::to_string(static_cast<int>(SheetContent::FileError::Kind::Damaged)) + " " + path + ": " + c.reason);
+  }
+  fs::remove_all(dir);
 }
 
 namespace {

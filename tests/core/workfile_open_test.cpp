@@ -164,6 +164,27 @@ std::vector<Malformed> Cases() {
          WriteAll(p + "1.ss3", bytes);
        },
        {kOpeningFailed}, ""},
+      // The grid file's length covers the text (sparse: nothing is written
+      // past its first bytes), so only the cell's own limit refuses it.
+      {"challan grid file declaring a cell text of 3.9 GB",
+       [](const SavedSets& s, const std::string& p) {
+         CopySet(s, s.path, p);
+         const auto columns = static_cast<std::uint32_t>(StatementWindow("26Q").form.sprChallan.MaxCols());
+         constexpr std::uint32_t kHuge = 3'900'000'000u;
+         std::string bytes = "KEPSHEET";
+         auto u32 = [&](std::uint32_t v) {
+           for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+         };
+         for (std::uint32_t v : {1u, 2u, columns}) u32(v);
+         for (std::uint32_t c = 0; c <= columns; ++c) {
+           bytes += '\0';
+           for (std::uint32_t v : {0x00FFFFFFu, 0u, 0u, 0u}) u32(v);  // white, width 0, no list
+         }
+         for (std::uint32_t v : {2u, kHuge, 0u, kHuge}) u32(v);  // row 0: two cells, the second huge
+         WriteAll(p + "1.ss3", bytes);
+         std::filesystem::resize_file(p + "1.ss3", bytes.size() + kHuge + 64);
+       },
+       {kOpeningFailed}, ""},
   };
 }
 
