@@ -1,7 +1,11 @@
 // A grid of 100,000 rows x 49 columns (three of them list cells) on screen at
 // 1538 x 920: the time of one scroll step (the wheel's three rows, or one
 // page) with its repaint, and of a jump to the far end. A frame of a smooth
-// scroll has 16 ms.
+// scroll has 16 ms. On a grid whose list columns are fitted to their items
+// (a long list, as the challan serials', and a short list of every row's
+// own, as a correction's update modes): the time of one typed edit, and of a
+// command that works with redraw off and switches it back on, as a list pick
+// does around its cell-lock pass.
 //
 // Run: kep_qt_bench   (Release build; offscreen platform)
 
@@ -87,5 +91,51 @@ void BM_GridJumpToEnd(benchmark::State& state) {
   Scroll(state, QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum);
 }
 BENCHMARK(BM_GridJumpToEnd)->Unit(benchmark::kMillisecond);
+
+// The grid above with a list of 20,000 serials in column 2 and a list of its
+// own in column 3 of every row.
+struct ListScreen : Screen {
+  ListScreen() {
+    std::string serials = "Select";
+    for (int i = 1; i <= 20'000; ++i) serials += "\t" + std::to_string(i);
+    sheet->SetRedraw(false);
+    sheet->SetColumnComboList(2, serials);
+    for (int r = forms::Sheet::kFirstDataRow; r <= sheet->MaxRows(); ++r)
+      sheet->SetComboList(r, 3, "Add\tUpdate\tNo Change\tPAN Update");
+    sheet->SetRedraw(true);
+    Paint();
+  }
+};
+
+ListScreen& SharedLists() {
+  static ListScreen screen;
+  return screen;
+}
+
+// A text typed into a cell on screen, with its repaint.
+void BM_GridEdit(benchmark::State& state) {
+  ListScreen& s = SharedLists();
+  bool odd = false;
+  for (auto _ : state) {
+    s.sheet->UserEdit(forms::Sheet::kFirstDataRow + 5, 10, odd ? "EDITED" : "TYPED");
+    s.Paint();
+    odd = !odd;
+  }
+}
+BENCHMARK(BM_GridEdit)->Unit(benchmark::kMicrosecond);
+
+// Redraw off, one cell changed, redraw on, and the repaint.
+void BM_GridRedrawBackOn(benchmark::State& state) {
+  ListScreen& s = SharedLists();
+  bool odd = false;
+  for (auto _ : state) {
+    s.sheet->SetRedraw(false);
+    s.sheet->SetText(forms::Sheet::kFirstDataRow + 5, 10, odd ? "EDITED" : "TYPED");
+    s.sheet->SetRedraw(true);
+    s.Paint();
+    odd = !odd;
+  }
+}
+BENCHMARK(BM_GridRedrawBackOn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

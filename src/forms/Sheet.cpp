@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -74,7 +75,15 @@ Sheet::Sheet(std::string name, int maxCols)
 Sheet::~Sheet() = default;
 
 void Sheet::SendCellsChanged(int row1, int col1, int row2, int col2) {
-  if (!redraw_) return;
+  if (!redraw_) {
+    if (!held_) {
+      held_ = SelBlock{row1, col1, row2, col2};
+    } else {
+      held_ = SelBlock{std::min(held_->row1, row1), std::min(held_->col1, col1), std::max(held_->row2, row2),
+                       std::max(held_->col2, col2)};
+    }
+    return;
+  }
   Send([&](SheetObserver& o) { o.CellsChanged(row1, col1, row2, col2); });
 }
 
@@ -99,6 +108,7 @@ void Sheet::SetMaxRows(int rows) {
   rows = std::max(rows, kNumberRow);
   if (rows == impl_->maxRows) return;
   const int was = impl_->maxRows;
+  ShapeChanging();
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_->Resize(rows);
   if (rows > was) {
@@ -115,6 +125,7 @@ void Sheet::SetMaxRows(int rows) {
 void Sheet::SetMaxCols(int cols) {
   cols = std::clamp(cols, 0, kMaxColLimit);
   if (cols == impl_->maxCols) return;
+  ShapeChanging();
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_->SetWidth(cols);
   TextsChanged(kAll);
@@ -126,6 +137,7 @@ void Sheet::InsertRows(int row, int count) {
   if (row < 1 || row > d.maxRows + 1 || count <= 0) return;
   count = std::min(count, kMaxRowLimit - d.maxRows);
   if (count <= 0) return;
+  ShapeChanging();
   Send([&](SheetObserver& o) { o.BeforeInsertRows(row, count); });
   d.InsertRows(row, count);
   TextsChanged(kAll);
@@ -138,6 +150,7 @@ void Sheet::DeleteRows(int row, int count) {
   // Clamped to the last row, and the sheet keeps its three heading rows' worth.
   count = std::min({count, d.maxRows - row + 1, d.maxRows - kNumberRow});
   if (count <= 0) return;
+  ShapeChanging();
   Send([&](SheetObserver& o) { o.BeforeRemoveRows(row, count); });
   d.DeleteRows(row, count);
   TextsChanged(kAll);
@@ -146,6 +159,7 @@ void Sheet::DeleteRows(int row, int count) {
 
 void Sheet::ClearDataRows() {
   if (impl_->maxRows == kNumberRow) return;
+  ShapeChanging();
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_->Resize(kNumberRow);
   TextsChanged(kAll);
@@ -341,6 +355,8 @@ Colour Sheet::ColumnBackColor(int col) const {
 const std::string& Sheet::ColumnComboList(int col) const {
   return impl_->ColInside(col) ? impl_->cols[std::size_t(col)].list : kEmpty;
 }
+
+std::uint64_t Sheet::ListsVersion() const { return impl_->listsVersion; }
 
 std::vector<std::string> Sheet::ColumnLists(int col, int first, int last) const {
   std::vector<std::string> lists;
@@ -549,7 +565,13 @@ void Sheet::GoToStart() {
 void Sheet::SetRedraw(bool on) {
   if (redraw_ == on) return;
   redraw_ = on;
-  if (on) SendCellsChanged(0, 0, impl_->maxRows, impl_->maxCols);
+  if (!on) return;
+  const std::optional<SelBlock> held = std::exchange(held_, std::nullopt);
+  if (std::exchange(heldShape_, false)) {
+    SendCellsChanged(0, 0, impl_->maxRows, impl_->maxCols);
+  } else if (held) {
+    SendCellsChanged(held->row1, held->col1, held->row2, held->col2);
+  }
 }
 
 // ---- the user's actions -----------------------------------------------------------------

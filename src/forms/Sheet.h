@@ -208,6 +208,11 @@ class Sheet : public Control {
   // `last`: every row by default). For a view that sizes the column to its
   // items.
   std::vector<std::string> ColumnLists(int col, int first = 0, int last = INT_MAX) const;
+  // A number that changes whenever a column's or a cell's item list changes
+  // (and when a load replaces the content), and only then: a view that
+  // fitted its columns to the lists at one number need not look at them
+  // again while the number stays.
+  std::uint64_t ListsVersion() const;
 
   bool ColHidden(int col) const;
   void SetColHidden(int col, bool hidden);
@@ -316,8 +321,12 @@ class Sheet : public Control {
   // observer may remove itself).
   template <typename F>
   void Send(F&& f);
-  // CellsChanged, unless redraw is off.
+  // CellsChanged, unless redraw is off: then the cells are held until it is
+  // on again.
   void SendCellsChanged(int row1, int col1, int row2, int col2);
+  // The shape is about to change: while redraw is off, the whole sheet is
+  // told when it comes back on.
+  void ShapeChanging() { heldShape_ = heldShape_ || !redraw_; }
   // Applies a property set to the addressed cell, its column (Row() == kAll),
   // its row (Col() == kAll) or the whole sheet, and notifies the change.
   template <typename CellFn, typename ColumnFn>
@@ -348,6 +357,11 @@ class Sheet : public Control {
   int activeRow_ = kFirstDataRow;
   int activeCol_ = 1;
   bool redraw_ = true;
+  // The cells changed while redraw was off, told when it is on again: the
+  // smallest block that holds them, or the whole sheet where its shape
+  // changed meanwhile.
+  std::optional<SelBlock> held_;
+  bool heldShape_ = false;
   std::optional<SelBlock> selBlock_;
   std::vector<SheetObserver*> observers_;
 };

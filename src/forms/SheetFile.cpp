@@ -563,6 +563,7 @@ bool Sheet::LoadFromStream(std::istream& in, std::string* error) {
 }
 
 void Sheet::Adopt(SheetContent content) {
+  ShapeChanging();
   Send([](SheetObserver& o) { o.BeforeReset(); });
   impl_.swap(content.impl_);
   TextsChanged(kAll);
@@ -572,6 +573,7 @@ void Sheet::Adopt(SheetContent content) {
     redraw_ = false;
     UpdateSumsAllRows(kAll);
     redraw_ = redraw;
+    if (redraw) held_.reset();  // the reset repaints them
   }
   Send([](SheetObserver& o) { o.AfterReset(); });
 }

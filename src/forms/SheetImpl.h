@@ -320,6 +320,14 @@ struct Sheet::Impl {
   // them).
   std::deque<std::string> cellLists;
   std::unordered_map<std::string_view, std::uint32_t> cellListNumbers;
+  // Sheet::ListsVersion: taken from one count for every content, so that
+  // content that replaces another never has the number the other had.
+  std::uint64_t listsVersion = NextListsVersion();
+
+  static std::uint64_t NextListsVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+  }
 
   explicit Impl(int maxColumns) : maxCols(maxColumns), cols(std::size_t(maxColumns) + 1), rows(3) {}
   Impl() = default;
@@ -482,6 +490,7 @@ struct Sheet::Impl {
     RowData& row = rows[std::size_t(r)];
     bool changed = ClearPropFlag(row, c, kHasIndex);
     if (ListAt(r, c) == list) return changed;
+    listsVersion = NextListsVersion();
     bool isDefault = list == cols[std::size_t(c)].list;
     if (!row.extra) row.extra = std::make_unique<RowExtra>();
     auto& v = row.extra->lists;
@@ -548,6 +557,7 @@ struct Sheet::Impl {
       if (row.extra) ClearPropFlag(row, c, kHasColour);
   }
   void ColumnList(int c, const std::string& list) {
+    if (cols[std::size_t(c)].list != list || cols[std::size_t(c)].rowsMayOwnList) listsVersion = NextListsVersion();
     cols[std::size_t(c)].list = list;
     if (!cols[std::size_t(c)].rowsMayOwnList) return;
     cols[std::size_t(c)].rowsMayOwnList = false;

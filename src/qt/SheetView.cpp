@@ -581,17 +581,24 @@ void SheetView::FitColumn(int section) {
 // to them, once for all the changes of one turn of the event loop, looking
 // only at the rows that changed. A width the user gave a column stays while
 // its items fit it.
+//
+// The items of a column can only grow wider where a list changed: while the
+// sheet's lists are those the columns were last fitted to, a change (an edit,
+// a lock pass's repaint) costs no look at any list. The lists are taken as
+// fitted only while redraw is on, when every row changed since has been told.
 void SheetView::ScheduleListFit(int firstRow, int lastRow) {
   if (listFitPending_) {
     listFitFirst_ = std::min(listFitFirst_, firstRow);
     listFitLast_ = std::max(listFitLast_, lastRow);
     return;
   }
+  if (sheet_.ListsVersion() == fittedLists_) return;
   listFitPending_ = true;
   listFitFirst_ = firstRow;
   listFitLast_ = lastRow;
   QTimer::singleShot(0, this, [this] {
     listFitPending_ = false;
+    const std::uint64_t lists = sheet_.ListsVersion();
     const int first = SheetModel::SheetRow(std::max(listFitFirst_, 0));
     const int last = SheetModel::SheetRow(listFitLast_);
     for (int section = 0; section < model_->columnCount(); ++section) {
@@ -601,6 +608,7 @@ void SheetView::ScheduleListFit(int firstRow, int lastRow) {
       listWidths_[section] = items;
       if (columnWidth(section) < items) setColumnWidth(section, items);
     }
+    if (sheet_.Redraw()) fittedLists_ = lists;
   });
 }
 

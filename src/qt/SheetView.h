@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -84,6 +85,7 @@ class SheetView : public QTableView {
   QHash<int, int> listWidths_;
   bool listFitPending_ = false;
   int listFitFirst_ = 0, listFitLast_ = -1;  // the model rows changed since the last fit
+  std::uint64_t fittedLists_ = 0;  // the sheet's ListsVersion at the last fit of changed rows
   // Each item list measured, by its text.
   mutable std::unordered_map<std::string, int> itemWidths_;
 };

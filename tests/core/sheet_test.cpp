@@ -910,6 +910,38 @@ TEST(Sheet, RedrawOffHoldsCellChangesUntilItIsOnAgain) {
   EXPECT_TRUE(rec.log.empty());
 }
 
+// The lists' version moves with every change of a column's or a cell's item
+// list, and with a load, and with nothing else.
+TEST(Sheet, ListsVersionMovesWithTheListsOnly) {
+  Sheet s("spr", 4);
+  s.SetMaxRows(10);
+  std::uint64_t seen = s.ListsVersion();
+  auto moved = [&] {
+    const std::uint64_t now = s.ListsVersion();
+    return std::exchange(seen, now) != now;
+  };
+  s.SetText(4, 1, "text");
+  s.SetLock(4, 2, true);
+  s.SetBackColor(4, 3, 0x123456);
+  s.SetColumnLock(1, true);
+  s.InsertRows(5, 2);
+  EXPECT_FALSE(moved()) << "texts, locks, colours and rows";
+  s.SetColumnComboList(2, "a\tb");
+  EXPECT_TRUE(moved()) << "a column's list";
+  s.SetColumnComboList(2, "a\tb");
+  EXPECT_FALSE(moved()) << "the same column list again";
+  s.SetComboList(6, 3, "x\ty");
+  EXPECT_TRUE(moved()) << "a cell's own list";
+  s.SetComboList(6, 3, "x\ty");
+  s.SetComboIndex(6, 3, 1);
+  EXPECT_FALSE(moved()) << "the same cell list again, and an item chosen";
+  s.SetColumnComboList(3, "");
+  EXPECT_TRUE(moved()) << "a column list that drops the cells' own";
+  std::istringstream in(Saved(s));
+  ASSERT_TRUE(s.LoadFromStream(in));
+  EXPECT_TRUE(moved()) << "a load";
+}
+
 // A cell holds up to Sheet::kMaxCellText bytes of text, which a grid file
 // keeps; a longer text is refused and the cell keeps what it had.
 TEST(Sheet, ACellHoldsTextUpToItsLimit) {
@@ -929,6 +961,25 @@ TEST(Sheet, ACellHoldsTextUpToItsLimit) {
   std::istringstream in(Saved(s));
   ASSERT_TRUE(t.LoadFromStream(in));
   EXPECT_TRUE(t.Text(3, 2) == longest);
+}
+
+// Redraw back on tells the smallest block that holds the cells changed while
+// it was off (a view repaints and measures only those), and nothing when
+// none changed.
+TEST(Sheet, RedrawBackOnTellsOnlyTheCellsChangedMeanwhile) {
+  Sheet s("spr", 6);
+  s.SetMaxRows(100);
+  Recorder rec;
+  s.AddObserver(&rec);
+  s.SetRedraw(false);
+  s.SetRedraw(true);
+  EXPECT_TRUE(rec.log.empty());
+  s.SetRedraw(false);
+  s.SetText(40, 2, "x");
+  s.SetLock(45, 5, true);
+  s.SetComboList(42, 3, "a\tb");
+  s.SetRedraw(true);
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"Cells 40 2 45 5"}));
 }
 
 // ---- finding rows by a column's text -------------------------------------------------

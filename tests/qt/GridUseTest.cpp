@@ -447,6 +447,13 @@ TEST(GridWidths, EveryListItemFitsItsColumn) {
     annexure.SetComboList(3, kep::col::deductee::DeducteeUpdateMode, "Update\tPAN Update");
     annexure.SetComboList(4, kep::col::deductee::DeducteeUpdateMode, "Add");
     QApplication::processEvents();
+    // A list given while redraw is off, the rows moving meanwhile, is fitted
+    // when redraw is on again.
+    annexure.SetRedraw(false);
+    annexure.SetComboList(4, kep::col::deductee::DeducteeUpdateMode, "Add\tA list given while redraw was off");
+    annexure.InsertRows(3, 1);
+    annexure.SetRedraw(true);
+    QApplication::processEvents();
     for (const forms::Sheet* sheet : {&form.sprChallan, form.AnnexureOf(formNo), &form.sprSalary}) {
       kepqt::SheetView* view = window.ViewOf(*sheet);
       const QFontMetrics fm = view->fontMetrics();
