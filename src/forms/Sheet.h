@@ -86,10 +86,11 @@ class Sheet : public Control {
   static constexpr int kMaxDataRows = 1'000'000;
   static constexpr int kMaxRowLimit = kNumberRow + kMaxDataRows;  // the largest MaxRows()
   // The most bytes of text one cell holds: far more than a cell of the
-  // program's ever takes (a typed text stops at 32,767 characters), and a
-  // bound that a grid file's declared lengths are held to before anything is
-  // read for them. A longer text throws a RuntimeError (Overflow).
-  static constexpr std::uint32_t kMaxCellText = 1 << 20;
+  // program's ever takes (a typed text stops at 32,767 characters; an
+  // imported field is kept whole, and a name of 100 MB imports), and a bound
+  // that a grid file's declared lengths are held to before anything is read
+  // for them. A longer text throws a RuntimeError (Overflow).
+  static constexpr std::uint32_t kMaxCellText = 256u << 20;
 
   // A new sheet has its heading rows and no data rows: MaxRows() == 2.
   Sheet(std::string name, int maxCols);

@@ -49,7 +49,7 @@ class Reader;  // the input of a load (SheetFile.cpp)
 inline constexpr int kMaxRowLimit = Sheet::kMaxRowLimit;
 inline constexpr int kMaxColLimit = 1'000;
 inline constexpr std::uint32_t kMaxCellText = Sheet::kMaxCellText;
-static_assert(kMaxCellText == 1'048'576, "the message of a text too long for a cell names the limit");
+static_assert(kMaxCellText == 268'435'456, "the message of a text too long for a cell names the limit");
 inline constexpr double kDefaultWidth = 8.43;
 inline constexpr double kMaxWidth = 10'000.0;
 inline constexpr Colour kDefaultColour = colours::White;
@@ -157,7 +157,7 @@ inline bool SetPackedText(std::vector<char>& t, int col, std::string_view s, std
   std::size_t old = end - start;
   if (old == s.size() && (old == 0 || std::memcmp(t.data() + base + start, s.data(), old) == 0)) return false;
   if (s.size() > kMaxCellText)
-    throw RuntimeError(errors::Overflow, "A grid cell cannot hold more than 1,048,576 bytes of text.");
+    throw RuntimeError(errors::Overflow, "A grid cell cannot hold more than 268,435,456 bytes of text.");
   std::uint64_t newTotal = std::uint64_t(TextBytes(t)) - old + s.size();
   if (newTotal > std::numeric_limits<std::uint32_t>::max())
     throw RuntimeError(errors::Overflow, "The texts of one grid row are too long.");

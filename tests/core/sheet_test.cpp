@@ -942,25 +942,28 @@ TEST(Sheet, ListsVersionMovesWithTheListsOnly) {
   EXPECT_TRUE(moved()) << "a load";
 }
 
-// A cell holds up to Sheet::kMaxCellText bytes of text, which a grid file
-// keeps; a longer text is refused and the cell keeps what it had.
+// A cell holds up to Sheet::kMaxCellText bytes of text (256 MiB), which its
+// grid file keeps and loads again; a longer text is refused and the cell
+// keeps what it had, so that the grid never holds what its file could not.
 TEST(Sheet, ACellHoldsTextUpToItsLimit) {
   Sheet s("spr", 3);
   s.SetMaxRows(3);
-  const std::string longest(Sheet::kMaxCellText, 'x');
-  s.SetText(3, 2, longest);
-  EXPECT_TRUE(s.Text(3, 2) == longest);
+  s.SetText(3, 2, std::string(Sheet::kMaxCellText, 'x'));
+  EXPECT_EQ(s.Text(3, 2).size(), Sheet::kMaxCellText);
   try {
-    s.SetText(3, 2, longest + "y");
+    s.SetText(3, 2, std::string(Sheet::kMaxCellText + 1, 'y'));
     ADD_FAILURE() << "a text past the limit was taken";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), errors::Overflow);
   }
-  EXPECT_TRUE(s.Text(3, 2) == longest);
+  EXPECT_EQ(s.Text(3, 2).size(), Sheet::kMaxCellText);
+  EXPECT_EQ(s.Text(3, 2).find_first_not_of('x'), std::string::npos);
+  std::stringstream file;
+  ASSERT_TRUE(s.SaveToStream(file));
   Sheet t("spr", 1);
-  std::istringstream in(Saved(s));
-  ASSERT_TRUE(t.LoadFromStream(in));
-  EXPECT_TRUE(t.Text(3, 2) == longest);
+  std::string error;
+  ASSERT_TRUE(t.LoadFromStream(file, &error)) << error;
+  EXPECT_TRUE(t.Text(3, 2) == s.Text(3, 2));
 }
 
 // Redraw back on tells the smallest block that holds the cells changed while
@@ -1480,7 +1483,7 @@ TEST(SheetFile, SizesAGridCannotHoldAreRefusedAsTheyAreRead) {
   const std::string twoColumns = GridHeader(2, 1, 2);
   const std::vector<Case> cases = {
       {"a cell text of 3.9 GB", twoColumns + row({0, kHuge}), twoColumns.size() + 16 + kHuge + 64,
-       "row 0: the text of column 1 is 3900000000 bytes long, more than a cell holds (1048576 bytes)"},
+       "row 0: the text of column 1 is 3900000000 bytes long, more than a cell holds (268435456 bytes)"},
       {"a row count past the grid's", GridHeader(Sheet::kMaxRowLimit + 1, 1, 0), 64ull << 20,
        "the row count 1000003 is outside 2..1000002"},
       {"a column count past the grid's", GridHeader(2, 1001, 0), 64ull << 20, "the column count 1001 is more than 1000"},
