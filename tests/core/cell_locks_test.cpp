@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -403,17 +404,16 @@ class ChangeCounter : public forms::SheetObserver {
   void AfterReset() override {}
   void CellsChanged(int row1, int col1, int row2, int col2) override {
     ++changes;
-    whole = row1 == 0 && col1 == 0;
-    (void)row2;
-    (void)col2;
+    block = forms::SelBlock{row1, col1, row2, col2};
   }
   void ColumnsChanged() override {}
   int changes = 0;
-  bool whole = false;
+  forms::SelBlock block;
 };
 
-// Redraw is off while the pass runs: each grid's view hears of one change of
-// the whole grid at the end, and a grid whose redraw was already off stays so.
+// Redraw is off while the pass runs: each grid's view hears of one change at
+// the end, of a block that holds every cell the pass changed, and a grid
+// whose redraw was already off stays so.
 TEST(LockPass, RedrawIsOffDuringThePassAndComesBack) {
   LockWindow w("26Q", "2013-2014");
   FillMixedRows(w);
@@ -421,10 +421,32 @@ TEST(LockPass, RedrawIsOffDuringThePassAndComesBack) {
   w.form.sprChallan.AddObserver(&challans);
   w.form.sprAnnexure26Q.AddObserver(&deductees);
   w.form.sprSalary.SetRedraw(false);
+  auto cells = [](const forms::Sheet& grid) {
+    std::vector<std::pair<bool, forms::Colour>> all;
+    for (int r = 0; r <= grid.MaxRows(); ++r)
+      for (int c = 0; c <= grid.MaxCols(); ++c) all.emplace_back(grid.Lock(r, c), grid.BackColor(r, c));
+    return all;
+  };
+  const auto challansBefore = cells(w.form.sprChallan);
+  const auto deducteesBefore = cells(w.form.sprAnnexure26Q);
   w.Pass();
   EXPECT_EQ(challans.changes, 1);
-  EXPECT_TRUE(challans.whole);
   EXPECT_EQ(deductees.changes, 1);
+  for (const auto& [grid, before, told] :
+       {std::tuple{&w.form.sprChallan, &challansBefore, &challans.block},
+        std::tuple{&w.form.sprAnnexure26Q, &deducteesBefore, &deductees.block}}) {
+    const auto after = cells(*grid);
+    int changed = 0;
+    for (int r = 0; r <= grid->MaxRows(); ++r)
+      for (int c = 0; c <= grid->MaxCols(); ++c) {
+        const std::size_t at = std::size_t(r) * std::size_t(grid->MaxCols() + 1) + std::size_t(c);
+        if ((*before)[at] == after[at]) continue;
+        ++changed;
+        EXPECT_TRUE(r >= told->row1 && r <= told->row2 && c >= told->col1 && c <= told->col2)
+            << grid->Name() << " cell (" << r << ", " << c << ") changed outside the block told";
+      }
+    EXPECT_GT(changed, 0) << grid->Name();
+  }
   EXPECT_TRUE(w.form.sprChallan.Redraw());
   EXPECT_TRUE(w.form.sprAnnexure26Q.Redraw());
   EXPECT_FALSE(w.form.sprSalary.Redraw());
