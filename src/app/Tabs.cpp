@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -292,10 +293,39 @@ void cmdNext2_Click(frmKep& form) {
   }
 }
 
+// ---- the tab in view hidden
+
+// A tab hidden while it is in view (Annexure II when the statement is cleared
+// or its quarter or form changes) gives way to the Form tab, with the Form
+// tab's set-up, so that the window never shows a page whose tab is gone.
+// While the Form tab is hidden too (the way back to the start screen) the
+// caller chooses the tab itself; a move onto a hidden tab is the mover's.
+class TabInView {
+ public:
+  explicit TabInView(frmKep& form) : form_(form), tab_(form.tabKep.Tab()), visible_(Visible()) {}
+
+  // Run after every change of the tab strip.
+  void Changed() {
+    const forms::TabStrip& strip = form_.tabKep;
+    const bool hiddenInView = strip.Tab() == tab_ && visible_ && !Visible();
+    tab_ = strip.Tab();
+    visible_ = Visible();
+    if (hiddenInView && strip.TabVisible(tabs::Particulars)) form_.tabKep.SetTab(tabs::Particulars);
+  }
+
+ private:
+  bool Visible() const { return form_.tabKep.TabVisible(form_.tabKep.Tab()); }
+
+  frmKep& form_;
+  int tab_;
+  bool visible_;
+};
+
 }  // namespace
 
 void AttachTabs(frmKep& form) {
   form.tabKep.Click.Connect([&form](int) { tabKep_Click(form); });
+  form.tabKep.Observe([inView = std::make_shared<TabInView>(form)] { inView->Changed(); });
   form.cmdNext.Click.Connect([&form] { cmdNext_Click(form); });
   form.cmdNext1.Click.Connect([&form] { cmdNext1_Click(form); });
   form.cmdNext2.Click.Connect([&form] { cmdNext2_Click(form); });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/Columns.h"
 #include "model/HeadingsText.h"
 #include "model/YearChoice.h"
+#include "workfile_window.h"
 #include "year_window.h"
 
 namespace {
@@ -348,6 +350,59 @@ TEST(TabSetUp, FormTabColoursTheMobileNumberByYear) {
     EXPECT_TRUE(w.form.VScroll1.Visible());
     // Column 27 stays hidden whatever tab is entered.
     EXPECT_TRUE(w.form.sprAnnexure26Q.ColHidden(col::ann26q::AdjustmentRemark));
+  }
+}
+
+// ---- the tab in view hidden -----------------------------------------------------------
+
+// Annexure II of a Form 24Q Q4 statement is in view when something hides it:
+// the Form tab is shown in its place, with the Form tab's own set-up, however
+// the tab went.
+TEST(TabSetUp, HidingTheTabInViewShowsTheFormTab) {
+  constexpr const char* kLoseOnOpen =
+      "The information you have entered will be lost press Yes to save it and No to continue without saving";
+  kep::test::ScratchFolder folder;
+  struct Case {
+    const char* how;
+    std::function<void(kep::test::StatementWindow&)> hide;
+  };
+  const Case cases[] = {
+      {"Open, then No: the statement is cleared",
+       [](kep::test::StatementWindow& w) {
+         w.desktop.ExpectMessage(kLoseOnOpen, forms::MsgAnswer::No);
+         w.form.cmdOpen.Press();
+       }},
+      {"Open, then Yes: the statement is saved and cleared",
+       [&folder](kep::test::StatementWindow& w) {
+         const std::string path = folder.File("mine24q");
+         w.desktop.ExpectMessage(kLoseOnOpen, forms::MsgAnswer::Yes);
+         w.desktop.ExpectFileDialog(path);
+         w.desktop.ExpectMessage("File saved successfully at " + path);
+         w.form.cmdOpen.Press();
+       }},
+      {"an earlier quarter", [](kep::test::StatementWindow& w) { ASSERT_TRUE(w.form.cboQuarter.SetText("Q3")); }},
+      {"no quarter", [](kep::test::StatementWindow& w) { ASSERT_TRUE(w.form.cboQuarter.SetText("Select")); }},
+      {"no year", [](kep::test::StatementWindow& w) { ASSERT_TRUE(w.form.cboFinYr.SetText("Select")); }},
+      {"another form", [](kep::test::StatementWindow& w) { ASSERT_TRUE(w.form.cboform.SetText("26Q")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    kep::test::StatementWindow w("24Q");
+    w.ChooseYear("2013-2014");
+    ASSERT_TRUE(w.form.cboQuarter.SetText("Q4"));
+    w.FillParticulars();
+    w.FillGrids(1, 1);
+    w.form.tabKep.SetTab(tabs::Annexure2);
+    ASSERT_EQ(w.form.tabKep.Tab(), tabs::Annexure2);
+    ASSERT_FALSE(w.form.VScroll1.Visible());
+
+    c.hide(w);
+    EXPECT_FALSE(w.form.tabKep.TabVisible(tabs::Annexure2));
+    EXPECT_EQ(w.form.tabKep.Tab(), tabs::Particulars);
+    EXPECT_TRUE(w.form.tabKep.TabVisible(tabs::Particulars));
+    EXPECT_TRUE(w.form.VScroll1.Visible());
+    EXPECT_TRUE(w.form.CommandBack.Visible());
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
   }
 }
 

@@ -6,15 +6,20 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "ScriptedDesktop.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
 #include "qt/MainWindow.h"
+#include "qt/SheetView.h"
 
 namespace {
 
@@ -131,6 +136,56 @@ TEST_F(StatementWindow, APickRunsTheListsRuleOnce) {
   form.cboRegSmt.SetListIndex(2);
   EXPECT_EQ(clicks, 3);
   EXPECT_EQ(Find<QComboBox>("cboRegSmt")->currentIndex(), 2);
+}
+
+// Open over a Form 24Q Q4 statement on Annexure II, answered "No": the
+// statement is cleared, Annexure II goes with its quarter and the Form tab is
+// shown in its place, whole: its page on screen, no row command outside its
+// grid's page. Set KEP_SHOTS_DIR to keep the screen.
+TEST_F(StatementWindow, AStatementClearedOnAnnexureIIShowsTheFormTab) {
+  Pick("cboform", 1);  // 24Q
+  Click("cmdok");
+  desktop.ExpectMessage("Please select quarter.");
+  Pick("cboFinYr", 7);
+  ASSERT_EQ(form.cboFinYr.Text(), "2013-2014");
+  Pick("cboQuarter", 4);
+  ASSERT_EQ(form.cboQuarter.Text(), "Q4");
+  form.txtName.SetText("ACME TRADERS");
+  QTabWidget* tabs = window.tabs();
+  tabs->setCurrentIndex(kep::tabs::Annexure2);
+  QApplication::processEvents();
+  ASSERT_EQ(form.tabKep.Tab(), kep::tabs::Annexure2);
+  ASSERT_TRUE(Find<QWidget>("cmdInsert3")->isVisible());
+
+  desktop.ExpectMessage(
+      "The information you have entered will be lost press Yes to save it and No to continue without saving",
+      forms::MsgAnswer::No);
+  Click("cmdOpen");
+  EXPECT_TRUE(desktop.AllExpectationsMet());
+  EXPECT_EQ(form.txtName.Text(), "");
+  EXPECT_EQ(form.tabKep.Tab(), kep::tabs::Particulars);
+  EXPECT_EQ(tabs->currentIndex(), kep::tabs::Particulars);
+  // The tab bar draws no tab that is gone as the current one.
+  EXPECT_TRUE(tabs->tabBar()->isTabVisible(tabs->tabBar()->currentIndex()));
+  ASSERT_NE(tabs->currentWidget(), nullptr);
+  EXPECT_TRUE(tabs->currentWidget()->isVisible());
+  EXPECT_TRUE(Offered("cboQuarter"));
+  for (const char* name : {"cmdInsert1", "cmdDelete1", "cmdInsert2", "cmdDelete2", "cmdInsert3", "cmdDelete3"}) {
+    QWidget* button = Find<QWidget>(name);
+    if (!button->isVisible()) continue;
+    // The page that holds the button's grid: in view, around the button, and
+    // its grid shown with it.
+    QWidget* page = button->parentWidget();
+    EXPECT_EQ(page, tabs->currentWidget()) << name << " shows off its grid's page";
+    EXPECT_TRUE(page->rect().contains(button->geometry())) << name;
+    const auto grids = page->findChildren<kepqt::SheetView*>();
+    EXPECT_TRUE(std::any_of(grids.begin(), grids.end(), [](QWidget* g) { return g->isVisible(); }))
+        << name << " shows without its grid";
+  }
+  if (const char* dir = std::getenv("KEP_SHOTS_DIR"); dir && *dir) {
+    QDir().mkpath(QString::fromUtf8(dir));
+    window.grab().save(QDir(QString::fromUtf8(dir)).filePath(QStringLiteral("cleared-on-annexure2.png")));
+  }
 }
 
 }  // namespace
