@@ -31,6 +31,7 @@
 
 #include "ModalHelper.h"
 #include "ScriptedDesktop.h"
+#include "StateWaits.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "window/frmMsgBox.h"
@@ -193,16 +194,20 @@ TEST(FormScreens, EveryFormsTabsFitAt1366x768) {
 }
 
 // Each step of the scrolling message repaints the message's own place and
-// nothing else on the screen (the frame behind it only there).
+// nothing else on the screen (the frame behind it only there). The watch
+// begins once the window's own paint, asked for here, is done and nothing is
+// left to paint.
 TEST_F(ScreensTest, ScrollingMessageRepaintsOnlyItsPlace) {
   class PaintWatch : public QObject {
    public:
     explicit PaintWatch(QWidget* window) : window_(window) {}
     QRegion painted;  // in the window's coordinates
+    bool windowPainted = false;
     bool eventFilter(QObject* watched, QEvent* event) override {
       if (event->type() == QEvent::Paint) {
         auto* w = static_cast<QWidget*>(watched);
         painted += static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(window_, QPoint(0, 0)));
+        windowPainted = windowPainted || w == window_;
       }
       return false;
     }
@@ -210,13 +215,16 @@ TEST_F(ScreensTest, ScrollingMessageRepaintsOnlyItsPlace) {
    private:
     QWidget* window_;
   } watch(&window);
-  Settle();
-  QTest::qWait(50);
   for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(&watch);
   window.installEventFilter(&watch);
+  window.update();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.windowPainted; }, kepqt_test::kStateDeadlineMs))
+      << "the window never painted";
+  ASSERT_TRUE(kepqt_test::HandlePendingEvents());
+  watch.painted = QRegion();
   for (int tick = 0; tick < 5; ++tick) {
     form.Timer1.Tick();
-    Settle();
+    ASSERT_TRUE(kepqt_test::HandlePendingEvents());
   }
   QWidget* flash = Widget("lblFlashMsg");
   const QRect place(flash->mapTo(&window, QPoint(0, 0)), flash->size());
