@@ -22,6 +22,7 @@
 #include <cctype>
 #include <memory>
 
+#include "StateWaits.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "qt/Bindings.h"
@@ -410,7 +411,7 @@ TEST(TimerBinding, TicksWhileEnabled) {
   EXPECT_FALSE(timer.isActive());
   control.SetInterval(5);
   EXPECT_TRUE(timer.isActive());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, kepqt_test::kStateDeadlineMs));
   control.SetEnabled(false);
   EXPECT_FALSE(timer.isActive());
 }
@@ -445,7 +446,7 @@ TEST(FocusBinding, UserAndCodeMoveTheFocusWithOneLostFocusEach) {
   form.second.LostFocus.Connect([&] { events.push_back("second lost"); });
   window.show();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kepqt_test::kStateDeadlineMs));
 
   e1->setFocus();
   QApplication::processEvents();

@@ -1,6 +1,6 @@
 #pragma once
 // A person at the main window: real mouse clicks on grid cells and keys typed
-// at a chosen pace, every event delivered through the window as the platform
+// one after another, every event delivered through the window as the platform
 // would deliver it (the key to whatever has the focus, a popup list among
 // them).
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ScriptedDesktop.h"
+#include "StateWaits.h"
 #include "app/KepWindow.h"
 #include "window/frmDialog.h"
 #include "window/frmKep.h"
@@ -20,27 +21,31 @@
 
 namespace kep::test {
 
-// A person's pace: about 150 ms between keys. Where the timing does not
-// matter the keys come faster, to keep the tests short.
-constexpr int kKeyGapMs = 150;
-constexpr int kQuickGapMs = 20;
-
 // What the user does with the mouse before typing.
 enum class Clicks {
   One,             // a click on a cell
-  AgainOnCurrent,  // a click, a pause, and a second click on the same (now current) cell
+  AgainOnCurrent,  // a click and, once the cell is current, a second click on it
   Double,          // a double click
 };
 
 class GridPersonTest : public ::testing::Test {
  protected:
+  // A person types at a pace that a loaded machine stretches. Each key comes
+  // once the window has handled the one before it, and a list's search takes
+  // the keys a person types as one prefix however long the machine takes
+  // between them: its interval is set far above any such gap, and restored.
   GridPersonTest() {
+    QApplication::setKeyboardInputInterval(kepqt_test::kStateDeadlineMs);
     form.FormLoad();
     window.resize(1366, 768);
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kepqt_test::kStateDeadlineMs));
   }
+  ~GridPersonTest() override { QApplication::setKeyboardInputInterval(searchInterval_); }
+
+  // The window has handled what the person did, and what that set going.
+  static void Settle() { ASSERT_TRUE(kepqt_test::HandlePendingEvents()) << "the window never came to rest"; }
 
   // A regular statement of `formNo` for the year and quarter.
   void Start(const char* formNo, const char* year, const char* quarter = nullptr) {
@@ -94,7 +99,8 @@ class GridPersonTest : public ::testing::Test {
         break;
       case Clicks::AgainOnCurrent:
         Click(at);
-        QTest::qWait(500);
+        Settle();
+        EXPECT_EQ(Current(sheet), std::make_pair(row, col));
         Click(at);
         break;
       case Clicks::Double:
@@ -104,17 +110,17 @@ class GridPersonTest : public ::testing::Test {
   }
 
   // Keys as a person types them, each delivered to whatever has the focus.
-  void Type(const std::string& text, int gapMs = kQuickGapMs) {
+  void Type(const std::string& text) {
     for (char c : text) {
-      QTest::qWait(gapMs);
+      Settle();
       QTest::keyClick(window.windowHandle(), c);
     }
-    QTest::qWait(gapMs);
+    Settle();
   }
 
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window.windowHandle(), key, modifiers);
-    QTest::qWait(50);
+    Settle();
   }
 
   // The sheet's row and column of the grid's current cell.
@@ -123,6 +129,7 @@ class GridPersonTest : public ::testing::Test {
     return {kepqt::SheetModel::SheetRow(at.row()), kepqt::SheetModel::SheetCol(at.column())};
   }
 
+  const int searchInterval_ = QApplication::keyboardInputInterval();
   ScriptedDesktop desktop;
   KepWindow form{desktop};
   kepqt::MainWindow window{form};

@@ -58,9 +58,9 @@ const TypedCell kTypedCells[] = {
 
 // Each cell in its own row for each way of clicking (rows 3, 5 and 7: Enter
 // moves down a row), so that every try starts on a cell that is not the
-// current one. The second
-// click on the current cell comes at a person's pace: the keys that follow it
-// fall within the double-click interval, as they do when a person types.
+// current one. The keys follow the second click on the current cell as soon
+// as the window has handled it, within the double-click interval, as they do
+// when a person types.
 TEST_F(GridTypingTest, EveryKeyTypedAfterClicksReachesTheCell) {
   for (const TypedCell& cell : kTypedCells) {
     for (Clicks clicks : {Clicks::One, Clicks::AgainOnCurrent, Clicks::Double}) {
@@ -69,7 +69,7 @@ TEST_F(GridTypingTest, EveryKeyTypedAfterClicksReachesTheCell) {
       forms::Sheet& sheet = form.*cell.sheet;
       const int row = 3 + 2 * static_cast<int>(clicks);
       ClickCell(sheet, row, cell.col, clicks);
-      Type(cell.typed, clicks == Clicks::AgainOnCurrent ? kep::test::kKeyGapMs : kep::test::kQuickGapMs);
+      Type(cell.typed);
       PressKey(Qt::Key_Return);
       EXPECT_EQ(sheet.Text(row, cell.col), cell.stored);
     }

@@ -25,7 +25,6 @@ namespace {
 
 namespace cc = kep::col::challan;
 using kep::test::Clicks;
-using kep::test::kKeyGapMs;
 
 class GridUseTest : public kep::test::GridPersonTest {
  protected:
@@ -93,7 +92,7 @@ TEST_F(GridUseTest, AClickOnTheCurrentListCellOpensItsList) {
   Insert(kep::tabs::Challan, form.cmdInsert1, "2");
   const forms::Sheet& challans = form.sprChallan;
   ClickCell(challans, 4, cc::BookEntry);
-  QTest::qWait(20);
+  Settle();
   EXPECT_EQ(OpenList(challans), nullptr);
   ClickCell(challans, 4, cc::BookEntry);
   QComboBox* list = OpenList(challans);
@@ -107,7 +106,8 @@ TEST_F(GridUseTest, AClickOnTheCurrentListCellOpensItsList) {
 }
 
 // Keys typed into a list, whether the first of them opened it or a click did,
-// find the item that begins with all of them, at a person's pace.
+// find the item that begins with all of them, however long the machine takes
+// between them.
 TEST_F(GridUseTest, AListFindsTheWholeTypedPrefix) {
   Start("26Q", "2012-2013");
   Insert(kep::tabs::Challan, form.cmdInsert1, "3");
@@ -117,7 +117,7 @@ TEST_F(GridUseTest, AListFindsTheWholeTypedPrefix) {
     SCOPED_TRACE(static_cast<int>(clicks));
     const int row = clicks == Clicks::One ? 3 : 5;
     ClickCell(challans, row, cc::ChallanSectionCode, clicks);
-    Type("94J", kKeyGapMs);
+    Type("94J");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(challans.Text(row, cc::ChallanSectionCode), "94J");
   }
@@ -260,7 +260,7 @@ TEST_F(GridUseTest, TabInAnOpenListTakesTheHighlightedItemAndMovesOn) {
     SCOPED_TRACE(c.name);
     ClickCell(challans, 3, c.col, Clicks::AgainOnCurrent);
     ASSERT_NE(OpenList(challans), nullptr);
-    Type(c.typed, kKeyGapMs);
+    Type(c.typed);
     changes = 0;
     PressKey(c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     EXPECT_EQ(challans.Text(3, c.col), c.taken);

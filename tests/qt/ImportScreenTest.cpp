@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ScriptedDesktop.h"
+#include "StateWaits.h"
 #include "app/frmRRNo.h"
 #include "model/Columns.h"
 #include "qt/MainWindow.h"
@@ -143,7 +144,7 @@ TEST_F(ImportScreenTest, TheReceiptNumberDialogShowsItsBoxAndOneButton) {
 TEST_F(ImportScreenTest, TheReceiptNumbersTheFileLacksAreTypedWhereTheCheckShowsThem) {
   auto ok = [](forms::Form& box) { static_cast<kep::frmMsgBox&>(box).OKButton.Press(); };
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kepqt_test::kStateDeadlineMs));
   ASSERT_TRUE(form.cboform.SetText("26Q"));
   desktop.ExpectDialog("frmMsgBox", ok);
   form.OptionCorrection.SetValue(true);

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "ScriptedDesktop.h"
+#include "StateWaits.h"
 #include "app/KepWindow.h"
 #include "window/frmKep.h"
 #include "qt/MainWindow.h"
@@ -89,7 +90,7 @@ TEST_F(MainWindowTest, ClosingAsksTheFormFirst) {
 TEST_F(MainWindowTest, TheFormListHasTheFocusAtStartUp) {
   window.show();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kepqt_test::kStateDeadlineMs));
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "cboform");
   EXPECT_TRUE(form.cboform.HasFocus());
@@ -121,7 +122,7 @@ TEST_F(MainWindowTest, TabVisitsTheTypableBoxesInReadingOrder) {
   window.resize(1366, 768);
   window.show();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kepqt_test::kStateDeadlineMs));
   ASSERT_TRUE(form.cboform.SetText("24Q"));
   form.cmdok.Press();
   form.txtPAOCode.SetLocked(true);  // a locked box among typable ones
