@@ -26,6 +26,7 @@
 #include "qt/QtDesktop.h"
 #include "window/FileDialogs.h"
 #include "ModalHelper.h"
+#include "StateWaits.h"
 
 namespace {
 
@@ -201,9 +202,11 @@ TEST(QtDesktop, FileDialogFiltersListTheFilesTheirNamesPromise) {
         return model->mapFromSource(static_cast<QFileSystemModel*>(model->sourceModel())->index(dir.path()));
       };
       const int want = static_cast<int>(c.listed.size());
-      if (!QTest::qWaitFor([&] { return model->rowCount(folderIndex()) >= want; }, 3000))
+      if (!QTest::qWaitFor([&] { return model->rowCount(folderIndex()) >= want; }, kepqt_test::kStateDeadlineMs))
         ADD_FAILURE() << "the folder's files never came";
-      QTest::qWait(50);  // let a late row show, were the filter to let it in
+      // Every row the folder's listing has sent is in: a file the filter
+      // wrongly let in would show among them.
+      if (!kepqt_test::HandlePendingEvents()) ADD_FAILURE() << "the dialog never came to rest";
       const QModelIndex folder = folderIndex();
       for (int r = 0; r < model->rowCount(folder); ++r) {
         const QModelIndex i = model->index(r, 0, folder);

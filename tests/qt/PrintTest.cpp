@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "ModalHelper.h"
+#include "StateWaits.h"
 #include "app/HelpAndPrinting.h"
 #include "forms/Sheet.h"
 #include "qt/QtDesktop.h"
@@ -100,7 +101,7 @@ class PrintToPdf : public ::testing::Test {
   QString PageText(int page) const {
     QProcess p;
     p.start(Tool("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf_, "-"});
-    p.waitForFinished(30000);
+    p.waitForFinished(kepqt_test::kStateDeadlineMs);
     return QString::fromUtf8(p.readAllStandardOutput());
   }
   QImage PageImage(int page) const {
