@@ -77,13 +77,6 @@ std::optional<std::string_view> StemOfTemporary(std::string_view name) {
   return name.substr(0, dot);
 }
 
-// FNV-1a, 64 bits.
-std::uint64_t HashOf(std::string_view text) {
-  std::uint64_t h = 14695981039346656037u;
-  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
-  return h;
-}
-
 // The name itself when it fits in a stem; else as much of its beginning as
 // leaves room for "~" and the hash of the whole name, not cutting a UTF-8
 // character.
@@ -91,7 +84,7 @@ std::string Shortened(std::string_view name) {
   if (name.size() <= kLongestStem) return std::string(name);
   std::size_t keep = kLongestStem - 1 - kHashDigits;
   while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  return fmt::format("{}~{:016x}", name.substr(0, keep), HashOf(name));
+  return fmt::format("{}~{:016x}", name.substr(0, keep), Fnv1a(name));
 }
 
 }  // namespace
@@ -126,13 +119,25 @@ bool IsTemporaryOf(const std::string& name, const std::string& target) {
   return name != target && stem && *stem == TemporaryStem(target);
 }
 
+std::vector<std::string> LeftTemporaries(FileSystem& files, const std::string& folder,
+                                         const std::vector<std::string>& names) {
+  std::vector<std::string> left;
+  for (const std::string& name : files.Names(folder)) {
+    const auto named = [&name](const std::string& own) { return name == own; };
+    const auto temporary = [&name](const std::string& own) { return IsTemporaryOf(name, own); };
+    if (std::none_of(names.begin(), names.end(), named) && std::any_of(names.begin(), names.end(), temporary) &&
+        files.KindOfName(InFolder(folder, name)) == NameKind::File)
+      left.push_back(name);
+  }
+  return left;
+}
+
 void ClearLeftTemporaries(FileSystem& files, const std::string& path) {
   std::string target;
   if (!LinkTarget(path, target, nullptr) || target.empty()) return;
   const std::filesystem::path at(target);
-  const std::string folder = at.parent_path().string(), name = at.filename().string();
-  for (const std::string& left : files.Names(folder)) {
-    if (!IsTemporaryOf(left, name) || files.KindOfName(InFolder(folder, left)) != NameKind::File) continue;
+  const std::string folder = at.parent_path().string();
+  for (const std::string& left : LeftTemporaries(files, folder, {at.filename().string()})) {
     // ".<stem>.<process id>-<counter>.tmp": one of a process still at work on it stays.
     const std::size_t dash = left.rfind('-'), dot = left.rfind('.', dash);
     const long pid = std::strtol(left.c_str() + dot + 1, nullptr, 10);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "forms/Files.h"
 
@@ -53,6 +54,12 @@ std::string HiddenName(const std::string& path, const std::string& suffix);
 // for a file named `target`: ".<stem>.<digits>-<digits>.tmp", never `target`
 // itself.
 bool IsTemporaryOf(const std::string& name, const std::string& target);
+
+// The temporaries of the files named `names` in `folder` that replacements
+// cut short left there: the regular files (never a link) of the folder named
+// as a temporary of one of them, and not one of those names themselves.
+std::vector<std::string> LeftTemporaries(FileSystem& files, const std::string& folder,
+                                         const std::vector<std::string>& names);
 
 // Removes the temporaries of the file at `path` (a link followed, as a
 // replacement writes through it) that replacements cut short left beside it:

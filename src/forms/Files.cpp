@@ -302,12 +302,6 @@ namespace {
 
 constexpr std::size_t kPrintedEnd = std::size_t(64) << 10;
 
-// FNV-1a, 64 bits, carried on from `h`.
-std::uint64_t Fnv(std::uint64_t h, std::string_view bytes) {
-  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
-  return h;
-}
-constexpr std::uint64_t kFnvStart = 14695981039346656037u;
 
 std::string Printed(std::uint64_t size, std::uint64_t hash) {
   char text[48];
@@ -331,9 +325,14 @@ bool ReadAt(int fd, std::uint64_t offset, std::size_t count, std::string& bytes)
 
 }  // namespace
 
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t from) {
+  for (const char c : bytes) from = (from ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return from;
+}
+
 std::string FingerprintOf(std::string_view bytes) {
-  if (bytes.size() <= 2 * kPrintedEnd) return Printed(bytes.size(), Fnv(kFnvStart, bytes));
-  const std::uint64_t h = Fnv(Fnv(kFnvStart, bytes.substr(0, kPrintedEnd)), bytes.substr(bytes.size() - kPrintedEnd));
+  if (bytes.size() <= 2 * kPrintedEnd) return Printed(bytes.size(), Fnv1a(bytes));
+  const std::uint64_t h = Fnv1a(bytes.substr(bytes.size() - kPrintedEnd), Fnv1a(bytes.substr(0, kPrintedEnd)));
   return Printed(bytes.size(), h);
 }
 
@@ -354,9 +353,9 @@ std::optional<std::string> Fingerprint(const std::string& path) {
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
     if (size <= 2 * kPrintedEnd) {
-      if (ReadAt(fd, 0, std::size_t(size), head)) print = Printed(size, Fnv(kFnvStart, head));
+      if (ReadAt(fd, 0, std::size_t(size), head)) print = Printed(size, Fnv1a(head));
     } else if (ReadAt(fd, 0, kPrintedEnd, head) && ReadAt(fd, size - kPrintedEnd, kPrintedEnd, tail)) {
-      print = Printed(size, Fnv(Fnv(kFnvStart, head), tail));
+      print = Printed(size, Fnv1a(tail, Fnv1a(head)));
     }
   }
   ::close(fd);

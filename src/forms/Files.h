@@ -107,6 +107,11 @@ class FileSystem {
 // The machine's own file system.
 FileSystem& RealFileSystem();
 
+// FNV-1a, 64 bits, over `bytes`, carried on from `from` (the hash of what
+// came before them; by default, of nothing).
+inline constexpr std::uint64_t kFnv1aStart = 14695981039346656037u;
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t from = kFnv1aStart);
+
 // FailureInWords for a failure at `path`, where a missing name is told apart: the
 // folder is said not to exist only when it does not (with any link at
 // `path` followed); a name missing in a folder that is there is a file being

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <algorithm>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -200,14 +199,10 @@ bool ResolveMembers(const std::string& path, int layout, std::vector<Member>& me
 // folder a link leads to.
 void RemoveLeftTemporaries(forms::FileSystem& files, const std::string& path) {
   const std::string folder = FolderOf(path);
-  const std::vector<OwnFile> own = OwnFiles(path);
-  for (const std::string& name : files.Names(folder)) {
-    const bool ours = std::any_of(own.begin(), own.end(), [&](const OwnFile& o) { return name == o.name; });
-    const bool temporary =
-        std::any_of(own.begin(), own.end(), [&](const OwnFile& o) { return forms::IsTemporaryOf(name, o.name); });
-    const std::string inFolder = forms::InFolder(folder, name);
-    if (!ours && temporary && files.KindOfName(inFolder) == forms::NameKind::File) files.Remove(inFolder);
-  }
+  std::vector<std::string> names;
+  for (const OwnFile& own : OwnFiles(path)) names.push_back(own.name);
+  for (const std::string& left : forms::LeftTemporaries(files, folder, names))
+    files.Remove(forms::InFolder(folder, left));
 }
 
 // Whether the file at `path` is gone or is the one of fingerprint `print`
