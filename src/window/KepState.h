@@ -67,6 +67,7 @@ struct FileStamp {
   std::uint64_t inode = 0;
   std::uint64_t size = 0;
   std::int64_t modifiedNs = 0;  // modification time, nanoseconds since the epoch
+  std::int64_t changedNs = 0;   // status change time, which no program can set back
   bool operator==(const FileStamp&) const = default;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 // What a saved statement's files are on disk, so that a Save can tell whether
 // another window or program replaced or changed the statement since this
-// window opened or saved it. A file's stamp is its device, inode, size and
-// modification time: a save of the set renames new files over the old ones
-// (new inodes), and a program that writes a file in place changes its time.
+// window opened or saved it. A file's stamp is its device, inode, size,
+// modification time and status change time: a save of the set renames new
+// files over the old ones (new inodes), and a program that writes a file in
+// place changes its times; it can set the modification time back, never the
+// change time.
 
 #include <string>
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -184,6 +186,30 @@ TEST_F(TwoWindows, OnlyAStatementChangedSinceThisWindowHadItIsAsked) {
     } else {
       a.Save(path);
     }
+  }
+}
+
+// Another program writes a file of the statement in place with bytes of the
+// same size and sets its modification time back, as `cp` and then
+// `touch -r` do: the change is still seen, and asked about.
+TEST_F(TwoWindows, AChangeInPlaceWithItsTimeSetBackIsAsked) {
+  for (const char* file : {"", "2.ss3"}) {
+    SCOPED_TRACE(std::string("stmt") + file);
+    StatementWindow a("24Q");
+    OpenIn(a, path);
+    const std::string changed = path + file;
+    struct stat before {};
+    ASSERT_EQ(::stat(changed.c_str(), &before), 0);
+    std::string bytes = ReadFile(changed);
+    bytes[bytes.size() / 2] ^= 1;
+    WriteAll(changed, bytes);  // in place: the same inode, the same size
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, changed.c_str(), times, 0), 0);
+    const std::map<std::string, std::string> saved = Contents(folder);
+    SaveAsked(a, path, MsgAnswer::No);
+    EXPECT_EQ(Contents(folder), saved);
+    bytes[bytes.size() / 2] ^= 1;
+    WriteAll(changed, bytes);
   }
 }
 
