@@ -195,8 +195,9 @@ bool FileReplacement::Open(FileFailure* error) {
     temporary_.clear();
     return Fail(error, failure.code, fmt::format("cannot write {}: {}", path_, FailureInWords(failure.code)));
   }
+  identity_ = IdentityOf(*stream_);
   // The mask of a new file may have taken bits that the replaced file had.
-  if (keepMode && !files_.SetMode(temporary_, mode, error)) {
+  if (keepMode && !files_.SetMode(*stream_, temporary_, mode, error)) {
     Discard();
     return Reword(error, path_);
   }
@@ -206,26 +207,47 @@ bool FileReplacement::Open(FileFailure* error) {
 bool FileReplacement::Finish(FileFailure* error) {
   if (!stream_) return Fail(error, 0, fmt::format("cannot write {}", path_));
   stream_->flush();
-  bool ok = static_cast<bool>(*stream_);
-  if (auto* file = dynamic_cast<OutFile*>(stream_.get())) ok = file->Close() && ok;
+  if (!*stream_) {
+    const int code = StreamError(*stream_);
+    Discard();
+    return Fail(error, code, fmt::format("cannot write {}: {}", path_, FailureInWords(code)));
+  }
+  // Synced and printed through the open file, never through its name, which
+  // another program may have pointed elsewhere by now.
+  if (!files_.SyncFile(*stream_, temporary_, error)) {
+    Discard();
+    return Reword(error, path_);
+  }
+  auto* file = dynamic_cast<OutFile*>(stream_.get());
+  std::optional<std::string> print = file ? FingerprintOfOpen(file->Descriptor()) : Fingerprint(temporary_);
+  print_ = print ? *print : "";
+  const bool ok = !file || file->Close();
   const int code = StreamError(*stream_);
   stream_.reset();
   if (!ok) {
     Discard();
     return Fail(error, code, fmt::format("cannot write {}: {}", path_, FailureInWords(code)));
   }
-  if (!files_.SyncFile(temporary_, error)) {
-    Discard();
-    return Reword(error, path_);
-  }
   return true;
 }
 
 bool FileReplacement::Place(FileFailure* error) {
   if (temporary_.empty() || stream_) return Fail(error, 0, fmt::format("cannot write {}", path_));
+  // What another program put at the temporary's name is never moved into place.
+  if (identity_.known && !NameHolds(temporary_, identity_)) {
+    Discard();
+    return Fail(error, ENOENT, fmt::format("cannot write {}: {}", path_, FailureInWords(ENOENT)));
+  }
   if (!files_.MoveOver(temporary_, target_, error)) {
     Discard();
     return Reword(error, path_);
+  }
+  // Put there between the look and the move, it took the file's place: a
+  // link is taken away again, so that nothing is written through it later.
+  if (identity_.known && !NameHolds(target_, identity_)) {
+    if (files_.KindOfName(target_) == NameKind::Link) files_.Remove(target_);
+    temporary_.clear();
+    return Fail(error, ENOENT, fmt::format("cannot write {}: {}", path_, FailureInWords(ENOENT)));
   }
   placed_ = true;
   // The rename reaches the disk only with its folder.

@@ -85,9 +85,15 @@ class FileReplacement {
   // temporary.
   bool Open(FileFailure* error);
   std::ostream& Stream() { return *stream_; }
-  // Closes the temporary and syncs its data; the target is not touched yet.
+  // Syncs the temporary's data, notes its fingerprint and closes it; the
+  // target is not touched yet.
   bool Finish(FileFailure* error);
-  // Moves the finished temporary over the target and syncs the folder.
+  // Moves the finished temporary over the target and syncs the folder. The
+  // temporary's name must still hold the file this replacement made, and
+  // the target's name hold it after the move: when another program put
+  // something else there, the replacement fails (ENOENT: the file being
+  // written was removed or moved away), and a link the move put at the
+  // target is removed again.
   bool Place(FileFailure* error);
   bool Commit(FileFailure* error) { return Finish(error) && Place(error); }
   // Closes and removes the temporary.
@@ -100,6 +106,11 @@ class FileReplacement {
   bool Replacing() const { return replacing_; }
   // Whether the new file has been moved over the target.
   bool Placed() const { return placed_; }
+  // The fingerprint (forms::Fingerprint) of the finished temporary, read
+  // through the open file; "" when it could not be read.
+  const std::string& Print() const { return print_; }
+  // The file the replacement made.
+  const FileIdentity& Identity() const { return identity_; }
 
  private:
   FileSystem& files_;
@@ -109,6 +120,8 @@ class FileReplacement {
   Links links_;
   std::string temporaryFor_;
   std::unique_ptr<std::ostream> stream_;
+  FileIdentity identity_;
+  std::string print_;
   bool replacing_ = false;
   bool placed_ = false;
 };

@@ -78,6 +78,7 @@ class OutFile::Buffer : public std::streambuf {
     return error_ == 0;
   }
   int Error() const { return error_; }
+  int Descriptor() const { return fd_; }
 
  protected:
   int_type overflow(int_type c) override {
@@ -151,13 +152,16 @@ bool OutFile::Close() {
 
 int OutFile::Error() const { return buffer_->Error(); }
 
+int OutFile::Descriptor() const { return buffer_->Descriptor(); }
+
 int StreamError(const std::ostream& out) {
   const auto* file = dynamic_cast<const OutFile*>(&out);
   return file ? file->Error() : 0;
 }
 
 std::unique_ptr<std::ostream> FileSystem::CreateNewFile(const std::string& path, unsigned mode, FileFailure* error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  // Read and write: what was written is printed through the open file.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) {
     Report(error, "cannot create", path);
     return nullptr;
@@ -165,12 +169,31 @@ std::unique_ptr<std::ostream> FileSystem::CreateNewFile(const std::string& path,
   return std::make_unique<OutFile>(fd);
 }
 
-bool FileSystem::SetMode(const std::string& path, unsigned mode, FileFailure* error) {
-  return ::chmod(path.c_str(), mode) == 0 || Report(error, "cannot set the permissions of", path);
+FileIdentity IdentityOf(const std::ostream& file) {
+  const auto* out = dynamic_cast<const OutFile*>(&file);
+  struct stat st {};
+  if (!out || out->Descriptor() < 0 || ::fstat(out->Descriptor(), &st) != 0) return FileIdentity{};
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
 }
 
-bool FileSystem::SyncFile(const std::string& path, FileFailure* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool NameHolds(const std::string& path, const FileIdentity& file) {
+  struct stat st {};
+  return file.known && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         static_cast<std::uint64_t>(st.st_dev) == file.device && static_cast<std::uint64_t>(st.st_ino) == file.inode;
+}
+
+// A stream of another kind than OutFile (a test's) has no descriptor: its
+// file is reached by its name.
+bool FileSystem::SetMode(std::ostream& file, const std::string& path, unsigned mode, FileFailure* error) {
+  const auto* out = dynamic_cast<const OutFile*>(&file);
+  const bool ok = out ? ::fchmod(out->Descriptor(), mode) == 0 : ::chmod(path.c_str(), mode) == 0;
+  return ok || Report(error, "cannot set the permissions of", path);
+}
+
+bool FileSystem::SyncFile(std::ostream& file, const std::string& path, FileFailure* error) {
+  if (const auto* out = dynamic_cast<const OutFile*>(&file))
+    return ::fsync(out->Descriptor()) == 0 || Report(error, "cannot sync", path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return Report(error, "cannot open", path);
   const bool ok = ::fsync(fd) == 0;
   if (!ok) Report(error, "cannot sync", path);
@@ -348,6 +371,13 @@ std::optional<std::string> Fingerprint(const std::string& path) {
   if (!S_ISREG(st.st_mode)) return std::nullopt;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  std::optional<std::string> print = FingerprintOfOpen(fd);
+  ::close(fd);
+  return print;
+}
+
+std::optional<std::string> FingerprintOfOpen(int fd) {
+  struct stat st {};
   std::optional<std::string> print;
   std::string head, tail;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
@@ -358,7 +388,6 @@ std::optional<std::string> Fingerprint(const std::string& path) {
       print = Printed(size, Fnv1a(tail, Fnv1a(head)));
     }
   }
-  ::close(fd);
   return print;
 }
 
@@ -385,6 +414,8 @@ ReadableFile::ReadableFile(FileSystem& files, const std::string& path, std::uint
     refusal_ = Refusal::NotAFile;
   } else {
     size_ = static_cast<std::uint64_t>(st.st_size);
+    owner_ = static_cast<unsigned>(st.st_uid);
+    mode_ = static_cast<unsigned>(st.st_mode & 07777);
     refusal_ = size_ > limit ? Refusal::TooLarge : Refusal::None;
   }
   if (refusal_ != Refusal::None && fd_ >= 0) {

@@ -42,6 +42,8 @@ class OutFile : public std::ostream {
   // earlier write failed.
   bool Close();
   int Error() const;
+  // The open file's descriptor; -1 once closed.
+  int Descriptor() const;
 
  private:
   class Buffer;
@@ -51,6 +53,21 @@ class OutFile : public std::ostream {
 // The error number behind a failed stream from FileSystem::CreateNewFile:
 // its OutFile's, or 0 for a stream of another kind.
 int StreamError(const std::ostream& out);
+
+// Which file a name holds: its device and inode. A file made by
+// CreateNewFile is known by it, so that a step after the writing can tell
+// whether the name still holds that file or another program put something
+// else (a link, say) there.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool known = false;
+  bool operator==(const FileIdentity&) const = default;
+};
+// The file a stream from CreateNewFile writes; unknown for another stream.
+FileIdentity IdentityOf(const std::ostream& file);
+// Whether the name `path` itself (a link not followed) holds the file `file`.
+bool NameHolds(const std::string& path, const FileIdentity& file);
 
 // An advisory lock taken through FileSystem::Lock, held until it is destroyed.
 class FileLock {
@@ -74,10 +91,13 @@ class FileSystem {
   // permission bits (less the user's mask); nullptr with a reason when it
   // cannot.
   virtual std::unique_ptr<std::ostream> CreateNewFile(const std::string& path, unsigned mode, FileFailure* error);
-  // Sets the permission bits of a file.
-  virtual bool SetMode(const std::string& path, unsigned mode, FileFailure* error);
-  // Flushes a closed file's data to disk.
-  virtual bool SyncFile(const std::string& path, FileFailure* error);
+  // Sets the permission bits of the file `file` (a stream from
+  // CreateNewFile, made at `path`): the open file's, never whatever the
+  // name holds by now.
+  virtual bool SetMode(std::ostream& file, const std::string& path, unsigned mode, FileFailure* error);
+  // Flushes the data of the file `file` (a stream from CreateNewFile, made
+  // at `path`, its buffer flushed) to disk, through the open file.
+  virtual bool SyncFile(std::ostream& file, const std::string& path, FileFailure* error);
   // Flushes a folder's entries (the renames in it) to disk.
   virtual bool SyncFolder(const std::string& folder, FileFailure* error);
   // Renames `from` to `to`, replacing `to`; false with a reason on failure.
@@ -125,6 +145,9 @@ std::string FailureInWords(FileSystem& files, int code, const std::string& path)
 std::optional<std::string> Fingerprint(const std::string& path);
 // The same for a file that holds `bytes`.
 std::string FingerprintOf(std::string_view bytes);
+// The same for the open file `fd`, read where it is, whatever its name holds
+// by now; nothing when it cannot be read.
+std::optional<std::string> FingerprintOfOpen(int fd);
 
 // A name that should hold a file, opened for reading only when it does: what
 // the name is is asked of `files` before it is opened (a pipe opened for
@@ -149,6 +172,9 @@ class ReadableFile {
   int Descriptor() const { return fd_; }
   std::uint64_t Size() const { return size_; }
   int Error() const { return error_; }
+  // Who owns the open file, and its permission bits.
+  unsigned Owner() const { return owner_; }
+  unsigned Mode() const { return mode_; }
   // Reads up to `count` bytes from where the last read ended; fewer only at
   // the file's end; nullopt when the system failed.
   std::optional<std::string> Read(std::uint64_t count);
@@ -157,6 +183,7 @@ class ReadableFile {
   int fd_ = -1;
   std::uint64_t size_ = 0;
   int error_ = 0;
+  unsigned owner_ = 0, mode_ = 0;
   Refusal refusal_ = Refusal::CannotOpen;
 };
 

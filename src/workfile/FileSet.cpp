@@ -1,5 +1,8 @@
 #include "workfile/FileSet.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "workfile/OpenStatement.h"
+#include "workfile/RecordSeal.h"
 
 namespace kep::workfile {
 
@@ -17,16 +21,20 @@ using Member = SetMember;
 
 namespace {
 
-// The record: fields ended by a NUL byte, which no name holds. The magic,
-// then five fields for each file of the set: three names in a folder (the
-// file's name in the statement's folder, its temporary or "" for a retired
-// file, the hidden name of the earlier file or "" for none; these two in the
-// header's folder at the end of its links, in the statement's folder for a
-// grid file), then the fingerprints of the temporary and of the earlier file
-// ("" for none); then the end mark. A record without its end mark was cut
-// short before any file moved. The earlier layouts had three fields per
-// file, no fingerprints, and the first held whole paths instead of names.
-constexpr std::string_view kMagic = "kep save record 3";
+// The record: fields ended by a NUL byte, which no name holds. The magic and
+// the id of the process that saves, both written as soon as the record is
+// made, before any temporary is; then five fields for each file of the set:
+// three names in a folder (the file's name in the statement's folder, its
+// temporary or "" for a retired file, the hidden name of the earlier file or
+// "" for none; these two in the header's folder at the end of its links, in
+// the statement's folder for a grid file), then the fingerprints of the
+// temporary and of the earlier file ("" for none); then the end mark, and
+// the seal of every byte before it (RecordSeal.h). A record without its
+// end mark and seal was cut short before any file moved. The earlier layouts
+// had no process id and no seal, the first two no fingerprints, and the
+// first held whole paths instead of names.
+constexpr std::string_view kMagic = "kep save record 4";
+constexpr std::string_view kThirdMagic = "kep save record 3";
 constexpr std::string_view kSecondMagic = "kep save record 2";
 constexpr std::string_view kFirstMagic = "kep save record 1";
 constexpr std::string_view kEnd = "end";
@@ -42,17 +50,36 @@ bool Fail(forms::FileFailure* error, int code, std::string text) {
   return false;
 }
 
+// Moves the earlier file at `aside` back over `target`, only while it is the
+// one of fingerprint `print`: what another program put at the hidden name (a
+// link, say) is never moved into the statement's place. Put there between
+// the look and the move, a link is taken away again.
+bool MoveBack(forms::FileSystem& files, const std::string& aside, const std::string& target, const std::string& print,
+              forms::FileFailure* error) {
+  const std::optional<std::string> found = forms::Fingerprint(aside);
+  if (!found || *found != print || found->starts_with("link "))
+    return Fail(error, ENOENT, "the earlier file " + aside + " was removed or replaced by another program");
+  if (!files.MoveOver(aside, target, error)) return false;
+  if (files.KindOfName(target) != forms::NameKind::Link) return true;
+  files.Remove(target);
+  return Fail(error, ENOENT, "the earlier file " + aside + " was replaced by another program");
+}
+
 // Puts the earlier set back: each earlier file returns from its hidden name,
 // a new file with no earlier one goes, and every temporary goes. Each step
-// can be done again after a crash in the middle.
+// can be done again after a crash in the middle. A file reached through the
+// header's link is never removed: only the header's own earlier copy goes
+// back over it, unless this process placed it there itself (`placedHere`).
 // A name too long for its folder holds no file: a step on it is done.
 bool RollBack(forms::FileSystem& files, const std::vector<Member>& members, forms::FileFailure* error) {
   bool ok = true;
   for (auto it = members.rbegin(); it != members.rend(); ++it) {
     const Member& m = *it;
+    const bool throughLink = m.name != m.target && !m.placedHere;
     if (!m.aside.empty()) {
-      if (files.KindOfName(m.aside) != forms::NameKind::None && !files.MoveOver(m.aside, m.target, error)) ok = false;
-    } else if (!m.temporary.empty() && !files.Remove(m.target) && errno != ENAMETOOLONG) {
+      if (files.KindOfName(m.aside) != forms::NameKind::None && !MoveBack(files, m.aside, m.target, m.asidePrint, error))
+        ok = false;
+    } else if (!m.temporary.empty() && !throughLink && !files.Remove(m.target) && errno != ENAMETOOLONG) {
       ok = Fail(error, errno, "cannot remove " + m.target);
     }
     if (!m.temporary.empty()) files.Remove(m.temporary);
@@ -78,9 +105,18 @@ bool SyncFoldersOf(forms::FileSystem& files, const std::vector<Member>& members,
   return true;
 }
 
-std::string RecordBytes(const std::vector<Member>& members) {
+// The first fields of a record, written when it is made.
+std::string RecordStart() {
   std::string bytes(kMagic);
   bytes += '\0';
+  bytes += std::to_string(static_cast<long>(::getpid()));
+  bytes += '\0';
+  return bytes;
+}
+
+// The fields of each file and the end mark.
+std::string RecordMembers(const std::vector<Member>& members) {
+  std::string bytes;
   for (const Member& m : members)
     for (const std::string& field :
          {NameOf(m.name), NameOf(m.temporary), NameOf(m.aside), m.temporaryPrint, m.asidePrint}) {
@@ -92,34 +128,55 @@ std::string RecordBytes(const std::vector<Member>& members) {
   return bytes;
 }
 
-// Reads a record: false when it is not one of ours. `whole` tells whether it
-// has its end mark; without it, `members` holds the files read completely,
-// with the fields as written. `layout` tells the layout, 1 to 3 (3 for a
-// record cut short before its magic was whole).
-bool ParseRecord(const std::string& bytes, std::vector<Member>& members, bool& whole, int& layout) {
+// What a record says.
+struct Record {
+  std::vector<Member> members;
+  bool whole = false;  // it has its end mark (and, of this layout, its seal)
+  int layout = 4;      // 1 to 4 (4 for a record cut short before its magic was whole)
+  std::string saver;   // the id of the process that saved (this layout), "" when cut short before it
+  std::string sealed;  // the bytes the seal is of, and the seal
+  std::string seal;
+};
+
+// Reads a record: false when it is not one of ours. Without its end mark,
+// `members` holds the files read completely, with the fields as written.
+bool ParseRecord(const std::string& bytes, Record& record) {
   std::vector<std::string> fields;
   std::size_t at = 0;
   for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
     fields.emplace_back(bytes, at, end - at);
-  whole = false;
-  layout = 3;
-  members.clear();
-  if (fields.empty())
-    return bytes.empty() || std::string_view(kMagic).starts_with(bytes) ||
-           std::string_view(kSecondMagic).starts_with(bytes) || std::string_view(kFirstMagic).starts_with(bytes);
-  if (fields.front() == kFirstMagic) layout = 1;
-  else if (fields.front() == kSecondMagic) layout = 2;
-  else if (fields.front() != kMagic) return false;
-  const std::size_t per = layout == 3 ? 5 : 3;
-  std::size_t i = 1;
-  for (; i + per <= fields.size() && !(i + 1 == fields.size() && fields[i] == kEnd); i += per) {
-    members.push_back(Member{fields[i], "", fields[i + 1], fields[i + 2], "", ""});
-    if (per == 5) {
-      members.back().temporaryPrint = fields[i + 3];
-      members.back().asidePrint = fields[i + 4];
-    }
+  record = Record{};
+  if (fields.empty()) {
+    for (const std::string_view magic : {kMagic, kThirdMagic, kSecondMagic, kFirstMagic})
+      if (magic.starts_with(bytes)) return true;
+    return false;
   }
-  whole = i + 1 == fields.size() && fields[i] == kEnd && at == bytes.size();
+  if (fields.front() == kFirstMagic) record.layout = 1;
+  else if (fields.front() == kSecondMagic) record.layout = 2;
+  else if (fields.front() == kThirdMagic) record.layout = 3;
+  else if (fields.front() != kMagic) return false;
+  const std::size_t per = record.layout >= 3 ? 5 : 3;
+  std::size_t i = 1;
+  if (record.layout == 4) {
+    if (fields.size() < 2) return true;
+    record.saver = fields[1];
+    if (record.saver.empty() || record.saver.find_first_not_of("0123456789") != std::string::npos) return false;
+    i = 2;
+  }
+  const auto ends = [&](std::size_t k) { return fields[k] == kEnd && k + (record.layout == 4 ? 2 : 1) == fields.size(); };
+  for (; i + per <= fields.size() && !ends(i); i += per) {
+    Member m{fields[i], "", fields[i + 1], fields[i + 2], "", "", false};
+    if (per == 5) {
+      m.temporaryPrint = fields[i + 3];
+      m.asidePrint = fields[i + 4];
+    }
+    record.members.push_back(std::move(m));
+  }
+  record.whole = i < fields.size() && ends(i) && at == bytes.size();
+  if (record.whole && record.layout == 4) {
+    record.seal = fields.back();
+    record.sealed = bytes.substr(0, bytes.size() - record.seal.size() - 1);
+  }
   return true;
 }
 
@@ -188,21 +245,42 @@ bool ResolveMembers(const std::string& path, int layout, std::vector<Member>& me
                temporary.empty() ? "" : forms::InFolder(where, temporary),
                aside.empty() ? "" : forms::InFolder(where, aside),
                m.temporaryPrint,
-               m.asidePrint};
+               m.asidePrint,
+               false};
   }
   return true;
 }
 
-// Removes what saves of the statement at `path` cut short before their
-// record left: the temporaries of its header and grid files in the
-// statement's folder, regular files only. No other file is touched, nor any
-// folder a link leads to.
-void RemoveLeftTemporaries(forms::FileSystem& files, const std::string& path) {
+// Removes what the save of the statement at `path` by the process `saver`
+// left when it was cut short before its record was whole: the temporaries
+// of its header and grid files in the statement's folder that the process
+// made, regular files only. No other file is touched, nor any folder a link
+// leads to; nor any hidden file while the file it goes with is missing, as
+// it may be the only copy of it.
+void RemoveLeftTemporaries(forms::FileSystem& files, const std::string& path, const std::string& saver) {
   const std::string folder = FolderOf(path);
+  const std::vector<OwnFile> own = OwnFiles(path);
+  std::vector<std::string> names;
+  for (const OwnFile& o : own) names.push_back(o.name);
+  for (const std::string& left : forms::LeftTemporaries(files, folder, names)) {
+    // ".<stem>.<process id>-<counter>.tmp"
+    const std::size_t dash = left.rfind('-'), dot = left.rfind('.', dash);
+    if (left.compare(dot + 1, dash - dot - 1, saver) != 0) continue;
+    for (const OwnFile& o : own)
+      if (forms::IsTemporaryOf(left, o.name) && files.KindOfName(forms::InFolder(folder, o.name)) != forms::NameKind::None)
+        files.Remove(forms::InFolder(folder, left));
+  }
+}
+
+// The hidden files beside the statement at `path` that go with its header
+// and grid files: what a save cut short may have left of its earlier or new
+// files.
+std::vector<std::string> HiddenFilesOf(forms::FileSystem& files, const std::string& path) {
   std::vector<std::string> names;
   for (const OwnFile& own : OwnFiles(path)) names.push_back(own.name);
-  for (const std::string& left : forms::LeftTemporaries(files, folder, names))
-    files.Remove(forms::InFolder(folder, left));
+  std::vector<std::string> left = forms::LeftTemporaries(files, FolderOf(path), names);
+  std::sort(left.begin(), left.end());
+  return left;
 }
 
 // Whether the file at `path` is gone or is the one of fingerprint `print`
@@ -229,20 +307,26 @@ bool Shown(forms::FileSystem& files, const std::vector<Member>& members, bool wh
   return true;
 }
 
-std::string RefusalOf(const std::string& path, const std::string& record, const std::string& why) {
+// What a record that is not followed tells the user: why, that nothing was
+// changed, and which hidden files beside the statement may hold its earlier
+// or new files, which are kept whatever is done with the record.
+std::string RefusalOf(forms::FileSystem& files, const std::string& path, const std::string& record,
+                      const std::string& why) {
+  std::string hidden;
+  const std::vector<std::string> left = HiddenFilesOf(files, path);
+  for (std::size_t i = 0; i < left.size(); ++i)
+    hidden += (i == 0 ? "" : i + 1 == left.size() ? " and " : ", ") + left[i];
+  const std::string kept =
+      left.empty() ? ""
+                   : fmt::format(" The hidden file{} {} beside it may hold the statement's earlier or new files: {} "
+                                 "kept as {}, also once that record is moved away, until you move or remove {}.",
+                                 left.size() == 1 ? "" : "s", hidden, left.size() == 1 ? "it is" : "they are",
+                                 left.size() == 1 ? "it is" : "they are", left.size() == 1 ? "it" : "them");
   return fmt::format(
       "Beside the statement {} is the hidden file {}, which should tell how to finish a save of this statement "
-      "that was cut short, but {}. It was not followed: nothing was changed. If you do not know where it comes "
+      "that was cut short, but {}. It was not followed: nothing was changed.{} If you do not know where it comes "
       "from, move it away and try again.",
-      path, NameOf(record), why);
-}
-
-// A record cut short was being written before any file moved: what it names
-// that exists is a temporary of ours.
-void RemoveTemporaries(forms::FileSystem& files, const std::vector<Member>& members) {
-  for (const Member& m : members)
-    for (const std::string* name : {&m.temporary, &m.aside})
-      if (!name->empty()) files.Remove(*name);
+      path, NameOf(record), why, kept);
 }
 
 // A record names a statement's few files: anything larger, or a name that
@@ -254,6 +338,15 @@ bool ReadFile(forms::FileSystem& files, const std::string& path, std::uint64_t l
   if (!read) return false;
   bytes = std::move(*read);
   return true;
+}
+
+// Why the record read from `file` cannot have been written by this user's
+// program: it belongs to another user, or others may write to it; "" when
+// neither.
+std::string NotTheUsers(const forms::ReadableFile& file) {
+  if (file.Owner() != static_cast<unsigned>(::geteuid())) return "it belongs to another user";
+  if ((file.Mode() & 022) != 0) return "others than its owner may write to it";
+  return "";
 }
 
 }  // namespace
@@ -295,48 +388,84 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     // A folder of that name is no record (a save says that it stands in the way).
     if (kind == forms::FileKind::None || kind == forms::FileKind::Folder) continue;
     std::string bytes;
-    std::vector<Member> members;
-    bool whole = false;
-    int layout = 3;
+    Record r;
     // A save writes its record under its own name: a link there is none.
-    if (files.KindOfName(record) == forms::NameKind::Link || !ReadFile(files, record, kRecordLimit, bytes) ||
-        !ParseRecord(bytes, members, whole, layout)) {
+    std::optional<forms::ReadableFile> file;
+    if (files.KindOfName(record) != forms::NameKind::Link) file.emplace(files, record, kRecordLimit);
+    std::optional<std::string> read;
+    if (file && file->Refused() == forms::ReadableFile::Refusal::None) read = file->Read(kRecordLimit);
+    if (!read || !ParseRecord(*read, r)) {
       if (error) *error = fmt::format("{} is not a save record of this program and stands in the way", record);
       return Recovery::Failed;
     }
-    // Nothing is done before the record is shown to be this statement's
-    // save's: its own files, and each file it acts on printed as it was.
-    const char* why = nullptr;
-    if (!ResolveMembers(path, layout, members))
+    // Nothing is done before the record is shown to be this user's program's,
+    // of this statement's save: its own files, and each file it acts on
+    // printed as it was.
+    std::string why = NotTheUsers(*file);
+    if (!why.empty()) {
+    } else if (!ResolveMembers(path, r.layout, r.members)) {
       why = "it names files that are not this statement's";
-    else if (layout < 3 && !members.empty())
-      why = "it was written by an earlier version of this program, which did not note what the files it names "
-            "held, so they cannot be shown to be that save's";
-    else if (!Shown(files, members, whole, moving))
-      why = "the files it names are not the ones that save wrote or set aside";
-    if (why) {
-      if (error) *error = RefusalOf(path, record, why);
+    } else if (r.whole && r.layout < 4 && !r.members.empty()) {
+      why = r.layout < 3 ? "it was written by an earlier version of this program, which did not note what the files "
+                           "it names held, so they cannot be shown to be that save's"
+                         : "it was written by an earlier version of this program, which did not seal it, so it "
+                           "cannot be shown to be this user's";
+    } else if (r.whole && r.layout == 4) {
+      std::string keyMissing;
+      const std::optional<std::string> key = RecordKey(&keyMissing);
+      if (!key)
+        why = "this user's key, which shows the records this user's program wrote, cannot be had (" + keyMissing + ")";
+      else if (!SealMatches(*key, r.sealed, r.seal))
+        why = "its seal is not that of this user's program on this machine, so it cannot be shown to be this "
+              "user's";
+      else if (!Shown(files, r.members, r.whole, moving))
+        why = "the files it names are not the ones that save wrote or set aside";
+    }
+    if (!why.empty()) {
+      if (error) *error = RefusalOf(files, path, record, why);
       return Recovery::Refused;
     }
     forms::FileFailure failure;
-    if (!whole) {
-      RemoveTemporaries(files, members);
+    if (!r.whole) {
+      // Cut short before any file moved: what that save made goes.
+      if (!r.saver.empty()) RemoveLeftTemporaries(files, path, r.saver);
     } else if (moving) {
-      if (!RollBack(files, members, &failure) || !SyncFoldersOf(files, members, record, &failure)) {
+      if (!RollBack(files, r.members, &failure) || !SyncFoldersOf(files, r.members, record, &failure)) {
         if (error) *error = failure.text;
         return Recovery::Failed;
       }
-    } else if (!Clean(files, members)) {
+    } else if (!Clean(files, r.members)) {
       if (error) *error = fmt::format("the earlier files of {} that {} names could not be removed", path, record);
       return Recovery::Failed;
     }
     files.Remove(record);
   }
-  RemoveLeftTemporaries(files, path);
   return Recovery::Done;
 }
 
+FileSet::~FileSet() {
+  // The temporaries go first, the record that names their process last.
+  entries_.clear();
+  record_.reset();
+  if (recordState_ == RecordState::Made || recordState_ == RecordState::Written) files_.Remove(MovingRecordPath(path_));
+}
+
+bool FileSet::MakeRecord(forms::FileFailure* error) {
+  const std::string record = MovingRecordPath(path_);
+  record_ = files_.CreateNewFile(record, kRecordMode, error);
+  if (!record_) return false;
+  recordState_ = RecordState::Made;
+  const std::string start = RecordStart();
+  record_->write(start.data(), std::streamsize(start.size()));
+  record_->flush();
+  if (*record_) return true;
+  return Fail(error, forms::StreamError(*record_), "cannot write " + record);
+}
+
 forms::FileReplacement* FileSet::Add(const std::string& target, forms::FileFailure* error) {
+  // The record is made before any temporary: a save cut short leaves none
+  // without it.
+  if (entries_.empty() && !MakeRecord(error)) return nullptr;
   Entry e;
   e.name = target;
   e.file = std::make_unique<forms::FileReplacement>(
@@ -362,46 +491,51 @@ bool FileSet::CopyEarlierHeader(Entry& header, forms::FileFailure* error) {
   const std::string aside = forms::TemporaryName(header.target);
   std::unique_ptr<std::ostream> out = files_.CreateNewFile(aside, mode, error);
   if (!out) return false;
-  out->write(bytes.data(), std::streamsize(bytes.size()));
-  out->flush();
-  bool ok = static_cast<bool>(*out);
-  if (auto* file = dynamic_cast<forms::OutFile*>(out.get())) ok = file->Close() && ok;
-  const int code = forms::StreamError(*out);
-  out.reset();
   header.aside = aside;  // removed with the rest when the commit fails
   header.asidePrint = forms::FingerprintOf(bytes);
-  if (!ok) return Fail(error, code, "cannot write " + aside);
-  return files_.SyncFile(aside, error);
+  out->write(bytes.data(), std::streamsize(bytes.size()));
+  out->flush();
+  if (!*out) return Fail(error, forms::StreamError(*out), "cannot write " + aside);
+  if (!files_.SyncFile(*out, aside, error)) return false;
+  auto* file = dynamic_cast<forms::OutFile*>(out.get());
+  if (file && !file->Close()) return Fail(error, forms::StreamError(*out), "cannot write " + aside);
+  return true;
 }
 
 bool FileSet::WriteRecord(forms::FileFailure* error) {
   const std::string record = MovingRecordPath(path_);
   for (Entry& e : entries_) {
     if (!e.file) continue;
-    const std::optional<std::string> print = forms::Fingerprint(e.file->Temporary());
-    if (!print) return Fail(error, errno, "cannot read " + e.file->Temporary());
-    e.temporaryPrint = *print;
+    if (e.file->Print().empty()) return Fail(error, errno, "cannot read " + e.file->Temporary());
+    e.temporaryPrint = e.file->Print();
   }
-  const std::string bytes = RecordBytes(Members());
-  std::unique_ptr<std::ostream> out = files_.CreateNewFile(record, kRecordMode, error);
-  if (!out) return false;
-  out->write(bytes.data(), std::streamsize(bytes.size()));
-  out->flush();
-  bool ok = static_cast<bool>(*out);
-  if (auto* file = dynamic_cast<forms::OutFile*>(out.get())) ok = file->Close() && ok;
-  const int code = forms::StreamError(*out);
-  out.reset();
-  if (!ok) Fail(error, code, "cannot write " + record);
-  if (ok && files_.SyncFile(record, error) && files_.SyncFolder(FolderOf(record), error)) return true;
+  std::string bytes = RecordStart() + RecordMembers(Members());
+  std::string why;
+  const std::optional<std::string> key = RecordKey(&why);
+  // Without the user's key the record is left unsealed: the save goes on,
+  // and only a crash in it would leave a record the next Open cannot follow.
+  const std::string seal = key ? RecordSeal(*key, bytes) : "";
+  const std::string rest = bytes.substr(RecordStart().size()) + seal + '\0';
+  bool ok = record_->write(rest.data(), std::streamsize(rest.size())) && record_->flush();
+  if (!ok) Fail(error, forms::StreamError(*record_), "cannot write " + record);
+  ok = ok && files_.SyncFile(*record_, record, error);
+  if (auto* file = dynamic_cast<forms::OutFile*>(record_.get()); ok && file && !file->Close())
+    ok = Fail(error, forms::StreamError(*record_), "cannot write " + record);
+  record_.reset();
+  if (ok && files_.SyncFolder(FolderOf(record), error)) {
+    recordState_ = RecordState::Written;
+    return true;
+  }
   files_.Remove(record);
+  recordState_ = RecordState::Gone;
   return false;
 }
 
 std::vector<SetMember> FileSet::Members() const {
   std::vector<Member> members;
   for (const Entry& e : entries_)
-    members.push_back(
-        Member{e.name, e.target, e.file ? e.file->Temporary() : "", e.aside, e.temporaryPrint, e.asidePrint});
+    members.push_back(Member{e.name, e.target, e.file ? e.file->Temporary() : "", e.aside, e.temporaryPrint,
+                             e.asidePrint, e.file && e.file->Placed()});
   return members;
 }
 
@@ -415,6 +549,7 @@ bool FileSet::Commit(forms::FileFailure* error, bool* restored) {
     forms::FileFailure ignored;
     *restored = RollBack(files_, Members(), &ignored) && SyncFoldersOf(files_, Members(), record, &ignored);
     if (*restored) files_.Remove(record);
+    recordState_ = *restored ? RecordState::Gone : RecordState::Kept;
     return false;
   };
 
@@ -456,6 +591,7 @@ bool FileSet::Commit(forms::FileFailure* error, bool* restored) {
   // file that cannot be removed is only left over under its hidden name.
   const std::string whole = WholeRecordPath(path_);
   if (!files_.MoveOver(record, whole, error)) return fail();
+  recordState_ = RecordState::Gone;
   forms::FileFailure ignored;
   files_.SyncFolder(FolderOf(whole), &ignored);
   if (Clean(files_, Members())) files_.Remove(whole);  // else the next Open or Save tries again

@@ -4,11 +4,13 @@
 // temporary in its target's folder and synced (forms/FileReplace.h); only
 // when all of them are written does the set move into place:
 //
+//   0. the save record, a hidden file beside the header, is made before any
+//      temporary, naming the process that saves;
 //   1. the earlier header is copied to a hidden name (so the header path
 //      always holds a file the Open dialog can choose);
-//   2. the save record, a hidden file beside the header, lists every file of
-//      the set, its temporary and the hidden name of its earlier file, each
-//      by its name in its folder;
+//   2. the record lists every file of the set, its temporary and the hidden
+//      name of its earlier file, each by its name in its folder, and is
+//      sealed with the user's key (RecordSeal.h);
 //   3. the earlier grid files move to their hidden names, the new files take
 //      their places, the header last;
 //   4. the record is renamed to say the new set is whole, and the hidden
@@ -17,12 +19,17 @@
 // A failure puts the earlier set back at once. A crash anywhere leaves the
 // record behind, and RecoverInterruptedSave, at the start of the next Open or
 // Save of that path, puts the earlier set back from its hidden copy, or
-// removes the copy once the new set is whole, where every file it acts on is
-// shown by its fingerprint to be the one the save made or set aside.
+// removes the copy once the new set is whole, where the record is this
+// user's (its owner, and its seal) and every file it acts on is shown by its
+// fingerprint to be the one the save made or set aside. A record cut short
+// before it was whole means that no file moved yet: the temporaries of the
+// process it names go.
 //
 // The header is written through a link at its name; a grid file, the record,
 // the lock and every temporary are made and removed by their own names in
-// the statement's folder, a link there replaced or removed itself.
+// the statement's folder, a link there replaced or removed itself. Nothing
+// reached through the header's link is removed in a rollback, and no hidden
+// file is removed without a record that names it or its process.
 
 #include <memory>
 #include <string>
@@ -97,17 +104,24 @@ struct SetMember {
   std::string aside;
   std::string temporaryPrint;
   std::string asidePrint;
+  // Whether this process moved the new file to the target itself: a file
+  // reached through the header's link is removed in a rollback only then.
+  bool placedHere = false;
 };
 
 class FileSet {
  public:
   // `path` is the header's path, which names the save record.
   FileSet(forms::FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+  // Removes what a set that was not committed made: its temporaries, then
+  // its record.
+  ~FileSet();
   FileSet(const FileSet&) = delete;
   FileSet& operator=(const FileSet&) = delete;
 
   // A new file that is to replace `target` on Commit; nullptr with a reason
-  // when its temporary cannot be created. Write to its Stream(), then
+  // when its temporary cannot be created. The first Add makes the save
+  // record, before any temporary. Write to its Stream(), then
   // Finish() it. The header is added first, and written through a link at
   // its name; a link at a grid file's name is replaced itself.
   forms::FileReplacement* Add(const std::string& target, forms::FileFailure* error);
@@ -128,6 +142,10 @@ class FileSet {
     std::string aside;   // the hidden name of the earlier file, "" when none
     std::string temporaryPrint, asidePrint;
   };
+  // Where the save record is: not made yet, made (its process named), written
+  // whole, gone again, or kept for the next Open or Save to finish with.
+  enum class RecordState { None, Made, Written, Gone, Kept };
+  bool MakeRecord(forms::FileFailure* error);
   bool CopyEarlierHeader(Entry& header, forms::FileFailure* error);
   bool WriteRecord(forms::FileFailure* error);
   std::vector<SetMember> Members() const;
@@ -135,6 +153,8 @@ class FileSet {
   forms::FileSystem& files_;
   std::string path_;
   std::vector<Entry> entries_;
+  std::unique_ptr<std::ostream> record_;
+  RecordState recordState_ = RecordState::None;
 };
 
 }  // namespace kep::workfile

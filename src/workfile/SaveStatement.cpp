@@ -115,18 +115,25 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
       if (current) stamp = workfile::StampStatement(path);
       return Pass::Failed;
     };
+    // Nor can the save keep the record of its progress where a folder, a link,
+    // a pipe or a device stands: a link is never read as a record, nor
+    // written through.
+    for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)}) {
+      const forms::NameKind kind = files.KindOfName(record);
+      const char* what = kind == forms::NameKind::Folder ? "folder"
+                         : kind == forms::NameKind::Link ? "link"
+                         : kind == forms::NameKind::Other ? "pipe or device"
+                                                          : nullptr;
+      if (!what) continue;
+      shown.push_back(Notice("The statement could not be saved at " + path + ": there is a " + what + " named " +
+                                 std::filesystem::path(record).filename().string() +
+                                 " beside it, which is the name of the hidden file in which a save keeps the "
+                                 "record of its progress. Move that " + what + " away and save again. Nothing was "
+                                 "changed.",
+                             forms::MsgIcon::Critical));
+      return Pass::Failed;
+    }
     if (!FinishInterruptedSave(form, path, shown)) return Pass::Failed;
-    // Nor can the save keep the record of its progress where a folder stands.
-    for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
-      if (files.Kind(record) == forms::FileKind::Folder) {
-        shown.push_back(Notice("The statement could not be saved at " + path + ": there is a folder named " +
-                                   std::filesystem::path(record).filename().string() +
-                                   " beside it, which is the name of the hidden file in which a save keeps the "
-                                   "record of its progress. Move that folder away and save again. Nothing was "
-                                   "changed.",
-                               forms::MsgIcon::Critical));
-        return Pass::Failed;
-      }
     existedBefore = files.Kind(path) == forms::FileKind::File;
     // A folder under the statement's name is never replaced.
     if (files.Kind(path) == forms::FileKind::Folder)
@@ -176,8 +183,11 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
     workfile::FileSet set(files, path);
     forms::FileFailure failure;
     forms::FileReplacement* header = set.Add(path, &failure);
-    if (!header ||
-        !WriteFile(*header, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); }, &failure))
+    // The header is written sealed, through its open temporary.
+    if (!header || !WriteFile(
+                       *header,
+                       [&](std::ostream& out) { return static_cast<bool>(out << workfile::SealLine(line) << "\r\n"); },
+                       &failure))
       throw FileError(files, failure, "The statement could not be saved at " + path, path);
 
     for (const Grid& g : grids) {
@@ -194,11 +204,6 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
         SayEarlierSetKept(shown, existedBefore, path);
         return failed();
       }
-    }
-
-    if (!workfile::AddLineChecksums(files, header->Temporary(), path)) {
-      SayEarlierSetKept(shown, existedBefore, path);
-      return failed();
     }
 
     bool restored = true;

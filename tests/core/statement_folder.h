@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "workfile/RecordSeal.h"
 #include "workfile_window.h"
 
 namespace kep::test {
@@ -71,6 +72,19 @@ inline std::string Record(const std::string& magic, const std::vector<std::vecto
     for (const std::string& field : m) bytes += field + '\0';
   if (whole) bytes += std::string("end") + '\0';
   return bytes;
+}
+
+// A save record of this layout, as the process `saver` writes it, sealed with
+// this user's key; `seal` replaces the seal when given.
+inline std::string SealedRecord(const std::vector<std::vector<std::string>>& members, const std::string& saver = "1",
+                                const std::string& seal = "") {
+  std::string bytes = Record("kep save record 4", {{saver}, {}}, false);
+  for (const auto& m : members)
+    for (const std::string& field : m) bytes += field + '\0';
+  bytes += std::string("end") + '\0';
+  const std::optional<std::string> key = workfile::RecordKey(nullptr);
+  EXPECT_TRUE(key.has_value());
+  return bytes + (seal.empty() && key ? workfile::RecordSeal(*key, bytes) : seal) + '\0';
 }
 
 }  // namespace kep::test

@@ -34,17 +34,27 @@ struct Folders {
   std::string o, v;  // the two folders, as texts
 };
 
-std::string Refusal(const std::string& path, const std::string& record, const std::string& why) {
+// `hidden`: the one hidden file beside the statement that may hold its files, if any.
+std::string Refusal(const std::string& path, const std::string& record, const std::string& why,
+                    const std::string& hidden = "") {
+  const std::string kept = hidden.empty() ? ""
+                                          : " The hidden file " + hidden +
+                                                " beside it may hold the statement's earlier or new files: it is kept "
+                                                "as it is, also once that record is moved away, until you move or "
+                                                "remove it.";
   return "Beside the statement " + path + " is the hidden file " + record +
          ", which should tell how to finish a save of this statement that was cut short, but " + why +
-         ". It was not followed: nothing was changed. If you do not know where it comes from, move it away and try "
-         "again.";
+         ". It was not followed: nothing was changed." + kept +
+         " If you do not know where it comes from, move it away and try again.";
 }
 const std::string kNotOwn = "it names files that are not this statement's";
 const std::string kEarlier =
     "it was written by an earlier version of this program, which did not note what the files it names held, so "
     "they cannot be shown to be that save's";
 const std::string kNotMatching = "the files it names are not the ones that save wrote or set aside";
+const std::string kUnsealed =
+    "it was written by an earlier version of this program, which did not seal it, so it cannot be shown to be this "
+    "user's";
 
 std::string LockRefusal(const std::string& what) {
   return "there is a " + what +
@@ -65,9 +75,9 @@ struct Case {
 };
 
 std::function<std::vector<std::string>(const Folders&)> Refused(const char* record, const std::string& why,
-                                                                bool save) {
+                                                                bool save, const std::string& hidden = "") {
   return [=](const Folders& f) {
-    std::vector<std::string> messages{Refusal(f.path, record, why)};
+    std::vector<std::string> messages{Refusal(f.path, record, why, hidden)};
     if (save) messages.push_back("File Not saved properly");
     return messages;
   };
@@ -128,8 +138,7 @@ std::vector<Case> Cases() {
                                 Record(kV3, {{"stmt", ".thesis.doc.1-1.tmp", ".thesis.doc.12-3.tmp",
                                               "7 0123456789abcdef", "11 d3b2d1c0ffee0000"}}));
                      },
-                     Refused(".stmt.saving", kNotMatching, false), Refused(".stmt.saving", kNotMatching, true),
-                     true});
+                     Refused(".stmt.saving", kUnsealed, false), Refused(".stmt.saving", kUnsealed, true), true});
     // No record: the clean-up of temporaries and the Save itself.
     cases.push_back({"grid file linked beside a look-alike temporary" + how, "Q4",
                      [to](const Folders& f) { Link(to(f, "thesis.doc"), f.own / "stmt2.ss3"); }, Opened, Saved,
@@ -182,11 +191,18 @@ std::vector<Case> Cases() {
                      WriteAll(f.o + "/.stmt.1-1.tmp", "");
                      WriteAll(f.o + "/.stmt.saving", Record(kV2, {{"stmt", "", ".stmt.1-1.tmp"}}));
                    },
-                   Refused(".stmt.saving", kEarlier, false), Refused(".stmt.saving", kEarlier, true), true});
+                   Refused(".stmt.saving", kEarlier, false, ".stmt.1-1.tmp"),
+                   Refused(".stmt.saving", kEarlier, true, ".stmt.1-1.tmp"), true});
   cases.push_back({"record 3: a grid file is new and goes, by another print", "Q4",
                    [](const Folders& f) {
                      WriteAll(f.o + "/.stmt.saving",
                               Record(kV3, {{"stmt2.ss3", ".stmt2.ss3.1-1.tmp", "", "1 0000000000000000", ""}}));
+                   },
+                   Refused(".stmt.saving", kUnsealed, false), Refused(".stmt.saving", kUnsealed, true), true});
+  cases.push_back({"record sealed by this user: a grid file is new and goes, by another print", "Q4",
+                   [](const Folders& f) {
+                     WriteAll(f.o + "/.stmt.saving",
+                              SealedRecord({{"stmt2.ss3", ".stmt2.ss3.1-1.tmp", "", "1 0000000000000000", ""}}));
                    },
                    Refused(".stmt.saving", kNotMatching, false), Refused(".stmt.saving", kNotMatching, true), true});
   cases.push_back({"record 3: an empty file, printed as such, is the earlier header", "Q4",
@@ -194,13 +210,15 @@ std::vector<Case> Cases() {
                      WriteAll(f.o + "/.stmt.1-1.tmp", "");
                      WriteAll(f.o + "/.stmt.saving", Record(kV3, {{"stmt", "", ".stmt.1-1.tmp", "", kEmptyPrint}}));
                    },
-                   Refused(".stmt.saving", kNotMatching, false), Refused(".stmt.saving", kNotMatching, true), true});
+                   Refused(".stmt.saving", kUnsealed, false, ".stmt.1-1.tmp"),
+                   Refused(".stmt.saving", kUnsealed, true, ".stmt.1-1.tmp"), true});
   cases.push_back({"record 3 saved: the header named as an earlier copy", "Q4",
                    [](const Folders& f) {
                      WriteAll(f.o + "/.stmt.saved", Record(kV3, {{"stmt1.ss3", "", ".stmt1.ss3.1-1.tmp", "", kEmptyPrint}}));
                      WriteAll(f.o + "/.stmt1.ss3.1-1.tmp", "NOT EMPTY");
                    },
-                   Refused(".stmt.saved", kNotMatching, false), Refused(".stmt.saved", kNotMatching, true), true});
+                   Refused(".stmt.saved", kUnsealed, false, ".stmt1.ss3.1-1.tmp"),
+                   Refused(".stmt.saved", kUnsealed, true, ".stmt1.ss3.1-1.tmp"), true});
   return cases;
 }
 

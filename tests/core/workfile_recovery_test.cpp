@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The calls of a save of a changed statement over the one at `path`, with the
-// index of the call that writes the save record.
+// index of the call after which the save record is whole: its sync.
 struct SaveCalls {
   int count = 0;
   int recordWritten = 0;  // from 1
@@ -44,7 +45,7 @@ SaveCalls CountSaveCalls(const ScratchFolder& folder) {
   SaveCalls calls;
   calls.count = static_cast<int>(counting.Calls().size());
   for (std::size_t i = 0; i < counting.Calls().size(); ++i)
-    if (counting.Calls()[i].op == FaultyFiles::Op::Create &&
+    if (counting.Calls()[i].op == FaultyFiles::Op::SyncFile &&
         counting.Calls()[i].path == workfile::MovingRecordPath(probe))
       calls.recordWritten = static_cast<int>(i) + 1;
   for (const std::string& n : folder.Names())
@@ -151,7 +152,7 @@ TEST(SaveRecord, AnInterruptedSaveRecoversAfterTheFolderIsMovedOrCopied) {
       SaveKilledAt(path, killAt);
       for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
         if (fs::exists(record)) {
-          EXPECT_TRUE(ReadFile(record).starts_with(std::string("kep save record 3") + '\0'));
+          EXPECT_TRUE(ReadFile(record).starts_with(std::string("kep save record 4") + '\0'));
         }
       if (copy)
         fs::copy(first, second, fs::copy_options::recursive);
@@ -227,7 +228,7 @@ TEST(SaveRecord, SavesKilledAtRandomMomentsLeaveAWholeStatementAfterAMoveOrCopy)
   }
 }
 
-// A save killed before its record was written leaves temporaries only: the
+// A save killed before its record was whole leaves temporaries only: the
 // next Open, or the next Save, removes them and nothing else, not even what
 // looks like them (a name nested as an earlier version sealed is the
 // temporary of another name).
@@ -430,19 +431,42 @@ TEST(SaveRecord, WhatStandsInTheWayIsToldAsItIs) {
   Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
   const std::map<std::string, std::string> saved = Tree(folder.path);
   const std::string kept = "The statement saved earlier at " + path + " is kept as it was.";
-  for (const char* record : {".stmt.saving", ".stmt.saved"}) {
-    SCOPED_TRACE(record);
-    fs::create_directory(folder.File(record));
-    const std::map<std::string, std::string> before = Tree(folder.path);
-    Save(path, "CHANGED NAME",
-         {"The statement could not be saved at " + path + ": there is a folder named " + record +
-              " beside it, which is the name of the hidden file in which a save keeps the record of its progress. "
-              "Move that folder away and save again. Nothing was changed.",
-          "File Not saved properly"});
-    EXPECT_EQ(Tree(folder.path), before);
-    EXPECT_EQ(Open(path, {"File Opened Successfully"}), "ACME  TRADERS");
-    fs::remove(folder.File(record));
-  }
+  // Whatever stands at a record's name that is not a record: the Save names
+  // it and what it is, and the Open goes ahead past it.
+  struct InTheWay {
+    const char* what;
+    std::function<void(const std::string& at)> make;
+  };
+  const InTheWay inTheWay[] = {
+      {"folder", [](const std::string& at) { fs::create_directory(at); }},
+      {"link", [](const std::string& at) { fs::create_symlink("nowhere", at); }},
+      {"link", [](const std::string& at) { fs::create_symlink(fs::path(at).filename(), at); }},  // to itself
+      {"pipe or device", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+  };
+  for (const char* record : {".stmt.saving", ".stmt.saved"})
+    for (const InTheWay& c : inTheWay) {
+      SCOPED_TRACE(std::string(record) + ": " + c.what);
+      c.make(folder.File(record));
+      // The folder's names and their files' bytes; a link looping to itself is
+      // never followed.
+      auto flat = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& n : folder.Names())
+          files[n] = fs::is_regular_file(fs::symlink_status(folder.File(n))) ? ReadFile(folder.File(n)) : "";
+        return files;
+      };
+      const std::map<std::string, std::string> before = flat();
+      Save(path, "CHANGED NAME",
+           {"The statement could not be saved at " + path + ": there is a " + c.what + " named " + record +
+                " beside it, which is the name of the hidden file in which a save keeps the record of its progress. "
+                "Move that " + c.what + " away and save again. Nothing was changed.",
+            "File Not saved properly"});
+      EXPECT_EQ(flat(), before);
+      if (std::string(c.what) != "pipe or device") {
+        EXPECT_EQ(Open(path, {"File Opened Successfully"}), "ACME  TRADERS");
+      }
+      fs::remove(folder.File(record));
+    }
 
   // Another program removes the new header's temporary just before it moves into place.
   FaultyFiles files;

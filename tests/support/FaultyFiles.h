@@ -40,11 +40,11 @@ class FaultyFiles : public forms::FileSystem {
     if (out && fullDisk && fullDisk(path)) return std::make_unique<forms::OutFile>(::open("/dev/full", O_WRONLY));
     return out;
   }
-  bool SetMode(const std::string& path, unsigned mode, forms::FileFailure* error) override {
-    return !Fails({Op::SetMode, path, ""}, error) && forms::FileSystem::SetMode(path, mode, error);
+  bool SetMode(std::ostream& file, const std::string& path, unsigned mode, forms::FileFailure* error) override {
+    return !Fails({Op::SetMode, path, ""}, error) && forms::FileSystem::SetMode(file, path, mode, error);
   }
-  bool SyncFile(const std::string& path, forms::FileFailure* error) override {
-    return !Fails({Op::SyncFile, path, ""}, error) && forms::FileSystem::SyncFile(path, error);
+  bool SyncFile(std::ostream& file, const std::string& path, forms::FileFailure* error) override {
+    return !Fails({Op::SyncFile, path, ""}, error) && forms::FileSystem::SyncFile(file, path, error);
   }
   bool SyncFolder(const std::string& folder, forms::FileFailure* error) override {
     return !Fails({Op::SyncFolder, folder, ""}, error) && forms::FileSystem::SyncFolder(folder, error);

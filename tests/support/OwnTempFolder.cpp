@@ -2,7 +2,8 @@
 // with a unique name and removed when the process ends, so that two tests
 // naming the same file, or two runs of the suite at once, never meet.
 // std::filesystem::temp_directory_path() and Qt's temporary folder both follow
-// TMPDIR.
+// TMPDIR. The key that seals save records is kept there too, not among the
+// user's own settings.
 
 #include <stdlib.h>
 
@@ -19,6 +20,7 @@ struct OwnTempFolder {
     if (!ec && mkdtemp(name.data())) {
       folder = name;
       setenv("TMPDIR", folder.c_str(), 1);
+      setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
     }
   }
   ~OwnTempFolder() {

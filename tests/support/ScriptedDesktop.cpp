@@ -47,6 +47,8 @@ bool ScriptedDesktop::AllExpectationsMet() const {
 forms::MsgAnswer ScriptedDesktop::MsgBox(const forms::MessageRequest& request) {
   messages_.push_back(request);
   if (watchMessage_) watchMessage_(request);
+  if (expectedMessages_.empty() && answerAny_)
+    return request.buttons == forms::MsgButtons::OkOnly ? forms::MsgAnswer::Ok : forms::MsgAnswer::No;
   if (expectedMessages_.empty()) {
     ADD_FAILURE() << "unexpected message box: " << Describe(request);
     return request.buttons == forms::MsgButtons::OkOnly ? forms::MsgAnswer::Ok : forms::MsgAnswer::Cancel;

@@ -26,6 +26,10 @@ class ScriptedDesktop : public forms::Desktop {
   void ExpectMessage(std::string text, forms::MsgAnswer answer = forms::MsgAnswer::Ok);
   // A message box with any text (for traps whose wording the test does not fix).
   void ExpectAnyMessage(forms::MsgAnswer answer = forms::MsgAnswer::Ok);
+  // From now on, every message box that no expectation is left for is
+  // answered Ok (or No, for a question), and is no failure: for a test that
+  // looks at the messages afterwards.
+  void AnswerAnyMessage() { answerAny_ = true; }
   // A modal form named `formName`; `action` plays the user (presses its buttons).
   void ExpectDialog(std::string formName, std::function<void(forms::Form&)> action);
   // A file dialog answered with `fileName`, or cancelled with std::nullopt.
@@ -85,6 +89,7 @@ class ScriptedDesktop : public forms::Desktop {
   forms::FileSystem& Files() override { return files_ ? *files_ : forms::RealFileSystem(); }
 
  private:
+  bool answerAny_ = false;
   struct ExpectedMessage {
     std::optional<std::string> text;
     forms::MsgAnswer answer;

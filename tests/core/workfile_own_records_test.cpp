@@ -1,0 +1,337 @@
+// The next Open or Save acts only on what this user's program made: a record
+// is followed only when this user owns it, nobody else may write to it and
+// it carries this user's seal; nothing reached through the header's link is
+// removed whatever a record says; a temporary that another program swaps
+// for a link is never written through; and doing what a refusal says keeps
+// every file beside the statement.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "FaultyFiles.h"
+#include "forms/Files.h"
+#include "statement_folder.h"
+#include "workfile/FileSet.h"
+#include "workfile_window.h"
+
+using namespace kep;
+using namespace kep::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Print(const std::string& path) { return forms::Fingerprint(path).value_or("none"); }
+
+// The folder's tree without the lock file that a save killed while holding
+// it leaves, and the next Open or Save removes.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+  std::map<std::string, std::string> tree = Tree(folder);
+  tree.erase(".stmt.lock");
+  return tree;
+}
+
+void Link(const std::string& to, const fs::path& at) {
+  fs::remove(at);
+  fs::create_symlink(to, at);
+}
+
+// A save of "CHANGED NAME" over the statement at `path`, killed just before
+// its `move`-th rename; false when the save made fewer renames and ended.
+bool SaveKilledAtMove(const std::string& path, int move) {
+  const pid_t child = ::fork();
+  EXPECT_GE(child, 0);
+  if (child == 0) {
+    FaultyFiles files;
+    int moves = 0;
+    files.fault = [&moves, move](int, const FaultyFiles::Call& call) {
+      if (call.op == FaultyFiles::Op::Move && ++moves == move) ::raise(SIGKILL);
+      return 0;
+    };
+    StatementWindow w("24Q");
+    Fill24Q(w, "CHANGED NAME");
+    w.desktop.SetFiles(&files);
+    w.Save(path);
+    ::_exit(0);
+  }
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The record a save cut short left beside `path`; "" for none.
+std::string RecordLeft(const std::string& path) {
+  for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
+    if (fs::exists(record)) return record;
+  return "";
+}
+
+// The fields of a record, each without its NUL.
+std::vector<std::string> Fields(const std::string& bytes) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
+    fields.push_back(bytes.substr(at, end - at));
+  return fields;
+}
+
+// The Open command on `path`: the messages it showed, and the name it opened.
+std::pair<std::vector<std::string>, std::string> OpenTold(const std::string& path) {
+  StatementWindow w("24Q");
+  w.desktop.AnswerAnyMessage();
+  w.desktop.ExpectFileDialog(path);
+  w.form.cmdOpen.Press();
+  std::vector<std::string> told;
+  for (const forms::MessageRequest& m : w.desktop.Messages()) told.push_back(m.text);
+  return {told, w.form.txtName.Text()};
+}
+
+}  // namespace
+
+// A header that is a link, to another statement's header or to a file of
+// known content, with a record that gives it a new file with no earlier
+// one and the target's true fingerprint: whether the record is of the
+// earlier layout or sealed by this user's program, the Open removes nothing
+// outside the statement's folder.
+TEST(OwnRecords, NothingReachedThroughTheHeadersLinkIsRemoved) {
+  ScratchFolder scratch;
+  const fs::path own = scratch.path / "own", other = scratch.path / "other", victim = scratch.path / "victim";
+  struct Case {
+    std::string what;
+    std::string linkTo;  // relative to own/, or absolute
+    std::string target;  // the file it leads to
+    bool sealed;         // the record of this layout, sealed; else of the earlier layout
+  };
+  std::vector<Case> cases;
+  for (const bool sealed : {false, true}) {
+    const std::string layout = sealed ? ", sealed record" : ", earlier record";
+    cases.push_back({"another statement's header" + layout, "../other/stmt", (other / "stmt").string(), sealed});
+    cases.push_back({"a file, relative link" + layout, "../victim/notes.txt", (victim / "notes.txt").string(), sealed});
+    cases.push_back({"a file, absolute link" + layout, (victim / "notes.txt").string(), (victim / "notes.txt").string(),
+                     sealed});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& folder : {own, other, victim}) {
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+    }
+    const std::string statement = (other / "stmt").string();
+    Save(statement, "ACME  TRADERS", {"File saved successfully at " + statement});
+    WriteAll((victim / "notes.txt").string(), "the user's notes, of known content\n");
+    const std::string path = (own / "stmt").string();
+    Link(c.linkTo, path);
+    const std::string name = fs::path(c.target).filename().string();
+    const std::vector<std::string> member = {"stmt", "." + name + ".9-9.tmp", "", Print(c.target), ""};
+    WriteAll(workfile::MovingRecordPath(path),
+             c.sealed ? SealedRecord({member}) : Record("kep save record 3", {member}));
+    const std::map<std::string, std::string> otherBefore = Tree(other), victimBefore = Tree(victim);
+
+    const auto [told, opened] = OpenTold(path);
+    ASSERT_FALSE(told.empty());
+    if (!c.sealed) {
+      EXPECT_NE(told.front().find("written by an earlier version of this program"), std::string::npos)
+          << told.front();
+    }
+    EXPECT_EQ(Tree(other), otherBefore);
+    EXPECT_EQ(Tree(victim), victimBefore);
+    EXPECT_TRUE(fs::is_symlink(path));
+  }
+}
+
+// A record that another user owns, in a folder that all may write to but
+// where only a file's owner may remove it (the sticky bit), or one that
+// others may write to: the Open and the Save say so in one message and
+// change nothing, though it names the statement's own files, each printed
+// as it is.
+TEST(OwnRecords, ARecordOfAnotherUserOrWritableByOthersIsNotFollowed) {
+  ScratchFolder scratch;
+  const fs::path shared = scratch.path / "shared";
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string& record)> make;  // false: cannot be arranged here
+    std::string why;
+  };
+  const Case cases[] = {
+      {"owned by another user",
+       [](const std::string& record) { return ::geteuid() == 0 && ::chown(record.c_str(), 65534, 65534) == 0; },
+       "it belongs to another user"},
+      {"writable by others", [](const std::string& record) { return ::chmod(record.c_str(), 0666) == 0; },
+       "others than its owner may write to it"},
+      {"writable by its group", [](const std::string& record) { return ::chmod(record.c_str(), 0620) == 0; },
+       "others than its owner may write to it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(shared);
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string path = (shared / "stmt").string();
+    Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+    // Every file of the statement, each a new file with no earlier one and
+    // its own true fingerprint: followed, the record would remove them all.
+    std::vector<std::vector<std::string>> members;
+    for (const std::string name : {"stmt", "stmt1.ss3", "stmt2.ss3", "stmt3.ss3"})
+      members.push_back({name, "." + name + ".9-9.tmp", "", Print((shared / name).string()), ""});
+    const std::string record = workfile::MovingRecordPath(path);
+    WriteAll(record, SealedRecord(members));
+    ::chmod(record.c_str(), 0600);
+    if (!c.make(record)) {
+      std::cout << "skipped: " << c.what << " needs the tests to run as root, to give the record to another user\n";
+      continue;
+    }
+    const std::map<std::string, std::string> before = Tree(shared);
+    const std::string refused = "Beside the statement " + path +
+                                " is the hidden file .stmt.saving, which should tell how to finish a save of this "
+                                "statement that was cut short, but " +
+                                c.why +
+                                ". It was not followed: nothing was changed. If you do not know where it comes from, "
+                                "move it away and try again.";
+    EXPECT_EQ(Open(path, {refused}), "");
+    EXPECT_EQ(Tree(shared), before);
+    Save(path, "CHANGED NAME", {refused, "File Not saved properly"});
+    EXPECT_EQ(Tree(shared), before);
+  }
+}
+
+// A save cut short at each of its renames, its record then made one that
+// cannot be shown to be this user's (its seal broken, or rewritten in the
+// earlier layout): the Open refuses it, naming every hidden file beside the
+// statement; the user moves the record away, as told, and opens again: the
+// Open removes nothing, so every file the folder held is still there.
+TEST(OwnRecords, FollowingARefusalsAdviceLosesNothing) {
+  ScratchFolder scratch;
+  const fs::path folder = scratch.path / "stmts", away = scratch.path / "away";
+  const std::string path = (folder / "stmt").string();
+  for (const bool earlierLayout : {false, true}) {
+    for (int move = 1; move <= 9; ++move) {
+      SCOPED_TRACE(std::string(earlierLayout ? "earlier layout" : "broken seal") + ", cut at rename " +
+                   std::to_string(move));
+      fs::remove_all(folder);
+      fs::remove_all(away);
+      fs::create_directories(folder);
+      fs::create_directories(away);
+      Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+      if (!SaveKilledAtMove(path, move)) continue;
+      const std::string record = RecordLeft(path);
+      ASSERT_NE(record, "");
+      std::vector<std::string> fields = Fields(ReadFile(record));
+      ASSERT_GE(fields.size(), 4u);
+      if (earlierLayout) {
+        // "kep save record 3", no process id, no seal.
+        fields.erase(fields.begin() + 1);
+        fields.pop_back();
+        fields.front() = "kep save record 3";
+      } else {
+        fields.back().back() = fields.back().back() == '0' ? '1' : '0';
+      }
+      std::string bytes;
+      for (const std::string& f : fields) bytes += f + '\0';
+      WriteAll(record, bytes);
+
+      const std::map<std::string, std::string> kept = Files(folder);
+      const auto [refusal, none] = OpenTold(path);
+      ASSERT_EQ(refusal.size(), 1u);
+      EXPECT_EQ(refusal.front().rfind("Beside the statement " + path + " is the hidden file", 0), 0u);
+      for (const auto& [name, content] : kept)
+        if (name.ends_with(".tmp")) {
+          EXPECT_NE(refusal.front().find(name), std::string::npos) << name << " is not named in " << refusal.front();
+        }
+      EXPECT_TRUE(Files(folder) == kept);
+
+      fs::rename(record, away / fs::path(record).filename());
+      std::map<std::string, std::string> left = Files(folder);
+      const auto [told, opened] = OpenTold(path);
+      EXPECT_TRUE(Files(folder) == left) << told.front();
+    }
+  }
+}
+
+// Another program swaps the temporaries of the header and of the grid files
+// for links to a file of the user's, in a tight loop, while the statement is
+// saved a hundred times: the file is never written, nor its permissions
+// changed; the header is never left a link; each save either says it saved
+// and reopens whole, or fails with a message.
+TEST(OwnRecords, ATemporarySwappedForALinkIsNeverWrittenThrough) {
+  ScratchFolder scratch;
+  const fs::path own = scratch.path / "own", victim = scratch.path / "victim";
+  fs::create_directories(own);
+  fs::create_directories(victim);
+  const std::string notes = (victim / "notes.txt").string();
+  WriteAll(notes, "the user's notes\n");
+  ASSERT_EQ(::chmod(notes.c_str(), 0600), 0);
+  const std::string path = (own / "stmt").string();
+  Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+
+  std::atomic<bool> stop{false};
+  std::atomic<int> swapped{0};
+  std::atomic<bool> armed{true};  // in every third save the other program rests
+  std::thread swapper([&] {
+    int n = 0;
+    while (!stop) {
+      std::error_code ec;
+      for (fs::directory_iterator it(own, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        struct stat st {};
+        if (!name.starts_with(".stmt") || !name.ends_with(".tmp") || ::lstat(it->path().c_str(), &st) != 0 ||
+            !S_ISREG(st.st_mode))
+          continue;
+        if (!armed) continue;
+        const std::string link = (own / ("swap-" + std::to_string(n))).string();
+        ++n;
+        if (::symlink(notes.c_str(), link.c_str()) == 0 && ::rename(link.c_str(), it->path().c_str()) == 0) ++swapped;
+        ::unlink(link.c_str());
+      }
+    }
+  });
+  int saved = 0;
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
+    const std::string name = "NAME " + std::to_string(round);
+    armed = round % 3 != 2;
+    StatementWindow w("24Q");
+    Fill24Q(w, name);
+    w.desktop.AnswerAnyMessage();
+    w.desktop.ExpectFileDialog(path);
+    const std::size_t before = w.desktop.Messages().size();
+    w.form.cmdSave.Press();
+    ASSERT_GT(w.desktop.Messages().size(), before);
+    const std::string said = w.desktop.Messages()[before].text;
+    EXPECT_EQ(ReadFile(notes), "the user's notes\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(notes.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_FALSE(fs::is_symlink(path));
+    if (said == "File saved successfully at " + path) {
+      ++saved;
+      EXPECT_EQ(w.desktop.Messages().size(), before + 1);
+      const auto [told, opened] = OpenTold(path);
+      EXPECT_EQ(told, std::vector<std::string>{"File Opened Successfully"});
+      EXPECT_EQ(opened, name);
+    } else {
+      EXPECT_EQ(w.desktop.Messages().back().text, "File Not saved properly") << said;
+      // A save whose earlier files the other program took away could not
+      // put them back, and its record is refused from then on: the user
+      // moves it away, as the refusal says.
+      if (said.starts_with("Beside the statement ")) {
+        const std::string record = RecordLeft(path);
+        ASSERT_NE(record, "");
+        fs::rename(record, scratch.path / ("record-" + std::to_string(round)));
+      }
+    }
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_GT(swapped.load(), 0);
+  std::cout << saved << " of 100 saves went through; " << swapped.load() << " temporaries were swapped\n";
+}
