@@ -125,10 +125,12 @@ struct What {
 // Little-endian input of known length, from bytes in memory (read where they
 // are) or from a stream (through a buffer), with a running CRC. Every length
 // is checked against the bytes that remain before anything is allocated for
-// it.
+// it. A stream that reads a file from its start may name the file's
+// descriptor, so that a length can also be checked against what the file
+// holds on disk (Held).
 class Reader {
  public:
-  Reader(std::istream& in, std::uint64_t size) : in_(&in), remaining_(size) {}
+  Reader(std::istream& in, std::uint64_t size, int fd = -1) : in_(&in), fd_(fd), remaining_(size) {}
   explicit Reader(std::string_view bytes) : data_(bytes.data()), len_(bytes.size()), remaining_(bytes.size()) {}
 
   std::uint64_t Remaining() const { return remaining_; }
@@ -144,6 +146,23 @@ class Reader {
     if (n <= remaining_) return true;
     return Fail(fmt::format("the file is cut short: {} needs {} bytes at offset {}, but only {} are left",
                             what.Text(), n, offset_, remaining_));
+  }
+
+  // Checks that the `n` bytes at offset `at` are on disk. A sparse file's
+  // holes read as zeros but take no room, so a length that reaches over one
+  // would make the read cost what the file declares, not what it holds. The
+  // file is asked only when a length reaches past the stretch of data it told
+  // of last: once for a file without holes.
+  bool Held(std::uint64_t at, std::uint64_t n, const What& what) {
+    if (fd_ < 0 || n == 0 || at + n <= dataEnd_) return true;
+    const off_t back = ::lseek(fd_, 0, SEEK_CUR);
+    const off_t hole = back < 0 ? -1 : ::lseek(fd_, static_cast<off_t>(at), SEEK_HOLE);
+    if (back < 0 || ::lseek(fd_, back, SEEK_SET) != back)
+      return Fail(fmt::format("the file could not be read at offset {}", at));
+    // A file system that cannot tell where holes are shows none.
+    dataEnd_ = hole < 0 ? UINT64_MAX : static_cast<std::uint64_t>(hole);
+    if (at + n <= dataEnd_) return true;
+    return Fail(fmt::format("{}: {} bytes at offset {} are not on disk: the file has a hole there", what.Text(), n, at));
   }
 
   // The bytes read count towards the CRC unless `crc` is false.
@@ -197,7 +216,7 @@ class Reader {
   }
   bool Str(std::string& s, const What& what) {
     std::uint32_t n;
-    if (!U32(n, what) || !Need(n, what)) return false;
+    if (!U32(n, what) || !Need(n, what) || !Held(offset_, n, what)) return false;
     s.resize(n);
     return Bytes(s.data(), n, what);
   }
@@ -230,6 +249,8 @@ class Reader {
   }
 
   std::istream* in_ = nullptr;  // none for bytes in memory
+  int fd_ = -1;                 // the file the stream reads, if it says
+  std::uint64_t dataEnd_ = 0;   // where the stretch of data the file told of last ends
   std::vector<char> buf_;
   const char* data_ = nullptr;  // the bytes in memory, or the buffer
   std::size_t len_ = 0;
@@ -407,7 +428,8 @@ bool Sheet::Impl::Load(Reader& rd, Impl& out, std::string& error) {
   out.rows.clear();
   out.rows.reserve(std::size_t(maxRows) + 1);
   // A row's text ends are read and checked here first, so that a text longer
-  // than a cell holds is refused before the row's block is allocated for it.
+  // than a cell holds, or texts that are not on disk, are refused before the
+  // row's block is allocated for them.
   std::vector<char> ends(4 * (std::size_t(maxCols) + 1));
   for (std::uint32_t r = 0; r <= maxRows; ++r) {
     RowData& row = out.rows.emplace_back();
@@ -430,6 +452,7 @@ bool Sheet::Impl::Load(Reader& rd, Impl& out, std::string& error) {
       prev = end;
     }
     if (prev != total) return fail(fmt::format("row {}: the cells' texts do not add up to {} bytes", r, total));
+    if (!rd.Held(rd.Offset(), total, what)) return failed();
     row.text.resize(4 + 4 * std::size_t(n) + total);
     StoreU32(row.text.data(), n);
     std::memcpy(row.text.data() + 4, ends.data(), 4 * std::size_t(n));
@@ -658,7 +681,7 @@ std::optional<SheetContent> SheetContent::ReadFile(FileSystem& files, const std:
 
   FileInput buffer(file.Descriptor());
   std::istream in(&buffer);
-  sheet_detail::Reader rd(in, size);
+  sheet_detail::Reader rd(in, size, file.Descriptor());
   SheetContent content;
   content.impl_ = std::make_unique<Sheet::Impl>();
   std::string why;

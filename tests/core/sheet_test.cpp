@@ -1461,7 +1461,10 @@ void BoundAddressSpace() {
 // in a file long enough for it (sparse: nothing is written past what is
 // shown). Each is refused as soon as it is read, before anything of that
 // size is allocated or read: the read runs in a child whose address space is
-// bounded to half a gigabyte more than the process has.
+// bounded to half a gigabyte more than the process has. So is a length that
+// a grid may hold but that spans a hole of a sparse file: the holes read as
+// zeros, but nothing of them is on disk, and reading costs what the file
+// holds, not what it declares.
 TEST(SheetFile, SizesAGridCannotHoldAreRefusedAsTheyAreRead) {
   namespace fs = std::filesystem;
   const fs::path dir = TempPath("declared");
@@ -1479,8 +1482,18 @@ TEST(SheetFile, SizesAGridCannotHoldAreRefusedAsTheyAreRead) {
     std::string bytes;
     std::uint64_t size;  // the file's length, past the bytes above
     std::string reason;
+    std::vector<std::pair<std::uint64_t, std::string>> later = {};  // bytes at offsets past holes
   };
   const std::string twoColumns = GridHeader(2, 1, 2);
+  // Sixteen rows of one full cell each, only their row records written:
+  // a block each on disk (64 KB with blocks of 4 KB) for 4 GiB declared.
+  constexpr std::uint32_t kFull = Sheet::kMaxCellText;
+  const std::string oneColumn = GridHeader(15, 0, 1);
+  std::vector<std::pair<std::uint64_t, std::string>> fullRows;
+  for (std::uint64_t r = 1; r < 16; ++r) fullRows.emplace_back(oneColumn.size() + r * (12 + kFull), row({kFull}));
+  std::string hugeList = GridHeader(2, 1, 1);
+  hugeList += std::string(17, '\0');  // column 1: plain, width 0, the list's length last
+  PutU32(hugeList, hugeList.size() - 4, kHuge);
   const std::vector<Case> cases = {
       {"a cell text of 3.9 GB", twoColumns + row({0, kHuge}), twoColumns.size() + 16 + kHuge + 64,
        "row 0: the text of column 1 is 3900000000 bytes long, more than a cell holds (268435456 bytes)"},
@@ -1489,11 +1502,19 @@ TEST(SheetFile, SizesAGridCannotHoldAreRefusedAsTheyAreRead) {
       {"a column count past the grid's", GridHeader(2, 1001, 0), 64ull << 20, "the column count 1001 is more than 1000"},
       {"a cell text past the file's end", twoColumns + row({0, 1000}), twoColumns.size() + 16 + 999,
        "the file is cut short: row 0 needs 1008 bytes at offset 62, but only 1007 are left"},
+      {"sixteen cells of 256 MiB in holes", oneColumn + row({kFull}), oneColumn.size() + 16 * (12 + std::uint64_t(kFull)) + 8,
+       "row 0: 268435456 bytes at offset 49 are not on disk: the file has a hole there", fullRows},
+      {"an item list of 3.9 GB in a hole", hugeList, hugeList.size() + kHuge + 64,
+       "column 1: 3900000000 bytes at offset 54 are not on disk: the file has a hole there"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = (dir / "grid.ss3").string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << c.bytes;
+      for (const auto& [at, bytes] : c.later) out.seekp(static_cast<std::streamoff>(at)) << bytes;
+    }
     fs::resize_file(path, c.size);
     const kep::test::ChildOutcome outcome = kep::test::RunInChild([&] {
       BoundAddressSpace();
