@@ -154,16 +154,12 @@ class Reader {
   // file is asked only when a length reaches past the stretch of data it told
   // of last: once for a file without holes.
   bool Held(std::uint64_t at, std::uint64_t n, const What& what) {
-    if (fd_ < 0 || n == 0 || at + n <= dataEnd_) return true;
-    const off_t back = ::lseek(fd_, 0, SEEK_CUR);
-    const off_t hole = back < 0 ? -1 : ::lseek(fd_, static_cast<off_t>(at), SEEK_HOLE);
-    if (back < 0 || ::lseek(fd_, back, SEEK_SET) != back)
-      return Fail(fmt::format("the file could not be read at offset {}", at));
-    // A file system that cannot tell where holes are shows none.
-    dataEnd_ = hole < 0 ? UINT64_MAX : static_cast<std::uint64_t>(hole);
-    if (at + n <= dataEnd_) return true;
-    return Fail(fmt::format("{}: {} bytes at offset {} are not on disk: the file has a hole there", what.Text(), n, at));
+    return fd_ < 0 || n == 0 || at + n <= dataEnd_ || AskHeld(at, n, what);
   }
+
+  // The next `n` bytes, in one run in memory, without taking them; null when
+  // they are not there.
+  const char* Peek(std::size_t n, const What& what) { return len_ - pos_ >= n ? data_ + pos_ : Gather(n, what); }
 
   // The bytes read count towards the CRC unless `crc` is false.
   bool Bytes(char* dst, std::size_t n, const What& what, bool crc = true) {
@@ -227,6 +223,39 @@ class Reader {
   }
 
  private:
+  // The two below are the rare ways of Held and Peek, kept out of line so
+  // that the common ones stay small enough to be inlined where rows are read.
+  // Held's question to the file, when a length reaches past what it told.
+  [[gnu::noinline]] bool AskHeld(std::uint64_t at, std::uint64_t n, const What& what) {
+    const off_t back = ::lseek(fd_, 0, SEEK_CUR);
+    const off_t hole = back < 0 ? -1 : ::lseek(fd_, static_cast<off_t>(at), SEEK_HOLE);
+    if (back < 0 || ::lseek(fd_, back, SEEK_SET) != back)
+      return Fail(fmt::format("the file could not be read at offset {}", at));
+    // A file system that cannot tell where holes are shows none.
+    dataEnd_ = hole < 0 ? UINT64_MAX : static_cast<std::uint64_t>(hole);
+    if (at + n <= dataEnd_) return true;
+    return Fail(fmt::format("{}: {} bytes at offset {} are not on disk: the file has a hole there", what.Text(), n, at));
+  }
+  // Peek's bytes, when the buffer ends before them (bytes in memory are all
+  // there from the start): what is left of the buffer is moved to its start
+  // and the rest read after it.
+  [[gnu::noinline]] const char* Gather(std::size_t n, const What& what) {
+    if (!Need(n, what)) return nullptr;
+    SettleCrc();
+    const std::size_t kept = len_ - pos_;
+    if (kept > 0) std::memmove(buf_.data(), data_ + pos_, kept);
+    if (buf_.size() < n) buf_.resize(n);
+    in_->read(buf_.data() + kept,
+              static_cast<std::streamsize>(std::min<std::uint64_t>(buf_.size() - kept, remaining_ - kept)));
+    data_ = buf_.data();
+    len_ = kept + static_cast<std::size_t>(in_->gcount());
+    pos_ = 0;
+    crcFrom_ = 0;
+    if (len_ >= n) return data_;
+    Fail(fmt::format("the file could not be read at offset {}", offset_ + len_));
+    return nullptr;
+  }
+
   // The CRC takes the bytes read since it was last brought up to date in one
   // run, which is far quicker than a few bytes at a time.
   void SettleCrc() {
@@ -427,10 +456,6 @@ bool Sheet::Impl::Load(Reader& rd, Impl& out, std::string& error) {
 
   out.rows.clear();
   out.rows.reserve(std::size_t(maxRows) + 1);
-  // A row's text ends are read and checked here first, so that a text longer
-  // than a cell holds, or texts that are not on disk, are refused before the
-  // row's block is allocated for them.
-  std::vector<char> ends(4 * (std::size_t(maxCols) + 1));
   for (std::uint32_t r = 0; r <= maxRows; ++r) {
     RowData& row = out.rows.emplace_back();
     std::uint32_t n, total;
@@ -440,22 +465,31 @@ bool Sheet::Impl::Load(Reader& rd, Impl& out, std::string& error) {
     if (n == 0 && total != 0) return fail(fmt::format("row {}: {} bytes of text in no cells", r, total));
     if (!rd.Need(4 * std::uint64_t(n) + total, what)) return failed();
     if (n == 0) continue;
-    if (!rd.Words(ends.data(), n, what)) return failed();
+    // The row's text ends are checked where they were read, before the row's
+    // block is allocated: a text longer than a cell holds, or texts that are
+    // not on disk, allocate nothing.
+    const auto* ends = reinterpret_cast<const unsigned char*>(rd.Peek(4 * std::size_t(n), what));
+    if (!ends) return failed();
+    // Each text lies within the row's total, so only a row whose texts
+    // together are longer than a cell holds can have one that is.
+    const bool mayBeTooLong = total > kMaxCellText;
     std::uint32_t prev = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
-      std::uint32_t end = LoadU32(ends.data() + 4 * i);
+      const unsigned char* b = ends + 4 * i;
+      const std::uint32_t end =
+          std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
       if (end < prev || end > total)
         return fail(fmt::format("row {}: the text offsets of the cells are out of order at column {}", r, i));
-      if (end - prev > kMaxCellText)
+      if (mayBeTooLong && end - prev > kMaxCellText)
         return fail(fmt::format("row {}: the text of column {} is {} bytes long, more than a cell holds ({} bytes)",
                                 r, i, end - prev, kMaxCellText));
       prev = end;
     }
     if (prev != total) return fail(fmt::format("row {}: the cells' texts do not add up to {} bytes", r, total));
-    if (!rd.Held(rd.Offset(), total, what)) return failed();
+    if (!rd.Held(rd.Offset() + 4 * std::uint64_t(n), total, what)) return failed();
     row.text.resize(4 + 4 * std::size_t(n) + total);
     StoreU32(row.text.data(), n);
-    std::memcpy(row.text.data() + 4, ends.data(), 4 * std::size_t(n));
+    if (!rd.Words(row.text.data() + 4, n, what)) return failed();
     if (!rd.Bytes(row.text.data() + 4 + 4 * std::size_t(n), total, what)) return failed();
     if (total == 0) std::vector<char>().swap(row.text);
   }

@@ -1407,6 +1407,25 @@ TEST(SheetFile, AGridAtItsRowLimitIsRead) {
   std::filesystem::remove(path);
 }
 
+// A file is read a block at a time, and a row's text ends are checked where
+// they lie in the block: rows of a thousand columns, filled here and there,
+// whose ends run from one block into the next, are read as they were saved.
+TEST(SheetFile, RowsThatRunAcrossTheReadersBlocksAreReadWhole) {
+  Sheet s("spr", 1000);
+  s.SetMaxRows(700);
+  for (int r = 3; r <= 700; ++r)
+    for (int c = r % 5; c <= 1000; c += 1 + (r + c) % 13)
+      s.SetText(r, c, std::string(std::size_t(1 + (r + c) % 3), static_cast<char>('a' + c % 26)));
+  const std::string path = TempPath("wide.ss3");
+  std::string error;
+  ASSERT_TRUE(s.SaveToFile(path, &error)) << error;
+  EXPECT_GT(std::filesystem::file_size(path), std::uintmax_t(2) << 20);
+  Sheet t("spr", 3);
+  ASSERT_TRUE(t.LoadFromFile(path, &error)) << error;
+  EXPECT_EQ(Saved(t), Saved(s));
+  std::filesystem::remove(path);
+}
+
 namespace {
 
 // The start of a grid file: magic, version and size, and `columns` plain
