@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "FaultyFiles.h"
 #include "workfile/RecordSeal.h"
 #include "workfile_window.h"
 
@@ -62,6 +68,29 @@ inline void Save(const std::string& path, const std::string& name, const std::ve
   for (const std::string& m : messages) w.desktop.ExpectMessage(m);
   w.form.cmdSave.Press();
   EXPECT_TRUE(w.desktop.AllExpectationsMet());
+}
+
+// A save of "CHANGED NAME" over the statement at `path`, in a process of its
+// own that `killed` ends at one of the save's calls (answering true): a crash
+// there. False when the save ran to its end.
+inline bool SaveKilledWhen(const std::string& path, std::function<bool(int number, const FaultyFiles::Call&)> killed) {
+  const pid_t child = ::fork();
+  EXPECT_GE(child, 0);
+  if (child == 0) {
+    FaultyFiles files;
+    files.fault = [&killed](int n, const FaultyFiles::Call& call) {
+      if (killed(n, call)) ::raise(SIGKILL);
+      return 0;
+    };
+    StatementWindow w("24Q");
+    Fill24Q(w, "CHANGED NAME");
+    w.desktop.SetFiles(&files);
+    w.Save(path);
+    ::_exit(0);
+  }
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 // A save record: the magic, the fields of each file and, when `whole`, the end mark.

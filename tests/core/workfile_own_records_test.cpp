@@ -49,24 +49,10 @@ void Link(const std::string& to, const fs::path& at) {
 // A save of "CHANGED NAME" over the statement at `path`, killed just before
 // its `move`-th rename; false when the save made fewer renames and ended.
 bool SaveKilledAtMove(const std::string& path, int move) {
-  const pid_t child = ::fork();
-  EXPECT_GE(child, 0);
-  if (child == 0) {
-    FaultyFiles files;
-    int moves = 0;
-    files.fault = [&moves, move](int, const FaultyFiles::Call& call) {
-      if (call.op == FaultyFiles::Op::Move && ++moves == move) ::raise(SIGKILL);
-      return 0;
-    };
-    StatementWindow w("24Q");
-    Fill24Q(w, "CHANGED NAME");
-    w.desktop.SetFiles(&files);
-    w.Save(path);
-    ::_exit(0);
-  }
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, 0), child);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  int moves = 0;
+  return SaveKilledWhen(path, [&moves, move](int, const FaultyFiles::Call& call) {
+    return call.op == FaultyFiles::Op::Move && ++moves == move;
+  });
 }
 
 // The record a save cut short left beside `path`; "" for none.

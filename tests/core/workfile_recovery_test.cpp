@@ -55,23 +55,7 @@ SaveCalls CountSaveCalls(const ScratchFolder& folder) {
 
 // A save of "CHANGED NAME" over the statement at `path`, killed at its call `killAt`.
 void SaveKilledAt(const std::string& path, int killAt) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    FaultyFiles files;
-    files.fault = [killAt](int n, const FaultyFiles::Call&) {
-      if (n == killAt) ::raise(SIGKILL);
-      return 0;
-    };
-    StatementWindow w("24Q");
-    Fill24Q(w, "CHANGED NAME");
-    w.desktop.SetFiles(&files);
-    w.Save(path);
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  ASSERT_TRUE(SaveKilledWhen(path, [killAt](int n, const FaultyFiles::Call&) { return n == killAt; }));
 }
 
 const std::vector<std::string> kSetNames = {"stmt", "stmt1.ss3", "stmt2.ss3", "stmt3.ss3"};
