@@ -74,16 +74,7 @@ Sheet::Sheet(std::string name, int maxCols)
 
 Sheet::~Sheet() = default;
 
-void Sheet::SendCellsChanged(int row1, int col1, int row2, int col2) {
-  if (!redraw_) {
-    if (!held_) {
-      held_ = SelBlock{row1, col1, row2, col2};
-    } else {
-      held_ = SelBlock{std::min(held_->row1, row1), std::min(held_->col1, col1), std::max(held_->row2, row2),
-                       std::max(held_->col2, col2)};
-    }
-    return;
-  }
+void Sheet::TellCellsChanged(int row1, int col1, int row2, int col2) {
   Send([&](SheetObserver& o) { o.CellsChanged(row1, col1, row2, col2); });
 }
 

@@ -322,9 +322,28 @@ class Sheet : public Control {
   // observer may remove itself).
   template <typename F>
   void Send(F&& f);
-  // CellsChanged, unless redraw is off: then the cells are held until it is
-  // on again.
-  void SendCellsChanged(int row1, int col1, int row2, int col2);
+  // CellsChanged, unless redraw is off: then the cells join the block held
+  // until it is on again, or nothing is kept where the shape changed and the
+  // whole sheet will be told. Always inlined: a bulk change with redraw off
+  // calls it once for every cell it writes.
+  [[gnu::always_inline]] void SendCellsChanged(int row1, int col1, int row2, int col2) {
+    if (redraw_) {
+      TellCellsChanged(row1, col1, row2, col2);
+    } else if (!heldShape_) {
+      if (!held_) {
+        held_ = SelBlock{row1, col1, row2, col2};
+        return;
+      }
+      SelBlock& h = *held_;
+      if (row1 < h.row1) h.row1 = row1;
+      if (col1 < h.col1) h.col1 = col1;
+      if (row2 > h.row2) h.row2 = row2;
+      if (col2 > h.col2) h.col2 = col2;
+    }
+  }
+  // CellsChanged to every observer. Kept out of line, so that the path
+  // above stays small enough to be inlined.
+  [[gnu::noinline]] void TellCellsChanged(int row1, int col1, int row2, int col2);
   // The shape is about to change: while redraw is off, the whole sheet is
   // told when it comes back on.
   void ShapeChanging() { heldShape_ = heldShape_ || !redraw_; }
