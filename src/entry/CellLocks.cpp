@@ -61,15 +61,11 @@ void LockCells(Sheet& grid, int row, const int (&cols)[N]) {
 // Locks the listed columns in every data row at once: the lock becomes the
 // column's own, so that no row keeps a copy of it (the first pass over a
 // large statement would otherwise store one per cell). The heading rows keep
-// the locks they had.
+// the locks they had, and a pass that changes none tells no heading changed:
+// the grid's view then fits no column again.
 template <std::size_t N>
 void LockColumns(Sheet& grid, const int (&cols)[N]) {
-  for (int c : cols) {
-    bool heading[Sheet::kFirstDataRow];
-    for (int r = 0; r < Sheet::kFirstDataRow; ++r) heading[r] = grid.Lock(r, c);
-    grid.SetColumnLock(c, true);
-    for (int r = 0; r < Sheet::kFirstDataRow; ++r) grid.SetLock(r, c, heading[r]);
-  }
+  for (int c : cols) grid.SetDataRowsLock(c, true);
 }
 
 bool AddOrUpdate(std::string_view mode) { return mode == kAdd || mode == kUpdate; }

@@ -314,6 +314,24 @@ void Sheet::SetColumnLock(int col, bool locked) {
   }
 }
 
+void Sheet::SetDataRowsLock(int col, bool locked) {
+  Impl& d = *impl_;
+  if (!d.ColInside(col)) return;
+  bool heading[kFirstDataRow];
+  for (int r = 0; r < kFirstDataRow; ++r) heading[r] = d.LockAt(r, col);
+  const bool columnChanged = d.cols[std::size_t(col)].lock != locked;
+  auto [first, last] = d.ColumnLocks(col, col, locked);
+  for (int r = 0; r < kFirstDataRow; ++r) d.PutLock(r, col, heading[r]);
+  // Where the column's own lock changed, so did every data row's that took
+  // it; otherwise only the rows that dropped a lock of their own.
+  if (columnChanged) {
+    first = kFirstDataRow;
+    last = d.maxRows;
+  }
+  first = std::max(first, int(kFirstDataRow));
+  if (first <= last) SendCellsChanged(first, col, last, col);
+}
+
 void Sheet::SetColumnBackColor(int col, Colour colour) {
   Impl& d = *impl_;
   if (col == kAll) {

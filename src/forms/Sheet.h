@@ -198,6 +198,10 @@ class Sheet : public Control {
 
   // ---- whole-column defaults (every row, data rows added later included)
   void SetColumnLock(int col, bool locked);
+  // Every data row of column `col` takes lock `locked` from the column's own
+  // (rows added later too), no data row keeping one of its own; the heading
+  // rows keep the locks they have. Tells only the cells whose lock changed.
+  void SetDataRowsLock(int col, bool locked);
   void SetColumnBackColor(int col, Colour colour);
   void SetColumnComboList(int col, std::string_view list);
   bool ColumnLock(int col) const;

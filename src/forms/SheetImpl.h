@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "forms/RuntimeError.h"
@@ -529,8 +530,9 @@ struct Sheet::Impl {
 
   // ---- whole columns (defaults: every row, rows added later included)
   // Columns c1..c2 take lock `v`, their cells' own locks dropped in one walk
-  // over the rows.
-  void ColumnLocks(int c1, int c2, bool v) {
+  // over the rows. Returns the first and last row where a cell's own lock
+  // that was not `v` was dropped (first > last: none).
+  std::pair<int, int> ColumnLocks(int c1, int c2, bool v) {
     bool rowsOwn = false;
     for (int c = c1; c <= c2; ++c) {
       ColumnInfo& col = cols[std::size_t(c)];
@@ -538,15 +540,24 @@ struct Sheet::Impl {
       rowsOwn |= col.rowsMayOwnLock;
       col.rowsMayOwnLock = false;
     }
-    if (!rowsOwn) return;
+    std::pair<int, int> changed{INT_MAX, INT_MIN};
+    if (!rowsOwn) return changed;
     for (RowData& row : rows) {
       if (!row.extra) continue;
       auto& props = row.extra->props;
       for (CellProp& p : props)
-        if (p.col >= c1 && p.col <= c2) p.flags &= static_cast<std::uint8_t>(~kHasLock);
+        if (p.col >= c1 && p.col <= c2) {
+          if ((p.flags & kHasLock) && (p.lock != 0) != v) {
+            const int r = static_cast<int>(&row - rows.data());
+            changed.first = std::min(changed.first, r);
+            changed.second = r;
+          }
+          p.flags &= static_cast<std::uint8_t>(~kHasLock);
+        }
       std::erase_if(props, [](const CellProp& p) { return p.flags == 0; });
       TidyRow(row);
     }
+    return changed;
   }
   void ColumnColour(int c, Colour v) {
     ColumnInfo& col = cols[std::size_t(c)];

@@ -405,10 +405,12 @@ class ChangeCounter : public forms::SheetObserver {
   void CellsChanged(int row1, int col1, int row2, int col2) override {
     ++changes;
     block = forms::SelBlock{row1, col1, row2, col2};
+    headingTold = headingTold || row1 < Sheet::kFirstDataRow;
   }
   void ColumnsChanged() override {}
   int changes = 0;
   forms::SelBlock block;
+  bool headingTold = false;  // a change told of a heading row
 };
 
 // Redraw is off while the pass runs: each grid's view hears of one change at
@@ -452,6 +454,31 @@ TEST(LockPass, RedrawIsOffDuringThePassAndComesBack) {
   EXPECT_FALSE(w.form.sprSalary.Redraw());
   w.form.sprChallan.RemoveObserver(&challans);
   w.form.sprAnnexure26Q.RemoveObserver(&deductees);
+}
+
+// A pass over rows an earlier pass settled, alone or run by a pick in a
+// challan list cell, changes no heading row, and its grids tell no change of
+// one: a view refits its columns to their headings on such a change, over
+// every row.
+TEST(LockPass, ASettledPassTellsNoHeadingRow) {
+  for (const char* formNo : {"24Q", "26Q", "27Q", "27EQ"})
+    for (Kind kind : {Kind::Regular, Kind::Consolidated}) {
+      SCOPED_TRACE(testing::Message() << formNo << (kind == Kind::Regular ? " regular" : " cons"));
+      LockWindow w(formNo, "2013-2014", kind);
+      FillMixedRows(w);
+      const int added = w.Challan("Add");
+      w.Pass();
+      const std::vector<Sheet*> grids = {&w.form.sprChallan, &w.Annexure(), &w.form.sprSalary};
+      std::vector<ChangeCounter> counters(grids.size());
+      for (std::size_t i = 0; i < grids.size(); ++i) grids[i]->AddObserver(&counters[i]);
+      w.Pass();
+      ASSERT_TRUE(w.form.sprChallan.UserPickItem(added, cc::BookEntry, 1));
+      for (std::size_t i = 0; i < grids.size(); ++i) {
+        grids[i]->RemoveObserver(&counters[i]);
+        EXPECT_FALSE(counters[i].headingTold) << grids[i]->Name();
+      }
+      EXPECT_GT(counters[0].changes, 0) << "the pick's own change is told";
+    }
 }
 
 // Without a year the locks that do not need one are applied, the year cells

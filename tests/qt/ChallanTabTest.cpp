@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QScreen>
+#include <QSignalSpy>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "ScriptedDesktop.h"
 #include "window/frmDialog.h"
@@ -113,6 +116,34 @@ TEST_F(ChallanTabTest, ListsOpenInTheirCellsAndAPickRunsTheRules) {
   ASSERT_NE(minorHead, nullptr);
   EXPECT_EQ(minorHead->itemText(1), "200");
   KeepScreen("challan-tab-minor-head-open");
+}
+
+// The pick runs the cell-lock pass over every grid, which changes no
+// heading here: no view hears of a heading change or of its columns, so none
+// fits its columns to their headings and items again (over every row).
+TEST_F(ChallanTabTest, APickFitsNoColumnAgain) {
+  std::vector<std::unique_ptr<QSignalSpy>> spies;
+  for (forms::Sheet* grid : {&form.sprChallan, &form.sprAnnexure26Q, &form.sprSalary}) {
+    auto* model = qobject_cast<kepqt::SheetModel*>(window.ViewOf(*grid)->model());
+    ASSERT_NE(model, nullptr);
+    spies.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::headerDataChanged));
+    spies.push_back(std::make_unique<QSignalSpy>(model, &kepqt::SheetModel::cornerChanged));
+    spies.push_back(std::make_unique<QSignalSpy>(model, &kepqt::SheetModel::columnsChanged));
+  }
+  QSignalSpy cells(view->model(), &QAbstractItemModel::dataChanged);
+  QComboBox* list = OpenList(3, cc::BookEntry);
+  ASSERT_NE(list, nullptr);
+  list->setCurrentIndex(2);
+  emit list->activated(2);
+  QApplication::processEvents();
+  ASSERT_EQ(form.sprChallan.Text(3, cc::BookEntry), "No");
+  EXPECT_GT(cells.count(), 0);
+  for (const auto& spy : spies) {
+    int told = 0;
+    for (const QList<QVariant>& signal : *spy)
+      if (signal.isEmpty() || signal.at(0).value<Qt::Orientation>() == Qt::Horizontal) ++told;
+    EXPECT_EQ(told, 0) << spy->signal().constData();
+  }
 }
 
 // An amount cell: a letter typed through the view's model is refused and the
