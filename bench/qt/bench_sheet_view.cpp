@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Screens.h"
 #include "forms/Sheet.h"
 #include "qt/SheetView.h"
 
@@ -59,10 +60,7 @@ struct Screen {
   void Paint() { QApplication::processEvents(); }
 };
 
-Screen& Shared() {
-  static Screen screen;
-  return screen;
-}
+Screen& Shared() { return bench::SharedScreen<Screen>(); }
 
 void Scroll(benchmark::State& state, QAbstractSlider::SliderAction forward, QAbstractSlider::SliderAction back) {
   Screen& s = Shared();
@@ -107,10 +105,7 @@ struct ListScreen : Screen {
   }
 };
 
-ListScreen& SharedLists() {
-  static ListScreen screen;
-  return screen;
-}
+ListScreen& SharedLists() { return bench::SharedScreen<ListScreen>(); }
 
 // A text typed into a cell on screen, with its repaint.
 void BM_GridEdit(benchmark::State& state) {
