@@ -8,6 +8,7 @@ cmake --build build-asan -j"$(nproc)" --target kep_core_tests kep_qt_tests kep_m
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The benchmarks are not built here, so the test that repeats them runs only
-# in the plain build (scripts/test.sh).
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 600 -E '^bench_repeats$'
+# The benchmarks are not built here, so the tests that run them (the repeats,
+# and the screens' benchmark ending well) run only in the plain build
+# (scripts/test.sh).
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 600 -E '^(bench_repeats|qt_bench_exits)$'
