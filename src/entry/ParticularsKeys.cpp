@@ -15,8 +15,9 @@
 //
 // The boxes whose key filter admits digits only also refuse anything but
 // digits on leaving, so that what is pasted into them is held to the same
-// rule. The free-text boxes refuse the caret and control characters: every
-// file the program writes separates its fields with "^".
+// rule; a pasted letter gets the message a typed one gets. The free-text
+// boxes refuse the caret and control characters: every file the program
+// writes separates its fields with "^".
 
 #include <cstdint>
 #include <exception>
@@ -158,7 +159,11 @@ const char* CodeFault(char32_t c) {
 
 const char* DigitOrLetterFault(char32_t c) { return IsDigit(c) || IsLetter(c) ? nullptr : kSpecialNotAllowed; }
 
-const char* DigitFault(char32_t c) { return IsDigit(c) ? nullptr : kSpecialNotAllowed; }
+// A letter gets the message a typed letter gets in these boxes.
+const char* DigitFault(char32_t c) {
+  if (IsDigit(c)) return nullptr;
+  return IsLetter(c) ? kEnterNumeric : kSpecialNotAllowed;
+}
 
 // The text is refused: the message, the box emptied, the focus back in it.
 void RefuseText(frmKep& form, TextBox& box, const std::string& message) {

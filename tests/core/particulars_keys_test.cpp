@@ -248,7 +248,7 @@ std::vector<LeaveCase> LeaveCases() {
       {&frmKep::txtTANReg, "REG 123", kSpecial, true},
       {&frmKep::txtPAOReg, "1234567", nullptr, false},
       {&frmKep::txtPAOReg, "12 45", kSpecial, true},
-      {&frmKep::txtPAOReg, "12a45", kSpecial, true},
+      {&frmKep::txtPAOReg, "12a45", kNumeric, true},
       // PAN check
       {&frmKep::txtPAN, "ABCDE1234F", nullptr, false},
       {&frmKep::txtPAN, "PANAPPLIED", "PAN Cannot be PANAPPLIED", true},
@@ -266,14 +266,18 @@ std::vector<LeaveCase> LeaveCases() {
       {&frmKep::txtPin, "560001", nullptr, false},
       {&frmKep::txtPin, "56000", kPinLength, false},
       {&frmKep::txtPin, "56_001", kSpecial, true},
-      {&frmKep::txtPin, "56a001", kSpecial, true},
-      {&frmKep::txtPin, "5600a", kSpecial, true},  // the character before the length
+      {&frmKep::txtPin, "56a001", kNumeric, true},
+      {&frmKep::txtPin, "5600a", kNumeric, true},  // the character before the length
+      {&frmKep::txtPin, "MUMA12", kNumeric, true},
+      {&frmKep::txtPin, "5-a001", kSpecial, true},  // the first fault decides
       {&frmKep::txtPinRes, "110001", nullptr, false},
       {&frmKep::txtPinRes, "11000", kPinLength, false},
       {&frmKep::txtPinRes, "1100 1", kSpecial, true},
+      {&frmKep::txtPinRes, "1100A1", kNumeric, true},
       {&frmKep::txtEarlierReceiptNo, "123456789012345", nullptr, false},
       {&frmKep::txtEarlierReceiptNo, "12345678901234", kReceiptLength, false},
-      {&frmKep::txtEarlierReceiptNo, "12345678901234X", kSpecial, true},
+      {&frmKep::txtEarlierReceiptNo, "12345678901234X", kNumeric, true},
+      {&frmKep::txtEarlierReceiptNo, "1234567890123#4", kSpecial, true},
   };
   // Telephone, STD and mobile numbers: digits only.
   for (Box box : {&frmKep::txtSTD, &frmKep::txtPhone, &frmKep::txtSTDAlternate, &frmKep::txtPhoneAlternate,
@@ -282,7 +286,7 @@ std::vector<LeaveCase> LeaveCases() {
     cases.push_back({box, "08022", nullptr, false});
     cases.push_back({box, "080-2", kSpecial, true});
     cases.push_back({box, "+9180", kSpecial, true});
-    cases.push_back({box, "80a2", kSpecial, true});
+    cases.push_back({box, "80a2", kNumeric, true});
   }
   // Free text: anything but the caret and control characters (the AIN box
   // takes seven characters).
@@ -352,6 +356,40 @@ TEST_F(LeavingChecks, WhatAKeyFilterRefusesIsRefusedPastedToo) {
         form.cmdHelp.SetFocus();
       }
     }
+  }
+}
+
+// A letter pasted into a digits-only box gets the message the box gives a
+// typed letter; other characters stay "Special Characters not allowed".
+TEST_F(LeavingChecks, APastedLetterGetsTheMessageATypedLetterGets) {
+  std::vector<Box> digitsOnly = NumericBoxes();
+  digitsOnly.push_back(&frmKep::txtPAOReg);
+  form.txtPAOCode.SetLocked(false);  // the PAO registration filter runs only with its code open
+  for (Box member : digitsOnly) {
+    TextBox& box = form.*member;
+    box.SetLocked(false);
+    for (std::int16_t letter : {'a', 'Z'}) {
+      SCOPED_TRACE(box.Name() + ", " + static_cast<char>(letter));
+      desktop.ExpectAnyMessage();
+      ASSERT_EQ(Key(box, letter), 0);
+      ASSERT_FALSE(desktop.Messages().empty());
+      const std::string typed = desktop.Messages().back().text;
+
+      box.SetText("");
+      box.UserPaste(std::string("1") + static_cast<char>(letter));
+      desktop.ExpectMessage(typed);
+      Leave(box);
+      EXPECT_TRUE(desktop.AllExpectationsMet());
+      EXPECT_EQ(box.Text(), "");
+      EXPECT_EQ(form.ActiveControl(), &box);
+      form.cmdHelp.SetFocus();
+    }
+    box.SetText("");
+    box.UserPaste("1-");
+    desktop.ExpectMessage(kSpecial);
+    Leave(box);
+    EXPECT_TRUE(desktop.AllExpectationsMet());
+    form.cmdHelp.SetFocus();
   }
 }
 

@@ -82,7 +82,7 @@ TEST_F(ParticularsTypingTest, APastedTextMeetsTheBoxsChecksWhenItIsLeft) {
   };
   const Case cases[] = {
       {&kep::frmKep::txtRcptNo, "12345678901234a", "Invalid Receipt Number"},
-      {&kep::frmKep::txtPin, "5600a1", "Special Characters not allowed"},
+      {&kep::frmKep::txtPin, "5600a1", "Enter Numeric Values "},
       {&kep::frmKep::txtDDOCode, "DDO 12", "Space not allowed"},
       {&kep::frmKep::txtName, "AC^ME", "The character ^ is not allowed"},
   };
