@@ -59,8 +59,16 @@ SaveResult Save(frmKep& form) {
   }
 }
 
-// The command answers through the state: its callers press its button.
-void cmdSave_Click(frmKep& form) { form.state.files.saveResult = Save(form); }
+// The command answers through the state: its callers press its button. It
+// takes the focus first, as a click on its button does, so that the box
+// that had it is checked as it is left; a refusal saves nothing.
+void cmdSave_Click(frmKep& form) {
+  if (!form.cmdSave.TakeFocus()) {
+    form.state.files.saveResult = SaveResult::Cancelled;
+    return;
+  }
+  form.state.files.saveResult = Save(form);
+}
 
 // A statement with data is saved or dropped first; the user then opens on the
 // empty statement. False when the command ends here.

@@ -58,6 +58,11 @@ std::vector<std::string> LaunchValidationTool(frmKep& form, const SelectedPaths&
 }
 
 void cmdCreate_Click(frmKep& form) {
+  // The command takes the focus first, as a click on its button does: the
+  // box that had it is checked as it is left, and a refusal stops the
+  // command before anything is checked or written. Every path to the
+  // command (a click, the keyboard, code) checks the values it writes.
+  if (!form.cmdCreate.TakeFocus()) return;
   KepState& s = form.state;
   std::string written;
   try {

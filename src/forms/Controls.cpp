@@ -78,6 +78,12 @@ void Control::SetFocus() {
   if (scope_) scope_->MoveTo(this);
 }
 
+bool Control::TakeFocus() {
+  if (!scope_) return true;
+  scope_->MoveTo(this);
+  return HasFocus();
+}
+
 bool Control::HasFocus() const { return scope_ && scope_->Active() == this; }
 
 void FocusScope::MoveTo(Control* target) {

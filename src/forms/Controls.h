@@ -68,6 +68,12 @@ class Control {
   void AttachFocusScope(FocusScope* scope) { scope_ = scope; }
   void SetFocus();
   bool HasFocus() const;
+  // The user's move of the focus to this control (a click, a Tab, a command
+  // about to run): the focus moves as with SetFocus, so that the leaving
+  // check of the control that had it runs first. False when that check kept
+  // the focus (it refused what its box holds); a control in no window has no
+  // focus to take, and answers true.
+  bool TakeFocus();
 
   Event<> GotFocus;
   Event<> LostFocus;

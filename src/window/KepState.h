@@ -16,8 +16,9 @@ namespace kep {
 enum class SaveResult {
   NotRun,     // no Save command has answered since the result was last reset
   Saved,
-  Cancelled,  // its dialog was cancelled, or the user chose not to replace a statement changed on
-              // disk: nothing written, nothing more shown
+  Cancelled,  // its dialog was cancelled, the user chose not to replace a statement changed on
+              // disk, or the box that had the focus refused its text when left: nothing
+              // written, nothing more shown
   Failed,     // no path, or the save failed; the command has said so
 };
 

@@ -20,6 +20,7 @@
 #include "create/ValidationTool.h"
 #include "create/frmSelectFile.h"
 #include "create_window.h"
+#include "window/FileDialogs.h"
 #include "forms/RuntimeError.h"
 #include "ReadFile.h"
 
@@ -415,6 +416,77 @@ TEST(CreateFile, ExitOrTheCloseButtonEndsTheRequestWithoutWriting) {
     EXPECT_TRUE(fs::is_empty(w.folders.output));
     EXPECT_FALSE(fs::exists(w.BatchFile()));
   }
+}
+
+// ------------------------------------------------------------ the box with the focus
+
+// Create File and Save take the focus first, as a click on their buttons
+// does, by whatever path they are pressed: the box that had it is checked as
+// it is left, and a refusal stops the command before anything is checked,
+// asked or written. Closing the window with "save first" stays open then.
+TEST(CreateFile, TheBoxWithTheFocusIsCheckedFirstAndARefusalStopsCreateAndSave) {
+  struct Case {
+    forms::TextBox frmKep::*box;
+    const char* text;
+    const char* message;
+    bool emptied;
+  };
+  const Case cases[] = {
+      {&frmKep::txtPin, "MUMA12", "Enter Numeric Values ", true},
+      {&frmKep::txtPin, "12345", "PIN Code must be of 6 digits.", false},
+      {&frmKep::txtName, "AC^ME", "The character ^ is not allowed", true},
+      {&frmKep::txtPAN, "PANAPPLIED", "PAN Cannot be PANAPPLIED", true},
+  };
+  enum class Command { Create, Save, CloseAndSave };
+  for (const Case& c : cases) {
+    for (Command command : {Command::Create, Command::Save, Command::CloseAndSave}) {
+      SCOPED_TRACE(std::string(c.text) + ", command " + std::to_string(static_cast<int>(command)));
+      CreateFixture w("26Q", "2013-2014", "Q1");
+      forms::TextBox& box = w.form.*c.box;
+      box.SetFocus();
+      box.SetText("");
+      box.UserPaste(c.text);
+      switch (command) {
+        case Command::Create:
+          w.desktop.ExpectMessage(c.message);
+          w.form.cmdCreate.Press();
+          break;
+        case Command::Save:
+          w.desktop.ExpectMessage(c.message);
+          EXPECT_EQ(basGlobalFunctions::prcPressSave(w.form), SaveResult::Cancelled);
+          break;
+        case Command::CloseAndSave:
+          w.desktop.ExpectMessage("Do you wish to save data before exiting the application", forms::MsgAnswer::Yes);
+          w.desktop.ExpectMessage(c.message);
+          EXPECT_FALSE(w.form.Unload());
+          break;
+      }
+      EXPECT_TRUE(w.desktop.AllExpectationsMet());
+      EXPECT_EQ(w.form.ActiveControl(), &box);
+      EXPECT_EQ(box.Text(), c.emptied ? "" : c.text);
+      EXPECT_TRUE(w.desktop.ShownForms().empty());
+      EXPECT_TRUE(w.desktop.FileDialogs().empty());
+      EXPECT_TRUE(fs::is_empty(w.folders.output));
+    }
+  }
+}
+
+// Put right, the box lets Create File run, and the file holds what was checked.
+TEST(CreateFile, WritesWhatTheBoxWithTheFocusHoldsOnceItPasses) {
+  CreateFixture w("26Q", "2013-2014", "Q1");
+  w.form.txtPin.SetFocus();
+  w.form.txtPin.SetText("");
+  w.form.txtPin.UserPaste("MUMA12");
+  w.desktop.ExpectMessage("Enter Numeric Values ");
+  w.form.cmdCreate.Press();
+  ASSERT_EQ(w.form.txtPin.Text(), "");
+  w.form.txtPin.UserPaste("400021");
+  const std::string base = (w.folders.output / "26QRQ1").string();
+  w.ExpectPathsChosen(base);
+  w.form.cmdCreate.Press();
+  EXPECT_TRUE(w.desktop.AllExpectationsMet());
+  EXPECT_EQ(w.form.ActiveControl(), &w.form.cmdCreate);
+  EXPECT_NE(ReadFile(base + ".txt").find("^400021^"), std::string::npos);
 }
 
 // ------------------------------------------------------------ the dialog
