@@ -82,4 +82,12 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+QWidget* ControlBinding::FocusedWidget(const QWidget* window) {
+  if (!window) return nullptr;
+  for (ControlBinding* binding : window->findChildren<ControlBinding*>()) {
+    if (binding->control_.HasFocus() && binding->widget_->window() == window) return binding->widget_;
+  }
+  return nullptr;
+}
+
 }  // namespace kepqt

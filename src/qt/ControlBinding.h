@@ -40,6 +40,10 @@ class ControlBinding : public QObject {
   // Copies the control's state to the widget (signals blocked).
   void Sync();
 
+  // The widget in `window` whose control has the focus of its form, or
+  // nullptr: where the form says the focus is.
+  static QWidget* FocusedWidget(const QWidget* window);
+
  protected:
   // The kind's own properties; called from Sync() with signals blocked.
   virtual void Refresh() {}

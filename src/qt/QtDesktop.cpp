@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "forms/Form.h"
+#include "qt/ControlBinding.h"
 #include "qt/FormDialog.h"
 #include "qt/HelpDialog.h"
 #include "qt/QtText.h"
@@ -96,6 +97,49 @@ forms::MsgAnswer AnswerOf(int button, forms::MsgButtons buttons) {
     default: return forms::MsgAnswer::Cancel;
   }
 }
+
+// A modal box or dialog takes the activation from the window it opened
+// over. When it closes, a window manager gives the activation back; without
+// one (a bare X server, a kiosk, a remote desktop) the input focus is left
+// with no window of the program. Keys still reach the window's focus widget,
+// but Qt then moves its focus within the window without focus events, so
+// that no control takes the focus and no leaving check runs; a grid's
+// closing editor leaves the window with no focus widget at all.
+//
+// So the window is activated again once the modal has closed and the
+// handler that opened it has run on (a leaving check puts the focus back in
+// its box after its message): Qt's focus goes first where the window's form
+// says the focus is, so that the activation's focus event finds the form
+// agreeing. Where another modal has opened meanwhile, that one's close
+// comes back here instead.
+class ModalReturn {
+ public:
+  explicit ModalReturn(QWidget* parent) : window_(QApplication::activeWindow()) {
+    if (!window_ && parent) window_ = parent->window();
+  }
+  ~ModalReturn() {
+    if (window_) QTimer::singleShot(0, window_.data(), [window = window_] { Return(window); });
+  }
+  ModalReturn(const ModalReturn&) = delete;
+  ModalReturn& operator=(const ModalReturn&) = delete;
+
+ private:
+  static void Return(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window) return;
+    // A widget inside the control's own (a grid's open editor) keeps it; one
+    // hidden meanwhile (an editor the message closed) does not.
+    if (QWidget* focused = ControlBinding::FocusedWidget(window)) {
+      const QWidget* current = window->focusWidget();
+      const bool inside = current && current->isVisible() && (current == focused || focused->isAncestorOf(current));
+      if (!inside) focused->setFocus(Qt::OtherFocusReason);
+    }
+    if (!window->isActiveWindow()) window->activateWindow();
+  }
+
+  QPointer<QWidget> window_;
+};
 
 }  // namespace
 
@@ -195,6 +239,7 @@ forms::MsgAnswer QtDesktop::MsgBox(const forms::MessageRequest& request) {
   // The hourglass would hide that the program waits for an answer.
   const bool busy = pointer_ == forms::MousePointer::Hourglass;
   if (busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  const ModalReturn back(parent_);
   const int answer = box.exec();
   if (busy) QGuiApplication::restoreOverrideCursor();
   return AnswerOf(answer, request.buttons);
@@ -207,6 +252,7 @@ void QtDesktop::ShowModal(forms::Form& form) {
   std::unique_ptr<QDialog> dialog =
       found != Registry().end() ? found->second(form) : MakeFormDialog(form, parent_);
   if (!dialog) return;
+  const ModalReturn back(parent_);
   WatchFormVisible(*dialog, form);
   while (form.Visible()) {
     dialog->exec();
@@ -277,6 +323,7 @@ bool QtDesktop::ShowFileDialog(forms::FileDialogRequest& request) {
     SelectProposedName(dialog, proposed.fileName());
   }
 
+  const ModalReturn back(parent_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   const QString chosen = dialog.selectedFiles().first();
   lastFolder_ = QFileInfo(chosen).absolutePath();
@@ -298,6 +345,7 @@ bool QtDesktop::ShowPrintDialog(forms::PrintRequest& request) {
                                                                             : QPageLayout::Portrait);
   p.setCopyCount(std::max(request.copies, 1));
   QPrintDialog dialog(&p, parent_);
+  const ModalReturn back(parent_);
   if (dialog.exec() != QDialog::Accepted) return false;
   request.orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? forms::Orientation::Landscape
                                                                                 : forms::Orientation::Portrait;
