@@ -159,6 +159,21 @@ CommandButtonBinding::CommandButtonBinding(QPushButton* button, forms::CommandBu
 
 void CommandButtonBinding::Refresh() { button_->setText(ToQ(command_.Caption())); }
 
+// A press gives the button the focus before the button sees it. Where the
+// box that had the focus refused its text on being left, its message came
+// and went in between and the focus is back in the box: the press is no
+// click then. It is dropped, so that the button is not drawn pressed after
+// the message (the release went to the message) and presses nothing.
+bool CommandButtonBinding::eventFilter(QObject* watched, QEvent* event) {
+  const bool handled = ControlBinding::eventFilter(watched, event);
+  const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (watched == button_ && press && FocusRefused()) {
+    ForgetFocusRefused();
+    return true;
+  }
+  return handled;
+}
+
 // ---- Label ------------------------------------------------------------------
 
 LabelBinding::LabelBinding(QLabel* label, forms::Label& caption, int options)

@@ -83,6 +83,7 @@ class CommandButtonBinding : public ControlBinding {
  protected:
   void Refresh() override;
   QPalette::ColorRole BackRole() const override { return QPalette::Button; }
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPushButton* button_;

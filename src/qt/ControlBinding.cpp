@@ -74,10 +74,19 @@ void ControlBinding::ApplyFocus() {
 // The user gives the widget the focus: the control takes it, which raises
 // LostFocus on the control that had it and GotFocus here. Losing the focus
 // raises nothing by itself: the next control's gain does it.
+//
+// Where that leaving check refuses, the focus goes back and the widget never
+// sees its focus event: shown after the check's message, it would start a
+// text cursor blinking in a box the focus has already left.
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == widget_ && event->type() == QEvent::FocusIn && !control_.HasFocus()) {
-    hadFocus_ = true;
-    control_.SetFocus();
+  if (watched == widget_) {
+    if (event->type() == QEvent::FocusIn && !control_.HasFocus()) {
+      hadFocus_ = true;
+      focusRefused_ = !control_.TakeFocus();
+      if (focusRefused_) return true;
+    } else if (event->type() == QEvent::FocusOut) {
+      focusRefused_ = false;
+    }
   }
   return QObject::eventFilter(watched, event);
 }

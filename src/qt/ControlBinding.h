@@ -61,6 +61,11 @@ class ControlBinding : public QObject {
 
   int options() const { return options_; }
 
+  // The user's last move of the focus into the widget was refused: the
+  // leaving check of the control that had the focus kept it.
+  bool FocusRefused() const { return focusRefused_; }
+  void ForgetFocusRefused() { focusRefused_ = false; }
+
  private:
   void ApplyCommon();
   void ApplyFocus();
@@ -70,6 +75,7 @@ class ControlBinding : public QObject {
   int options_;
   QPalette originalPalette_;
   bool hadFocus_ = false;
+  bool focusRefused_ = false;
   bool started_ = false;
   int observerId_ = 0;
 };

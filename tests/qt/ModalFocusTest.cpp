@@ -3,7 +3,8 @@
 // activation back when one closes (the offscreen platform, like an X server
 // without a window manager, has no one to do it): the window takes it back
 // itself, with the focus where its form says, so that the next Tab runs the
-// leaving check of the box it leaves and a grid keeps the focus.
+// leaving check of the box it leaves and a grid keeps the focus. A button
+// whose press raised a leaving check's message is not left drawn pressed.
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,29 @@ TEST_F(ModalFocusTest, EveryTabAfterAMessageRunsTheLeavingCheck) {
   EXPECT_EQ(desktop.messages.size(), 2u);
   EXPECT_EQ(form.txtPin.Text(), "400021");
   ExpectFocusIn(form.txtSTD, stdCode);
+}
+
+// A click on Create File whose leaving check refuses the PIN: the message,
+// and the button drawn released with nothing created; the focus is back in
+// the PIN box.
+TEST_F(ModalFocusTest, AButtonWhosePressRaisedAMessageIsDrawnReleased) {
+  Start();
+  ShowTab(kep::tabs::Particulars);
+  auto* pin = Widget<QLineEdit>(form.txtPin);
+  auto* create = Widget<QPushButton>(form.cmdCreate);
+  ASSERT_TRUE(pin && create && create->isVisible());
+  pin->setFocus(Qt::MouseFocusReason);
+  Settle();
+  QGuiApplication::clipboard()->setText(QStringLiteral("MUMA12"));
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(form.txtPin.Text(), "MUMA12");
+
+  Click(create->mapTo(&window, create->rect().center()));
+  EXPECT_EQ(desktop.messages, std::vector<std::string>{kEnterNumeric});
+  EXPECT_EQ(modals.size(), 1u) << "Create File went on";
+  EXPECT_FALSE(create->isDown());
+  EXPECT_EQ(form.txtPin.Text(), "");
+  ExpectFocusIn(form.txtPin, pin);
 }
 
 // After a cell's message, Tab from the open list of the next cell moves on
