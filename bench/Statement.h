@@ -39,6 +39,23 @@ inline void AnswerAddRows(QuietDesktop& desktop, std::string count) {
   });
 }
 
+// `count` challans, each of 1,000.00 deposited in cash on 07/06/2013 at one
+// branch, serials 1 to `count`, written with the grid's redraw off.
+inline void FillChallans(forms::Sheet& challans, int count) {
+  namespace cc = kep::col::challan;
+  challans.SetRedraw(false);
+  challans.SetMaxRows(forms::Sheet::kNumberRow + count);
+  for (int i = 0; i < count; ++i) {
+    const int r = forms::Sheet::kFirstDataRow + i;
+    challans.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
+    challans.SetText(r, cc::TdsAmount, "1000.00");
+    challans.SetText(r, cc::BsrCode, "0510308");
+    challans.SetText(r, cc::DateOfDeposit, "07/06/2013");
+    challans.SetText(r, cc::BookEntry, "No");
+  }
+  challans.SetRedraw(true);
+}
+
 // Deductee row `i` of a Form 26Q benchmark statement: a contractor paid
 // 25,000.00 with 500.00 deducted at 2%, under challan `challan` as its
 // deductee `serial`. Each benchmark adds the columns of its own case.

@@ -42,7 +42,6 @@ struct Statement {
 };
 
 std::unique_ptr<Statement> MakeStatement(bool correction) {
-  namespace cc = kep::col::challan;
   namespace a = kep::col::ann26q;
   auto s = std::make_unique<Statement>();
   kep::frmKep& form = s->form;
@@ -54,18 +53,7 @@ std::unique_ptr<Statement> MakeStatement(bool correction) {
     form.txtRevisedRet.SetText("Yes");
   }
 
-  forms::Sheet& challans = form.sprChallan;
-  challans.SetRedraw(false);
-  challans.SetMaxRows(forms::Sheet::kNumberRow + kChallans);
-  for (int i = 0; i < kChallans; ++i) {
-    const int r = forms::Sheet::kFirstDataRow + i;
-    challans.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
-    challans.SetText(r, cc::TdsAmount, "1000.00");
-    challans.SetText(r, cc::BsrCode, "0510308");
-    challans.SetText(r, cc::DateOfDeposit, "07/06/2013");
-    challans.SetText(r, cc::BookEntry, "No");
-  }
-  challans.SetRedraw(true);
+  bench::FillChallans(form.sprChallan, kChallans);
 
   forms::Sheet& deductees = form.sprAnnexure26Q;
   deductees.SetRedraw(false);

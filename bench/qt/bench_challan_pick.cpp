@@ -38,18 +38,7 @@ struct PickScreen {
 
   PickScreen() {
     bench::OpenStatement(form, "26Q", "2013-2014", "Q4");
-    forms::Sheet& challans = form.sprChallan;
-    challans.SetRedraw(false);
-    challans.SetMaxRows(forms::Sheet::kNumberRow + kChallans);
-    for (int i = 0; i < kChallans; ++i) {
-      const int r = forms::Sheet::kFirstDataRow + i;
-      challans.SetText(r, cc::ChallanSerialNo, std::to_string(i + 1));
-      challans.SetText(r, cc::TdsAmount, "1000.00");
-      challans.SetText(r, cc::BsrCode, "0510308");
-      challans.SetText(r, cc::DateOfDeposit, "07/06/2013");
-      challans.SetText(r, cc::BookEntry, "No");
-    }
-    challans.SetRedraw(true);
+    bench::FillChallans(form.sprChallan, kChallans);
     forms::Sheet& deductees = form.sprAnnexure26Q;
     deductees.SetRedraw(false);
     deductees.SetMaxRows(forms::Sheet::kNumberRow + kDeductees);
