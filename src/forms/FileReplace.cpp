@@ -95,13 +95,6 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 
 std::string TemporaryStem(const std::string& name) { return Shortened(name); }
 
-std::string StandsFor(const std::string& temporary) {
-  const std::filesystem::path path(temporary);
-  const std::string name = path.filename().string();
-  const std::optional<std::string_view> stem = StemOfTemporary(name);
-  return stem ? InFolder(path.parent_path().string(), std::string(*stem)) : "";
-}
-
 std::string TemporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
   const std::filesystem::path path(target);
@@ -146,8 +139,8 @@ void ClearLeftTemporaries(FileSystem& files, const std::string& path) {
   }
 }
 
-FileReplacement::FileReplacement(FileSystem& files, std::string path, Links links, std::string temporaryFor)
-    : files_(files), path_(std::move(path)), links_(links), temporaryFor_(std::move(temporaryFor)) {}
+FileReplacement::FileReplacement(FileSystem& files, std::string path, Links links)
+    : files_(files), path_(std::move(path)), links_(links) {}
 
 FileReplacement::~FileReplacement() { Discard(); }
 
@@ -184,10 +177,7 @@ bool FileReplacement::Open(FileFailure* error) {
   // A name a stale temporary holds is passed over.
   FileFailure failure;
   for (int attempt = 0; attempt < 100 && !stream_; ++attempt) {
-    temporary_ = temporaryFor_.empty() ? TemporaryName(target_)
-                                       : TemporaryName(InFolder(FolderOf(target_), std::filesystem::path(temporaryFor_)
-                                                                                      .filename()
-                                                                                      .string()));
+    temporary_ = TemporaryName(target_);
     stream_ = files_.CreateNewFile(temporary_, mode, &failure);
     if (!stream_ && failure.code != EEXIST) break;
   }
@@ -264,8 +254,8 @@ void FileReplacement::Discard() {
 }
 
 bool ReplaceFile(FileSystem& files, const std::string& path, const std::function<bool(std::ostream&)>& write,
-                 FileFailure* error, const std::string& temporaryFor) {
-  FileReplacement file(files, path, Links::Follow, temporaryFor);
+                 FileFailure* error) {
+  FileReplacement file(files, path, Links::Follow);
   if (!file.Open(error)) return false;
   if (!write(file.Stream())) {
     const int code = StreamError(file.Stream());

@@ -38,11 +38,6 @@ std::string TemporaryName(const std::string& target);
 // temporary is never made.
 std::string TemporaryStem(const std::string& name);
 
-// The file that the temporary at `temporary` stands for, by its name: the
-// stem in the temporary's folder, whose TemporaryName is a sibling of it;
-// "" when the name is no temporary's.
-std::string StandsFor(const std::string& temporary);
-
 // `name` in `folder` ("" for the current folder).
 std::string InFolder(const std::string& folder, const std::string& name);
 
@@ -72,9 +67,7 @@ enum class Links { Follow, Replace };
 
 class FileReplacement {
  public:
-  // `temporaryFor`, when given, is the file whose temporaries the
-  // replacement's is named as, in the target's folder.
-  FileReplacement(FileSystem& files, std::string path, Links links = Links::Follow, std::string temporaryFor = "");
+  FileReplacement(FileSystem& files, std::string path, Links links = Links::Follow);
   // Removes the temporary unless it was placed.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
@@ -118,7 +111,6 @@ class FileReplacement {
   std::string target_;
   std::string temporary_;
   Links links_;
-  std::string temporaryFor_;
   std::unique_ptr<std::ostream> stream_;
   FileIdentity identity_;
   std::string print_;
@@ -129,8 +121,7 @@ class FileReplacement {
 // Replaces the file at `path` with what `write` puts in the stream (false
 // from it, or a failed stream, stops the replacement and keeps the earlier
 // file). False with a reason when any step failed.
-// `temporaryFor` as for FileReplacement.
 bool ReplaceFile(FileSystem& files, const std::string& path, const std::function<bool(std::ostream&)>& write,
-                 FileFailure* error, const std::string& temporaryFor = "");
+                 FileFailure* error);
 
 }  // namespace forms

@@ -60,9 +60,6 @@ bool AddLineChecksums(forms::FileSystem& files, const std::string& path, const s
   if (content.empty()) return false;
 
   forms::FileFailure failure;
-  // The temporary of a save's header is sealed through a sibling of its
-  // own, a temporary of the header, never a temporary of the temporary.
-  const std::string sibling = shownAs.empty() ? "" : forms::StandsFor(path);
   const bool sealed = forms::ReplaceFile(
       files, path,
       [&](std::ostream& out) {
@@ -76,7 +73,7 @@ bool AddLineChecksums(forms::FileSystem& files, const std::string& path, const s
         }
         return static_cast<bool>(out);
       },
-      &failure, sibling);
+      &failure);
   if (!sealed) {
     const std::string name = shownAs.empty() ? path : shownAs;
     if (failure.code == ENOSPC || failure.code == EDQUOT)
