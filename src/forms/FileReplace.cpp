@@ -56,9 +56,9 @@ namespace {
 
 // The longest name a folder takes, in bytes.
 constexpr std::size_t kLongestName = 255;
-// What a temporary adds to its stem: the leading dot, and ".<process id>-<counter>.tmp" with a process id
-// of at most 7 digits and a counter of at most 10.
-constexpr std::size_t kTemporaryExtra = 1 + 1 + 7 + 1 + 10 + 4;
+// What a temporary adds to its stem: the leading dot, and ".<id>-<counter>.tmp" with an id and a counter
+// of at most 17 digits together (a process id of at most 7 digits and a counter of at most 10).
+constexpr std::size_t kTemporaryExtra = 1 + 1 + kLongestTemporaryId + 1 + 4;
 constexpr std::size_t kLongestStem = kLongestName - kTemporaryExtra;
 constexpr std::size_t kHashDigits = 16;
 
@@ -102,6 +102,18 @@ std::string TemporaryName(const std::string& target) {
                                                            static_cast<long>(::getpid()), counter++));
 }
 
+std::string TemporaryName(const std::string& target, const std::string& id, unsigned number) {
+  const std::filesystem::path path(target);
+  return InFolder(path.parent_path().string(),
+                  fmt::format(".{}.{}-{}.tmp", TemporaryStem(path.filename().string()), id, number));
+}
+
+std::string IdOfTemporary(const std::string& name) {
+  if (!StemOfTemporary(name)) return "";
+  const std::size_t dash = name.rfind('-'), dot = name.rfind('.', dash);
+  return name.substr(dot + 1, dash - dot - 1);
+}
+
 std::string HiddenName(const std::string& path, const std::string& suffix) {
   const std::filesystem::path p(path);
   return InFolder(p.parent_path().string(), fmt::format(".{}.{}", Shortened(p.filename().string()), suffix));
@@ -139,8 +151,8 @@ void ClearLeftTemporaries(FileSystem& files, const std::string& path) {
   }
 }
 
-FileReplacement::FileReplacement(FileSystem& files, std::string path, Links links)
-    : files_(files), path_(std::move(path)), links_(links) {}
+FileReplacement::FileReplacement(FileSystem& files, std::string path, Links links, TemporaryNamer names)
+    : files_(files), path_(std::move(path)), links_(links), names_(std::move(names)) {}
 
 FileReplacement::~FileReplacement() { Discard(); }
 
@@ -177,7 +189,7 @@ bool FileReplacement::Open(FileFailure* error) {
   // A name a stale temporary holds is passed over.
   FileFailure failure;
   for (int attempt = 0; attempt < 100 && !stream_; ++attempt) {
-    temporary_ = TemporaryName(target_);
+    temporary_ = names_ ? names_(target_) : TemporaryName(target_);
     stream_ = files_.CreateNewFile(temporary_, mode, &failure);
     if (!stream_ && failure.code != EEXIST) break;
   }

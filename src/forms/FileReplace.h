@@ -31,6 +31,17 @@ bool LinkTarget(const std::string& path, std::string& target, FileFailure* error
 // It is never longer than the longest name a folder takes.
 std::string TemporaryName(const std::string& target);
 
+// The hidden name ".<stem>.<id>-<number>.tmp" in the folder of `target`: a
+// name of the one writer that owns `id` (digits, at most kLongestTemporaryId
+// of them with the number) and numbers its files.
+std::string TemporaryName(const std::string& target, const std::string& id, unsigned number);
+// The digits an id and a number of a temporary's name have room for together.
+inline constexpr std::size_t kLongestTemporaryId = 17;
+
+// The id in a name of the form ".<stem>.<id>-<number>.tmp", or "" for any
+// other name.
+std::string IdOfTemporary(const std::string& name);
+
 // The stem of the hidden names that go with a file named `name` (a name
 // without its folder): the name itself, cut to its beginning and a hash of
 // the whole when the hidden names would be too long for a folder. A name
@@ -65,9 +76,14 @@ void ClearLeftTemporaries(FileSystem& files, const std::string& path);
 // leads to is replaced) or replaces the link itself.
 enum class Links { Follow, Replace };
 
+// The name of a new temporary for `target`: a writer that names its own
+// hidden files gives a new one at each call.
+using TemporaryNamer = std::function<std::string(const std::string& target)>;
+
 class FileReplacement {
  public:
-  FileReplacement(FileSystem& files, std::string path, Links links = Links::Follow);
+  // `names` gives the temporary's name (TemporaryName of the target by default).
+  FileReplacement(FileSystem& files, std::string path, Links links = Links::Follow, TemporaryNamer names = {});
   // Removes the temporary unless it was placed.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
@@ -111,6 +127,7 @@ class FileReplacement {
   std::string target_;
   std::string temporary_;
   Links links_;
+  TemporaryNamer names_;
   std::unique_ptr<std::ostream> stream_;
   FileIdentity identity_;
   std::string print_;

@@ -216,6 +216,15 @@ bool FileSystem::MoveOver(const std::string& from, const std::string& to, FileFa
   return ::rename(from.c_str(), to.c_str()) == 0 || Report(error, "cannot move " + from + " to", to);
 }
 
+bool FileSystem::MoveToNew(const std::string& from, const std::string& to, FileFailure* error) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // A file system that cannot rename without replacing: a second link, which
+  // is never made over a name that is taken, then the first name goes.
+  if (errno != EINVAL && errno != ENOSYS) return Report(error, "cannot move " + from + " to", to);
+  if (::link(from.c_str(), to.c_str()) != 0) return Report(error, "cannot move " + from + " to", to);
+  return ::unlink(from.c_str()) == 0 || Report(error, "cannot move " + from + " to", to);
+}
+
 bool FileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 bool FileSystem::Exists(const std::string& path) { return Kind(path) != FileKind::None; }

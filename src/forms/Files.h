@@ -102,6 +102,9 @@ class FileSystem {
   virtual bool SyncFolder(const std::string& folder, FileFailure* error);
   // Renames `from` to `to`, replacing `to`; false with a reason on failure.
   virtual bool MoveOver(const std::string& from, const std::string& to, FileFailure* error);
+  // Renames `from` to `to` only where nothing stands at `to`: a file, a link
+  // or a folder there stays, and the move fails with EEXIST.
+  virtual bool MoveToNew(const std::string& from, const std::string& to, FileFailure* error);
   // Removes a file; false when it could not (a missing file is not an error).
   virtual bool Remove(const std::string& path);
   virtual bool Exists(const std::string& path);

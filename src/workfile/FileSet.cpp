@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <set>
 #include <string_view>
 
@@ -76,10 +77,13 @@ bool RollBack(forms::FileSystem& files, const std::vector<Member>& members, form
   for (auto it = members.rbegin(); it != members.rend(); ++it) {
     const Member& m = *it;
     const bool throughLink = m.name != m.target && !m.placedHere;
-    if (!m.aside.empty()) {
+    if (!m.aside.empty() && (!m.known || m.asideHere)) {
       if (files.KindOfName(m.aside) != forms::NameKind::None && !MoveBack(files, m.aside, m.target, m.asidePrint, error))
         ok = false;
-    } else if (!m.temporary.empty() && !throughLink && !files.Remove(m.target) && errno != ENAMETOOLONG) {
+    } else if (!m.aside.empty()) {
+      // Never set aside: the earlier file is still in its place.
+    } else if (!m.temporary.empty() && !throughLink && (!m.known || m.placedHere) && !files.Remove(m.target) &&
+               errno != ENAMETOOLONG) {
       ok = Fail(error, errno, "cannot remove " + m.target);
     }
     if (!m.temporary.empty()) files.Remove(m.temporary);
@@ -105,13 +109,41 @@ bool SyncFoldersOf(forms::FileSystem& files, const std::vector<Member>& members,
   return true;
 }
 
-// The first fields of a record, written when it is made.
-std::string RecordStart() {
+// The first fields of a record, written when it is made: the magic and the
+// id that the save's hidden names carry.
+std::string RecordStart(const std::string& id) {
   std::string bytes(kMagic);
   bytes += '\0';
-  bytes += std::to_string(static_cast<long>(::getpid()));
+  bytes += id;
   bytes += '\0';
   return bytes;
+}
+
+// The digits of a save's id: more than a process id has (at most 7), so that
+// the ids of saves never meet those of the process ids that earlier versions
+// named their hidden files by, and few enough to leave a number room beside
+// it in a temporary's name.
+constexpr std::size_t kSaveIdDigits = 12;
+constexpr std::uint64_t kFirstId = 100'000'000'000;
+constexpr std::uint64_t kLastId = 999'999'999'999;
+// A save numbers its few hidden files with at most 5 digits.
+static_assert(kSaveIdDigits + 5 <= forms::kLongestTemporaryId);
+
+// An id for a save of the statement at `path` that no hidden name in its
+// folder, or in the folder its header's links lead to, carries: the save's
+// hidden files are then its own alone, whatever process ids repeat.
+std::string NewSaveId(forms::FileSystem& files, const std::string& path) {
+  std::set<std::string> taken;
+  std::string target;
+  if (!forms::LinkTarget(path, target, nullptr) || target.empty()) target = path;
+  for (const std::string& folder : {FolderOf(path), FolderOf(target)})
+    for (const std::string& name : files.Names(folder)) taken.insert(forms::IdOfTemporary(name));
+  std::random_device random;
+  std::uniform_int_distribution<std::uint64_t> pick(kFirstId, kLastId);
+  for (;;) {
+    const std::string id = std::to_string(pick(random));
+    if (!taken.contains(id)) return id;
+  }
 }
 
 // The fields of each file and the end mark.
@@ -131,20 +163,27 @@ std::string RecordMembers(const std::vector<Member>& members) {
 // What a record says.
 struct Record {
   std::vector<Member> members;
-  bool whole = false;  // it has its end mark (and, of this layout, its seal)
+  bool whole = false;  // it has its end mark (of this layout, followed by its seal, whole or not)
   int layout = 4;      // 1 to 4 (4 for a record cut short before its magic was whole)
-  std::string saver;   // the id of the process that saved (this layout), "" when cut short before it
+  std::string saver;   // the id that the save's hidden names carry (this layout), "" when cut short before it
   std::string sealed;  // the bytes the seal is of, and the seal
   std::string seal;
 };
 
 // Reads a record: false when it is not one of ours. Without its end mark,
-// `members` holds the files read completely, with the fields as written.
+// `members` holds the files read completely, with the fields as written. A
+// record of this layout with its end mark is whole whatever follows it: a
+// seal cut short, or none, is a seal that does not check, never a sign of a
+// save cut short (the seal is written with the end mark, after every other
+// field).
 bool ParseRecord(const std::string& bytes, Record& record) {
   std::vector<std::string> fields;
+  std::vector<std::size_t> after;  // where the bytes after each field begin
   std::size_t at = 0;
-  for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
+  for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1) {
     fields.emplace_back(bytes, at, end - at);
+    after.push_back(end + 1);
+  }
   record = Record{};
   if (fields.empty()) {
     for (const std::string_view magic : {kMagic, kThirdMagic, kSecondMagic, kFirstMagic})
@@ -172,11 +211,16 @@ bool ParseRecord(const std::string& bytes, Record& record) {
     }
     record.members.push_back(std::move(m));
   }
-  record.whole = i < fields.size() && ends(i) && at == bytes.size();
-  if (record.whole && record.layout == 4) {
-    record.seal = fields.back();
-    record.sealed = bytes.substr(0, bytes.size() - record.seal.size() - 1);
+  if (record.layout == 4) {
+    record.whole = i < fields.size() && fields[i] == kEnd;
+    if (record.whole) {
+      record.sealed = bytes.substr(0, after[i]);
+      record.seal = bytes.substr(after[i]);
+      if (record.seal.ends_with('\0')) record.seal.pop_back();
+    }
+    return true;
   }
+  record.whole = i < fields.size() && ends(i) && at == bytes.size();
   return true;
 }
 
@@ -251,23 +295,26 @@ bool ResolveMembers(const std::string& path, int layout, std::vector<Member>& me
   return true;
 }
 
-// Removes what the save of the statement at `path` by the process `saver`
-// left when it was cut short before its record was whole: the temporaries
-// of its header and grid files in the statement's folder that the process
-// made, regular files only. No other file is touched, nor any folder a link
-// leads to; nor any hidden file while the file it goes with is missing, as
-// it may be the only copy of it.
+// Removes what the save of the statement at `path` whose hidden names carry
+// the id `saver` left when it was cut short before its record was whole: the
+// temporaries of its header and grid files in the statement's folder, regular
+// files only. No file had moved yet, so each of them is a copy that the save
+// made: it goes also when the file it goes with is missing (the salary file of
+// a save to the fourth quarter, say). No other file is touched, nor any folder
+// a link leads to. An id of an earlier version was its process id, which other
+// saves may have had too: of those, a hidden file whose file is missing stays,
+// as it may be the only copy of it.
 void RemoveLeftTemporaries(forms::FileSystem& files, const std::string& path, const std::string& saver) {
   const std::string folder = FolderOf(path);
   const std::vector<OwnFile> own = OwnFiles(path);
+  const bool ownId = saver.size() == kSaveIdDigits;
   std::vector<std::string> names;
   for (const OwnFile& o : own) names.push_back(o.name);
   for (const std::string& left : forms::LeftTemporaries(files, folder, names)) {
-    // ".<stem>.<process id>-<counter>.tmp"
-    const std::size_t dash = left.rfind('-'), dot = left.rfind('.', dash);
-    if (left.compare(dot + 1, dash - dot - 1, saver) != 0) continue;
+    if (forms::IdOfTemporary(left) != saver) continue;
     for (const OwnFile& o : own)
-      if (forms::IsTemporaryOf(left, o.name) && files.KindOfName(forms::InFolder(folder, o.name)) != forms::NameKind::None)
+      if (forms::IsTemporaryOf(left, o.name) &&
+          (ownId || files.KindOfName(forms::InFolder(folder, o.name)) != forms::NameKind::None))
         files.Remove(forms::InFolder(folder, left));
   }
 }
@@ -293,18 +340,54 @@ bool AbsentOrPrinted(forms::FileSystem& files, const std::string& path, const st
 }
 
 // Whether every file that finishing the record would remove or move, or move
-// another over, is the one the save made or set aside.
+// another over, is the one the save made or set aside. A rollback (`moving`
+// a whole record) moves the earlier file over the target, or removes a new
+// one: the target must be the earlier or the new file, and, while the
+// temporary of the new file is still there, not a file with the new content,
+// which then is no file this save moved in (a later save of the same content
+// wrote it) and may be the only copy of it once the temporary goes.
 bool Shown(forms::FileSystem& files, const std::vector<Member>& members, bool whole, bool moving) {
   for (const Member& m : members) {
     if (!m.temporary.empty() && !AbsentOrPrinted(files, m.temporary, m.temporaryPrint)) return false;
     if (!m.aside.empty() && !AbsentOrPrinted(files, m.aside, m.asidePrint)) return false;
     if (!whole || !moving) continue;
-    // A rollback moves the earlier file over the target, or removes a new one.
     const bool returning = !m.aside.empty() && files.KindOfName(m.aside) != forms::NameKind::None;
     if (returning && !AbsentOrPrinted(files, m.target, m.temporaryPrint, m.asidePrint)) return false;
     if (m.aside.empty() && !m.temporary.empty() && !AbsentOrPrinted(files, m.target, m.temporaryPrint)) return false;
+    const bool touched = returning || (m.aside.empty() && !m.temporary.empty());
+    if (touched && m.temporaryPrint != m.asidePrint && files.KindOfName(m.temporary) != forms::NameKind::None &&
+        files.KindOfName(m.target) != forms::NameKind::None && forms::Fingerprint(m.target) == m.temporaryPrint)
+      return false;
   }
   return true;
+}
+
+// Whether the save that a whole record tells of reached its new set: every
+// file it names holds the new content it records (a file the new set no
+// longer has is gone), and none of its temporaries is left. Its record came
+// back (from a backup, say, or a `.saved` renamed) after it finished, or it
+// was cut short after its last move: either way, the new set stays.
+bool ReachedNewSet(forms::FileSystem& files, const std::vector<Member>& members) {
+  for (const Member& m : members) {
+    if (m.temporary.empty()) {
+      if (files.KindOfName(m.target) != forms::NameKind::None) return false;
+      continue;
+    }
+    if (files.KindOfName(m.temporary) != forms::NameKind::None) return false;
+    if (files.Kind(m.target) != forms::FileKind::File || forms::Fingerprint(m.target) != m.temporaryPrint)
+      return false;
+  }
+  return true;
+}
+
+// Whether a record without its end mark names an earlier grid file that was
+// already set aside: the save moved files, so its record was whole once and
+// has been cut since. (A grid file steps aside only after its record is
+// whole; the header's earlier copy is made before.)
+bool SetAsideSince(forms::FileSystem& files, const std::vector<Member>& members) {
+  for (std::size_t i = 1; i < members.size(); ++i)
+    if (!members[i].aside.empty() && files.KindOfName(members[i].aside) != forms::NameKind::None) return true;
+  return false;
 }
 
 // What a record that is not followed tells the user: why, that nothing was
@@ -402,9 +485,12 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     // of this statement's save: its own files, and each file it acts on
     // printed as it was.
     std::string why = NotTheUsers(*file);
+    if (why.empty() && !ResolveMembers(path, r.layout, r.members)) why = "it names files that are not this statement's";
+    // A save's `.saving` record is followed back to the earlier set, unless
+    // that save reached its new set: then, as for a `.saved` one, the new set
+    // stays and only the earlier set's copies go.
+    const bool rollBack = why.empty() && moving && r.whole && !ReachedNewSet(files, r.members);
     if (!why.empty()) {
-    } else if (!ResolveMembers(path, r.layout, r.members)) {
-      why = "it names files that are not this statement's";
     } else if (r.whole && r.layout < 4 && !r.members.empty()) {
       why = r.layout < 3 ? "it was written by an earlier version of this program, which did not note what the files "
                            "it names held, so they cannot be shown to be that save's"
@@ -418,8 +504,11 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
       else if (!SealMatches(*key, r.sealed, r.seal))
         why = "its seal is not that of this user's program on this machine, so it cannot be shown to be this "
               "user's";
-      else if (!Shown(files, r.members, r.whole, moving))
+      else if (!Shown(files, r.members, r.whole, rollBack))
         why = "the files it names are not the ones that save wrote or set aside";
+    } else if (!r.whole && SetAsideSince(files, r.members)) {
+      why = "it is cut short, yet the earlier files it names were already set aside, which a save does only once "
+            "its record is whole";
     }
     if (!why.empty()) {
       if (error) *error = RefusalOf(files, path, record, why);
@@ -429,7 +518,7 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     if (!r.whole) {
       // Cut short before any file moved: what that save made goes.
       if (!r.saver.empty()) RemoveLeftTemporaries(files, path, r.saver);
-    } else if (moving) {
+    } else if (rollBack) {
       if (!RollBack(files, r.members, &failure) || !SyncFoldersOf(files, r.members, record, &failure)) {
         if (error) *error = failure.text;
         return Recovery::Failed;
@@ -455,7 +544,8 @@ bool FileSet::MakeRecord(forms::FileFailure* error) {
   record_ = files_.CreateNewFile(record, kRecordMode, error);
   if (!record_) return false;
   recordState_ = RecordState::Made;
-  const std::string start = RecordStart();
+  id_ = NewSaveId(files_, path_);
+  const std::string start = RecordStart(id_);
   record_->write(start.data(), std::streamsize(start.size()));
   record_->flush();
   if (*record_) return true;
@@ -469,11 +559,16 @@ forms::FileReplacement* FileSet::Add(const std::string& target, forms::FileFailu
   Entry e;
   e.name = target;
   e.file = std::make_unique<forms::FileReplacement>(
-      files_, target, entries_.empty() ? forms::Links::Follow : forms::Links::Replace);
+      files_, target, entries_.empty() ? forms::Links::Follow : forms::Links::Replace,
+      [this](const std::string& of) { return NextHiddenName(of); });
   if (!e.file->Open(error)) return nullptr;
   e.target = e.file->Target();
   entries_.push_back(std::move(e));
   return entries_.back().file.get();
+}
+
+std::string FileSet::NextHiddenName(const std::string& target) {
+  return forms::TemporaryName(target, id_, ++numbered_);
 }
 
 void FileSet::Retire(const std::string& target) {
@@ -488,10 +583,21 @@ bool FileSet::CopyEarlierHeader(Entry& header, forms::FileFailure* error) {
   if (files_.Kind(header.target, &mode) != forms::FileKind::File) return true;
   std::string bytes;
   if (!ReadFile(files_, header.target, UINT64_MAX, bytes)) return Fail(error, errno, "cannot read " + path_);
-  const std::string aside = forms::TemporaryName(header.target);
-  std::unique_ptr<std::ostream> out = files_.CreateNewFile(aside, mode, error);
-  if (!out) return false;
+  // A name that something took since the save chose its id is passed over.
+  std::string aside;
+  std::unique_ptr<std::ostream> out;
+  forms::FileFailure failure;
+  for (int attempt = 0; attempt < 100 && !out; ++attempt) {
+    aside = NextHiddenName(header.target);
+    out = files_.CreateNewFile(aside, mode, &failure);
+    if (!out && failure.code != EEXIST) break;
+  }
+  if (!out) {
+    if (error) *error = failure;
+    return false;
+  }
   header.aside = aside;  // removed with the rest when the commit fails
+  header.asideMade = true;
   header.asidePrint = forms::FingerprintOf(bytes);
   out->write(bytes.data(), std::streamsize(bytes.size()));
   out->flush();
@@ -509,13 +615,13 @@ bool FileSet::WriteRecord(forms::FileFailure* error) {
     if (e.file->Print().empty()) return Fail(error, errno, "cannot read " + e.file->Temporary());
     e.temporaryPrint = e.file->Print();
   }
-  std::string bytes = RecordStart() + RecordMembers(Members());
+  std::string bytes = RecordStart(id_) + RecordMembers(Members());
   std::string why;
   const std::optional<std::string> key = RecordKey(&why);
   // Without the user's key the record is left unsealed: the save goes on,
   // and only a crash in it would leave a record the next Open cannot follow.
   const std::string seal = key ? RecordSeal(*key, bytes) : "";
-  const std::string rest = bytes.substr(RecordStart().size()) + seal + '\0';
+  const std::string rest = bytes.substr(RecordStart(id_).size()) + seal + '\0';
   bool ok = record_->write(rest.data(), std::streamsize(rest.size())) && record_->flush();
   if (!ok) Fail(error, forms::StreamError(*record_), "cannot write " + record);
   ok = ok && files_.SyncFile(*record_, record, error);
@@ -535,7 +641,7 @@ std::vector<SetMember> FileSet::Members() const {
   std::vector<Member> members;
   for (const Entry& e : entries_)
     members.push_back(Member{e.name, e.target, e.file ? e.file->Temporary() : "", e.aside, e.temporaryPrint,
-                             e.asidePrint, e.file && e.file->Placed()});
+                             e.asidePrint, e.file && e.file->Placed(), true, e.asideMade});
   return members;
 }
 
@@ -569,7 +675,11 @@ bool FileSet::Commit(forms::FileFailure* error, bool* restored) {
       if (!entries_.front().aside.empty()) files_.Remove(entries_.front().aside);
       return Fail(error, errno, "cannot read " + e.target);
     }
-    e.aside = forms::TemporaryName(e.target);
+    // Each earlier file steps aside to a name where nothing stands: it never
+    // takes the place of another hidden file.
+    for (int attempt = 0; attempt < 100 && (e.aside.empty() || files_.KindOfName(e.aside) != forms::NameKind::None);
+         ++attempt)
+      e.aside = NextHiddenName(e.target);
     e.asidePrint = *print;
   }
   if (!WriteRecord(error)) {
@@ -580,7 +690,10 @@ bool FileSet::Commit(forms::FileFailure* error, bool* restored) {
   // 2. The earlier grid files step aside, the new files take their places,
   // the header last.
   for (std::size_t i = 1; i < entries_.size(); ++i)
-    if (!entries_[i].aside.empty() && !files_.MoveOver(entries_[i].target, entries_[i].aside, error)) return fail();
+    if (!entries_[i].aside.empty()) {
+      if (!files_.MoveToNew(entries_[i].target, entries_[i].aside, error)) return fail();
+      entries_[i].asideMade = true;
+    }
   for (std::size_t i = 1; i <= entries_.size(); ++i) {
     Entry& e = entries_[i % entries_.size()];
     if (e.file && !e.file->Place(error)) return fail();

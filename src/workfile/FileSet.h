@@ -107,6 +107,12 @@ struct SetMember {
   // Whether this process moved the new file to the target itself: a file
   // reached through the header's link is removed in a rollback only then.
   bool placedHere = false;
+  // Set by the process that saves, which knows what it moved: whether the
+  // earlier file is at its hidden name by this process's doing. A rollback
+  // there moves back only what the save set aside, and removes only a new
+  // file it placed; a rollback from a record knows neither.
+  bool known = false;
+  bool asideHere = false;
 };
 
 class FileSet {
@@ -141,11 +147,15 @@ class FileSet {
     std::unique_ptr<forms::FileReplacement> file;  // null for a retired file
     std::string aside;   // the hidden name of the earlier file, "" when none
     std::string temporaryPrint, asidePrint;
+    bool asideMade = false;  // the earlier file is at `aside` by this save's doing
   };
   // Where the save record is: not made yet, made (its process named), written
   // whole, gone again, or kept for the next Open or Save to finish with.
   enum class RecordState { None, Made, Written, Gone, Kept };
   bool MakeRecord(forms::FileFailure* error);
+  // A new hidden name for a file of the set that replaces `target`: the
+  // save's id and the next of its numbers.
+  std::string NextHiddenName(const std::string& target);
   bool CopyEarlierHeader(Entry& header, forms::FileFailure* error);
   bool WriteRecord(forms::FileFailure* error);
   std::vector<SetMember> Members() const;
@@ -153,6 +163,11 @@ class FileSet {
   forms::FileSystem& files_;
   std::string path_;
   std::vector<Entry> entries_;
+  // The id that the names of this save's hidden files carry, chosen when the
+  // record is made so that no hidden name beside the statement carries it
+  // yet, and the last number given with it.
+  std::string id_;
+  unsigned numbered_ = 0;
   std::unique_ptr<std::ostream> record_;
   RecordState recordState_ = RecordState::None;
 };

@@ -52,6 +52,10 @@ class FaultyFiles : public forms::FileSystem {
   bool MoveOver(const std::string& from, const std::string& to, forms::FileFailure* error) override {
     return !Fails({Op::Move, from, to}, error) && forms::FileSystem::MoveOver(from, to, error);
   }
+  // A move that replaces nothing counts as a move too.
+  bool MoveToNew(const std::string& from, const std::string& to, forms::FileFailure* error) override {
+    return !Fails({Op::Move, from, to}, error) && forms::FileSystem::MoveToNew(from, to, error);
+  }
   bool Remove(const std::string& path) override {
     return !Fails({Op::Remove, path, ""}, nullptr) && forms::FileSystem::Remove(path);
   }
