@@ -2,10 +2,11 @@
 // statement of 2013-14 Q4 with 20,000 challans and 100,000 deductee rows (and
 // one with as many deductee rows as the grid holds, for the open), and a
 // Form 24Q statement of Q4 with 10,000 salary rows. Each save is the whole
-// command's work (header, the grids' files under temporary names, the seal,
-// the renames); each open is the Open command from the dialog's answer to
-// "File Opened Successfully" (checks, restore, grid loads, row locks and the
-// cell-lock pass) in a fresh window, and the open's parser alone. Beside
+// command's work (header with its line checksum, the grids' files under
+// temporary names, the sealed save record, the renames); each open is the
+// Open command from the dialog's answer to "File Opened Successfully"
+// (checks, restore, grid loads, row locks and the cell-lock pass) in a fresh
+// window, and the open's parser alone. Beside
 // them, the same bytes written with one buffered write per file, and read back
 // whole, through the stream's buffer and in one sized read per file.
 //

@@ -24,7 +24,7 @@ std::uint64_t LineChecksum(std::string_view line) {
   return sum;
 }
 
-std::string SealLine(std::string_view line) {
+std::string WithLineChecksum(std::string_view line) {
   return fmt::format("{}{:020}", line, LineChecksum(line));
 }
 
@@ -41,7 +41,7 @@ constexpr long kDiskFull = 61;   // "Disk full"
 
 }  // namespace
 
-bool LineSealed(std::string_view line) {
+bool HasLineChecksum(std::string_view line) {
   if (line.size() <= kChecksumDigits + 1) return false;
   const std::string_view text = line.substr(0, line.size() - kChecksumDigits);
   const std::string_view digits = line.substr(text.size());
@@ -60,7 +60,7 @@ bool AddLineChecksums(forms::FileSystem& files, const std::string& path, const s
   if (content.empty()) return false;
 
   forms::FileFailure failure;
-  const bool sealed = forms::ReplaceFile(
+  const bool replaced = forms::ReplaceFile(
       files, path,
       [&](std::ostream& out) {
         std::string_view rest(content);
@@ -69,12 +69,12 @@ bool AddLineChecksums(forms::FileSystem& files, const std::string& path, const s
           std::string_view line = rest.substr(0, end);
           rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
           if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-          out << workfile::SealLine(line) << "\r\n";
+          out << workfile::WithLineChecksum(line) << "\r\n";
         }
         return static_cast<bool>(out);
       },
       &failure);
-  if (!sealed) {
+  if (!replaced) {
     const std::string name = shownAs.empty() ? path : shownAs;
     if (failure.code == ENOSPC || failure.code == EDQUOT)
       throw forms::RuntimeError(kDiskFull, "Disk full\n\n" + name + " could not be sealed: the disk is full.");
@@ -99,7 +99,7 @@ bool funAddLineChecksums(frmKep& form, const std::string& path, const std::strin
 
 bool funVerifyLineChecksum(frmKep& form, std::string_view line) {
   try {
-    return workfile::LineSealed(line);
+    return workfile::HasLineChecksum(line);
   } catch (const std::exception& e) {
     ShowTrap(form, e);
     return false;

@@ -154,8 +154,8 @@ class Checks {
     if (!files_.header) Refuse({TrapMessage(Trap::Full, kFileNotFound, "File not found: " + files_.path)});
     parsed.line = FirstLine(*files_.header);
     const std::string& line = parsed.line;
-    // The seal and the two grid files every set has.
-    if (!LineSealed(line) || !files_.exists(1) || !files_.exists(2)) Refuse({{kNotProper}});
+    // The line checksum and the two grid files every set has.
+    if (!HasLineChecksum(line) || !files_.exists(1) || !files_.exists(2)) Refuse({{kNotProper}});
     CheckMode(line);
     if (basGlobalFunctions::funCountCarets(line) < kNormalCarets)
       Refuse({{std::string("Selected file is not compatible for Kep version ") + kVersion},

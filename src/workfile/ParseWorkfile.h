@@ -1,6 +1,6 @@
 #pragma once
 // Reading a saved working file before anything on the window changes: the
-// header line and its seal, the header's fields as its loaders will take them
+// header line and its line checksum, the header's fields as its loaders will take them
 // and the grid files, into a parsed statement or a refusal. The open then
 // writes a parsed statement onto the window in one pass (OpenStatement.h); a
 // refusal leaves the window as it was, since nothing has been written.
@@ -68,7 +68,7 @@ struct OpenRefusal {
   std::vector<OpenMessage> messages;
 };
 
-// A saved statement read whole: the header line as read (with its seal), and
+// A saved statement read whole: the header line as read (with its line checksum), and
 // the grids its files hold, checked against the window's grids.
 struct ParsedWorkfile {
   std::string line;

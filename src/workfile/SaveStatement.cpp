@@ -183,10 +183,12 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
     workfile::FileSet set(files, path);
     forms::FileFailure failure;
     forms::FileReplacement* header = set.Add(path, &failure);
-    // The header is written sealed, through its open temporary.
+    // The header is written with its line checksum, through its open temporary.
     if (!header || !WriteFile(
                        *header,
-                       [&](std::ostream& out) { return static_cast<bool>(out << workfile::SealLine(line) << "\r\n"); },
+                       [&](std::ostream& out) {
+                         return static_cast<bool>(out << workfile::WithLineChecksum(line) << "\r\n");
+                       },
                        &failure))
       throw FileError(files, failure, "The statement could not be saved at " + path, path);
 

@@ -4,7 +4,7 @@
 // "2.ss3" the form's deductees, "3.ss3" the salaries of Form 24Q in Q4).
 //
 // The new set replaces an earlier one only once all of it is written and the
-// header sealed: each file is first written under a unique temporary name in
+// header given its line checksum: each file is first written under a unique temporary name in
 // the same folder, and then the set moves into place together (FileSet.h). A
 // failure at any step leaves the earlier set as it was, and says so.
 

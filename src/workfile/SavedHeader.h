@@ -4,8 +4,8 @@
 //
 // Two variants are written: the normal one (72 carets, field 62 empty) and,
 // for a correction prepared from a consolidated file, the CONS one (73
-// carets, field 62 "CONS"). The line ends in a caret, behind which the seal
-// (LineChecksum.h) is appended. Fields are written as they are, with no
+// carets, field 62 "CONS"). The line ends in a caret, behind which the line
+// checksum (LineChecksum.h) is appended. Fields are written as they are, with no
 // escape, so a particulars text that holds a caret, a line break or another
 // control character cannot be saved.
 
@@ -48,7 +48,7 @@ std::optional<std::string> UnsavableField(const frmKep& form);
 // type read in the window's state (the caller has emptied them first).
 writer::Particulars FillHeaderBuffers(frmKep& form);
 
-// The header line, unsealed, from those particulars and the page: the CONS
+// The header line, without its line checksum, from those particulars and the page: the CONS
 // variant while gblnConsImported holds, the normal variant otherwise.
 std::string BuildHeaderLine(const frmKep& form, const writer::Particulars& particulars);
 

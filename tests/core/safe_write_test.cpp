@@ -62,7 +62,7 @@ const WritePath kPaths[] = {
        fs::remove_all(data);
        return written;
      }},
-    {"sealed header",
+    {"header with its line checksum",
      [](forms::FileSystem& files, const std::string& path, bool fails) {
        StatementWindow w("26Q");
        w.desktop.SetFiles(&files);

@@ -1,5 +1,5 @@
-// The saved header line, byte for byte, and its seal. Expected lines are
-// written by hand from the header's field table; the seal's expected digits
+// The saved header line, byte for byte, and its line checksum. Expected lines
+// are written by hand from the header's field table; the checksum's expected digits
 // come from the sum written out in the test.
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ using namespace kep::test;
 namespace {
 
 // The weighted byte sum, written out independently of the code under test.
-std::string Sealed(const std::string& line) {
+std::string WithLineChecksumByHand(const std::string& line) {
   std::uint64_t sum = 0;
   for (std::size_t i = 0; i < line.size(); ++i) sum += (i + 1) * static_cast<unsigned char>(line[i]);
   return line + fmt::format("{:020}", sum) + "\r\n";
@@ -51,8 +51,8 @@ const std::string kGovernmentFields = "^^05^PAO1^DDO1^99^MIN OF X^TANREG1^PAOREG
 
 TEST(LineChecksum, WeighsEachByteByItsPosition) {
   EXPECT_EQ(workfile::LineChecksum("abc"), 590u);
-  EXPECT_EQ(workfile::SealLine("abc"), "abc00000000000000000590");
-  EXPECT_EQ(workfile::SealLine(""), "00000000000000000000");
+  EXPECT_EQ(workfile::WithLineChecksum("abc"), "abc00000000000000000590");
+  EXPECT_EQ(workfile::WithLineChecksum(""), "00000000000000000000");
 }
 
 TEST(LineChecksum, VerifyNeedsTwoCharactersAndTheirExactSum) {
@@ -61,12 +61,12 @@ TEST(LineChecksum, VerifyNeedsTwoCharactersAndTheirExactSum) {
   // 21 characters: even the right sum of one character is refused.
   EXPECT_FALSE(basGlobalFunctions::funVerifyLineChecksum(form, "a00000000000000000097"));
   EXPECT_TRUE(basGlobalFunctions::funVerifyLineChecksum(form, "ab00000000000000000293"));
-  const std::string sealed = workfile::SealLine("0^BH^1^0^26Q");
-  EXPECT_TRUE(basGlobalFunctions::funVerifyLineChecksum(form, sealed));
-  std::string changed = sealed;
+  const std::string checked = workfile::WithLineChecksum("0^BH^1^0^26Q");
+  EXPECT_TRUE(basGlobalFunctions::funVerifyLineChecksum(form, checked));
+  std::string changed = checked;
   changed[5] = 'X';
   EXPECT_FALSE(basGlobalFunctions::funVerifyLineChecksum(form, changed));
-  std::string swapped = sealed;
+  std::string swapped = checked;
   std::swap(swapped[2], swapped[3]);
   EXPECT_FALSE(basGlobalFunctions::funVerifyLineChecksum(form, swapped));
   EXPECT_FALSE(basGlobalFunctions::funVerifyLineChecksum(form, "ab0000000000000000029x"));
@@ -74,7 +74,7 @@ TEST(LineChecksum, VerifyNeedsTwoCharactersAndTheirExactSum) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
-TEST_F(Header, SealingRewritesEachLineAndLeavesNoTemporary) {
+TEST_F(Header, AddingLineChecksumsRewritesEachLineAndLeavesNoTemporary) {
   test::ScriptedDesktop desktop;
   KepWindow form{desktop};
   const std::string file = folder.File("h.txt");
@@ -100,7 +100,7 @@ TEST_F(Header, NormalVariantByteForByte) {
   const std::string expected =
       Fields1To61("0", "^", "0^0", "0", "N", kGovernmentFields) +
       "^^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^3.8^123456789012345^Y^";
-  EXPECT_EQ(ReadFile(path), Sealed(expected));
+  EXPECT_EQ(ReadFile(path), WithLineChecksumByHand(expected));
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"stmt", "stmt1.ss3", "stmt2.ss3"}));
 }
 
@@ -124,7 +124,7 @@ TEST_F(Header, ConsVariantByteForByte) {
   const std::string expected =
       Fields1To61("12345670", "111111111111111^222222222222222", "3^12", "0", "Y", kGovernmentFields) +
       "^CONS^O^^022^22334455^alt@b.in^033^33445566^ralt@b.in^AIN1234^3.8^^";
-  EXPECT_EQ(ReadFile(path), Sealed(expected));
+  EXPECT_EQ(ReadFile(path), WithLineChecksumByHand(expected));
 }
 
 TEST_F(Header, AnOlderLayoutStatementIsSavedInTheNormalVariant) {

@@ -47,13 +47,14 @@ struct SavedSets {
   std::string path24Q = folder.File("other");
 };
 
-// The header line without its seal and line end.
-std::string Unsealed(const std::string& path) {
+// The header line without its line checksum and line end.
+std::string WithoutLineChecksum(const std::string& path) {
   const std::string text = ReadFile(path);
   return text.substr(0, text.size() - workfile::kChecksumDigits - 2);
 }
 
-// The line with field n replaced (fields counted from 1), sealed again.
+// The line with field n replaced (fields counted from 1), to be given its
+// line checksum again.
 std::string WithField(const std::string& line, int n, const std::string& value) {
   std::vector<std::string> fields = forms::Split(line, '^');
   fields.at(static_cast<std::size_t>(n - 1)) = value;
@@ -76,13 +77,15 @@ void CopySet(const SavedSets& sets, const std::string& from, const std::string& 
   (void)sets;
 }
 
-void Reseal(const std::string& path, const std::string& line) { WriteAll(path, workfile::SealLine(line) + "\r\n"); }
+void WriteWithLineChecksum(const std::string& path, const std::string& line) {
+  WriteAll(path, workfile::WithLineChecksum(line) + "\r\n");
+}
 
 std::vector<Malformed> Cases() {
   auto edit = [](int field, std::string value) {
     return [field, value](const SavedSets& s, const std::string& p) {
       CopySet(s, s.path, p);
-      Reseal(p, WithField(Unsealed(s.path), field, value));
+      WriteWithLineChecksum(p, WithField(WithoutLineChecksum(s.path), field, value));
     };
   };
   return {
@@ -109,8 +112,8 @@ std::vector<Malformed> Cases() {
       {"71 carets",
        [](const SavedSets& s, const std::string& p) {
          CopySet(s, s.path, p);
-         const std::string line = Unsealed(s.path);
-         Reseal(p, line.substr(0, line.size() - 1));
+         const std::string line = WithoutLineChecksum(s.path);
+         WriteWithLineChecksum(p, line.substr(0, line.size() - 1));
        },
        {"Selected file is not compatible for Kep version 3.8",
         "Invalid input file. Import file prepared with latest Kep version."},
@@ -118,14 +121,14 @@ std::vector<Malformed> Cases() {
       {"74 carets",
        [](const SavedSets& s, const std::string& p) {
          CopySet(s, s.path, p);
-         Reseal(p, Unsealed(s.path) + "^");
+         WriteWithLineChecksum(p, WithoutLineChecksum(s.path) + "^");
        },
        {"File not proper"}, ""},
       {"73 carets without the consolidated marker",
        [](const SavedSets& s, const std::string& p) {
          CopySet(s, s.path, p);
-         Reseal(p, Unsealed(s.path) + "^");
-         Reseal(p, WithField(Unsealed(p), 62, "XONS"));
+         WriteWithLineChecksum(p, WithoutLineChecksum(s.path) + "^");
+         WriteWithLineChecksum(p, WithField(WithoutLineChecksum(p), 62, "XONS"));
        },
        {"File not proper"}, ""},
       {"another form's header", edit(5, "27Q"), {"Select File related to Form26Q"}, ""},

@@ -42,14 +42,14 @@ struct SavedBytes {
     };
     return source;
   }
-  // The header with field n replaced, sealed again.
+  // The header with field n replaced, given its line checksum again.
   void SetField(int n, const std::string& value) {
     const std::string line = header.substr(0, header.size() - workfile::kChecksumDigits - 2);
     std::vector<std::string> fields = forms::Split(line, '^');
     fields.at(static_cast<std::size_t>(n - 1)) = value;
     std::string joined;
     for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "^" : "") + fields[i];
-    header = workfile::SealLine(joined) + "\r\n";
+    header = workfile::WithLineChecksum(joined) + "\r\n";
   }
   ScratchFolder folder;
   std::string path = folder.File("set");

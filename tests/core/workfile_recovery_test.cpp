@@ -214,8 +214,8 @@ TEST(SaveRecord, SavesKilledAtRandomMomentsLeaveAWholeStatementAfterAMoveOrCopy)
 
 // A save killed before its record was whole leaves temporaries only: the
 // next Open, or the next Save, removes them and nothing else, not even what
-// looks like them (a name nested as an earlier version sealed is the
-// temporary of another name).
+// looks like them (a name nested as an earlier version made while adding
+// line checksums is the temporary of another name).
 TEST(SaveRecord, WhatACrashLeavesIsClearedAwayAndOnlyThat) {
   ScratchFolder folder;
   const SaveCalls calls = CountSaveCalls(folder);

@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto input = kep::fuzz::Unframe(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!input) return 0;
   const std::string path = Folder() + "/stmt";
-  // The header is sealed here unless it asks not to be (choice bit 3), so
-  // that most inputs get past the seal to the fields.
-  Write(path, (input->choice & 8) ? input->header : kep::workfile::SealLine(input->header) + "\r\n");
+  // The header is given its line checksum here unless it asks not to be
+  // (choice bit 3), so that most inputs get past the checksum to the fields.
+  Write(path, (input->choice & 8) ? input->header : kep::workfile::WithLineChecksum(input->header) + "\r\n");
   Write(path + "1.ss3", input->challans);
   Write(path + "2.ss3", input->deductees);
   Write(path + "3.ss3", input->deductees);

@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!input) return 0;
   kep::workfile::WorkfileSource source;
   source.path = "stmt";
-  // Sealed unless the input asks not to be (choice bit 3), as the open's target does.
-  source.header = (input->choice & 8) ? input->header : kep::workfile::SealLine(input->header) + "\r\n";
+  // Given its line checksum unless the input asks not to be (choice bit 3), as the open's target does.
+  source.header = (input->choice & 8) ? input->header : kep::workfile::WithLineChecksum(input->header) + "\r\n";
   source.exists = [](int) { return true; };
   source.read = [&input](int number, int, kep::workfile::WorkfileSource::GridError&) {
     return forms::SheetContent::Read(number == 1 ? input->challans : input->deductees);

@@ -4,8 +4,9 @@
 // fuzz input, and a window with a statement begun.
 //
 // One input is: one byte choosing the form and the kind of statement, a u32
-// (little-endian) length and the header line (unsealed: the target seals it,
-// so that the fuzzer reaches the fields and not only the seal), a u32 length
+// (little-endian) length and the header line (without its line checksum: the
+// target adds it, so that the fuzzer reaches the fields and not only the
+// checksum), a u32 length
 // and the challan grid file, and the rest the deductee grid file. The salary
 // grid file is the deductee file again (it is refused or loaded alike).
 
