@@ -77,8 +77,9 @@ bool AddLineChecksums(forms::FileSystem& files, const std::string& path, const s
   if (!replaced) {
     const std::string name = shownAs.empty() ? path : shownAs;
     if (failure.code == ENOSPC || failure.code == EDQUOT)
-      throw forms::RuntimeError(kDiskFull, "Disk full\n\n" + name + " could not be sealed: the disk is full.");
-    Fail("Path/File access error\n\n" + name + " could not be sealed" +
+      throw forms::RuntimeError(kDiskFull,
+                                "Disk full\n\n" + name + " could not be given its line checksums: the disk is full.");
+    Fail("Path/File access error\n\n" + name + " could not be given its line checksums" +
          (failure.code != 0 ? ": " + forms::FailureInWords(failure.code) : std::string()) + ".");
   }
   return true;
