@@ -1,5 +1,6 @@
 #include "workfile/FileSet.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -390,11 +391,43 @@ bool SetAsideSince(forms::FileSystem& files, const std::vector<Member>& members)
   return false;
 }
 
+// Whether this user cannot move the record at `record`, owned by `owner`,
+// away: in a folder with the sticky bit only the file's owner, the folder's
+// owner and root may rename or remove a file.
+bool StuckInSharedFolder(const std::string& record, unsigned owner) {
+  const unsigned user = static_cast<unsigned>(::geteuid());
+  const std::string folder = FolderOf(record);
+  struct stat st {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return false;
+  return (st.st_mode & S_ISVTX) != 0 && owner != user && static_cast<unsigned>(st.st_uid) != user && user != 0;
+}
+
+// What the user can do instead of moving away a record they cannot move:
+// take the statement's files that are there to a folder of their own.
+std::string KeepingElsewhere(forms::FileSystem& files, const std::string& path) {
+  std::vector<std::string> there;
+  for (const OwnFile& own : OwnFiles(path))
+    if (files.KindOfName(forms::InFolder(FolderOf(path), own.name)) != forms::NameKind::None)
+      there.push_back(own.name);
+  std::string names;
+  for (std::size_t i = 0; i < there.size(); ++i)
+    names += (i == 0 ? "" : i + 1 == there.size() ? " and " : ", ") + there[i];
+  const std::string keep = there.empty() ? "To keep the statement, save it in a folder of your own."
+                                         : fmt::format("To keep the statement, copy its file{} {} to a folder of your "
+                                                       "own and open or save it there.",
+                                                       there.size() == 1 ? "" : "s", names);
+  return "It lies in a shared folder where only its owner may move or remove it, so it cannot be moved away from "
+         "here. " +
+         keep;
+}
+
 // What a record that is not followed tells the user: why, that nothing was
 // changed, and which hidden files beside the statement may hold its earlier
-// or new files, which are kept whatever is done with the record.
+// or new files, which are kept whatever is done with the record; then to
+// move it away, or, when this user cannot (`stuck`), how to keep the
+// statement all the same.
 std::string RefusalOf(forms::FileSystem& files, const std::string& path, const std::string& record,
-                      const std::string& why) {
+                      const std::string& why, bool stuck) {
   std::string hidden;
   const std::vector<std::string> left = HiddenFilesOf(files, path);
   for (std::size_t i = 0; i < left.size(); ++i)
@@ -407,9 +440,9 @@ std::string RefusalOf(forms::FileSystem& files, const std::string& path, const s
                                  left.size() == 1 ? "it is" : "they are", left.size() == 1 ? "it" : "them");
   return fmt::format(
       "Beside the statement {} is the hidden file {}, which should tell how to finish a save of this statement "
-      "that was cut short, but {}. It was not followed: nothing was changed.{} If you do not know where it comes "
-      "from, move it away and try again.",
-      path, NameOf(record), why, kept);
+      "that was cut short, but {}. It was not followed: nothing was changed.{} {}",
+      path, NameOf(record), why, kept,
+      stuck ? KeepingElsewhere(files, path) : "If you do not know where it comes from, move it away and try again.");
 }
 
 // A record names a statement's few files: anything larger, or a name that
@@ -477,6 +510,15 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     if (files.KindOfName(record) != forms::NameKind::Link) file.emplace(files, record, kRecordLimit);
     std::optional<std::string> read;
     if (file && file->Refused() == forms::ReadableFile::Refusal::None) read = file->Read(kRecordLimit);
+    // Another user's record, which this user may not even read, is refused
+    // as that user's.
+    struct stat st {};
+    if (!read && ::lstat(record.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != ::geteuid()) {
+      if (error)
+        *error = RefusalOf(files, path, record, "it belongs to another user",
+                           StuckInSharedFolder(record, static_cast<unsigned>(st.st_uid)));
+      return Recovery::Refused;
+    }
     if (!read || !ParseRecord(*read, r)) {
       if (error) *error = fmt::format("{} is not a save record of this program and stands in the way", record);
       return Recovery::Failed;
@@ -511,7 +553,7 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
             "its record is whole";
     }
     if (!why.empty()) {
-      if (error) *error = RefusalOf(files, path, record, why);
+      if (error) *error = RefusalOf(files, path, record, why, StuckInSharedFolder(record, file->Owner()));
       return Recovery::Refused;
     }
     forms::FileFailure failure;

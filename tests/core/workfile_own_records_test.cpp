@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 #include <thread>
 
 #include "FaultyFiles.h"
+#include "InChild.h"
 #include "forms/Files.h"
 #include "statement_folder.h"
 #include "workfile/FileSet.h"
@@ -187,6 +189,93 @@ TEST(OwnRecords, ARecordOfAnotherUserOrWritableByOthersIsNotFollowed) {
     EXPECT_EQ(Tree(shared), before);
     Save(path, "CHANGED NAME", {refused, "File Not saved properly"});
     EXPECT_EQ(Tree(shared), before);
+  }
+}
+
+// Another user's record in a shared folder that all may write to: where the
+// sticky bit keeps this user from moving it away (the folder is not theirs
+// either), the refusal says so and tells how to keep the statement instead,
+// naming its files that are there; where this user may move it, the refusal
+// is the usual one. Nothing is changed either way.
+TEST(OwnRecords, ARecordThisUserCannotMoveAwayIsSaidToBeSo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the tests to run as root, to open as another user";
+  constexpr unsigned kNobody = 65534;
+  // The folder of the tests' files lets others through for the time of the test.
+  const fs::path reach = fs::temp_directory_path();
+  const fs::perms reachWas = fs::status(reach).permissions();
+  fs::permissions(reach, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+  struct Restore {
+    fs::path folder;
+    fs::perms was;
+    ~Restore() { fs::permissions(folder, was); }
+  } restore{reach, reachWas};
+  ScratchFolder scratch;
+  const fs::path shared = scratch.path / "shared";
+  const std::string path = (shared / "stmt").string();
+  const std::string stuck =
+      " It lies in a shared folder where only its owner may move or remove it, so it cannot be moved away from "
+      "here. To keep the statement, copy its ";
+  const std::string usual = " If you do not know where it comes from, move it away and try again.";
+  struct Case {
+    const char* what;
+    unsigned mode;                  // of the shared folder, which root owns unless `folderTheUsers`
+    bool folderTheUsers;            // the shared folder belongs to the user who opens
+    std::vector<std::string> gone;  // of the statement's files, removed before the record is made
+    std::string hidden;             // a hidden file left beside the statement, "" for none
+    std::string end;                // what the refusal says after "nothing was changed."
+  };
+  const Case cases[] = {
+      {"sticky folder of another user, every file there", 01777, false, {}, "",
+       stuck + "files stmt, stmt1.ss3, stmt2.ss3 and stmt3.ss3 to a folder of your own and open or save it there."},
+      {"sticky folder of another user, the header alone, a hidden file beside it", 01777, false,
+       {"stmt1.ss3", "stmt2.ss3", "stmt3.ss3"}, ".stmt2.ss3.9-9.tmp",
+       " The hidden file .stmt2.ss3.9-9.tmp beside it may hold the statement's earlier or new files: it is kept as "
+       "it is, also once that record is moved away, until you move or remove it." +
+           stuck + "file stmt to a folder of your own and open or save it there."},
+      {"sticky folder of the user's own", 01777, true, {}, "", usual},
+      {"folder without the sticky bit", 0777, false, {}, "", usual},
+  };
+  for (const Case& c : cases) {
+    for (const unsigned recordMode : {0600u, 0644u}) {
+      SCOPED_TRACE(std::string(c.what) +
+                   (recordMode == 0600 ? ", a record only its owner may read" : ", a record all may read"));
+      fs::remove_all(shared);
+      fs::create_directories(shared);
+      ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
+      Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+      std::vector<std::vector<std::string>> members;
+      for (const std::string name : {"stmt", "stmt1.ss3", "stmt2.ss3", "stmt3.ss3"})
+        members.push_back({name, "." + name + ".9-9.tmp", "", Print((shared / name).string()), ""});
+      for (const std::string& name : c.gone) fs::remove(shared / name);
+      if (!c.hidden.empty()) WriteAll((shared / c.hidden).string(), "a save's new file");
+      const std::string record = workfile::MovingRecordPath(path);
+      WriteAll(record, SealedRecord(members));
+      // As a save makes it, which others cannot read, or readable by all.
+      ASSERT_EQ(::chmod(record.c_str(), recordMode), 0);
+      ASSERT_EQ(::chmod(shared.c_str(), c.mode), 0);
+      if (c.folderTheUsers) {
+        ASSERT_EQ(::chown(shared.c_str(), kNobody, kNobody), 0);
+      }
+      const std::map<std::string, std::string> before = Tree(shared);
+      const std::string refused = "Beside the statement " + path +
+                                  " is the hidden file .stmt.saving, which should tell how to finish a save of this "
+                                  "statement that was cut short, but it belongs to another user. It was not followed: "
+                                  "nothing was changed." +
+                                  c.end;
+
+      const ChildOutcome outcome = RunInChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+          ADD_FAILURE() << "cannot become the user nobody";
+          return std::string();
+        }
+        EXPECT_EQ(Open(path, {refused}), "");
+        Save(path, "CHANGED NAME", {refused, "File Not saved properly"});
+        return std::string();
+      });
+      EXPECT_TRUE(outcome.finished) << "the open or save did not come back";
+      EXPECT_FALSE(outcome.failed) << outcome.report;
+      EXPECT_EQ(Tree(shared), before);
+    }
   }
 }
 
