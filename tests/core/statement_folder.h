@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FaultyFiles.h"
@@ -92,6 +93,29 @@ inline bool SaveKilledWhen(const std::string& path, std::function<bool(int numbe
   EXPECT_EQ(::waitpid(child, &status, 0), child);
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
+
+// A save of "CHANGED NAME" over the statement at `path`, killed just before
+// its `move`-th rename; false when the save made fewer renames and ended.
+inline bool SaveKilledAtMove(const std::string& path, int move) {
+  int moves = 0;
+  return SaveKilledWhen(path, [&moves, move](int, const FaultyFiles::Call& call) {
+    return call.op == FaultyFiles::Op::Move && ++moves == move;
+  });
+}
+
+// The Open command on `path`: the messages it showed, and the name it opened.
+inline std::pair<std::vector<std::string>, std::string> OpenTold(const std::string& path) {
+  StatementWindow w("24Q");
+  w.desktop.AnswerAnyMessage();
+  w.desktop.ExpectFileDialog(path);
+  w.form.cmdOpen.Press();
+  std::vector<std::string> told;
+  for (const forms::MessageRequest& m : w.desktop.Messages()) told.push_back(m.text);
+  return {told, w.form.txtName.Text()};
+}
+
+// The names of a fourth-quarter 24Q statement's files, saved at "stmt".
+inline const std::vector<std::string> kSetNames = {"stmt", "stmt1.ss3", "stmt2.ss3", "stmt3.ss3"};
 
 // A save record: the magic, the fields of each file and, when `whole`, the end mark.
 inline std::string Record(const std::string& magic, const std::vector<std::vector<std::string>>& members,

@@ -29,8 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kSetNames = {"stmt", "stmt1.ss3", "stmt2.ss3", "stmt3.ss3"};
-
 // The hidden temporaries the folder holds, with their bytes.
 std::map<std::string, std::string> Hidden(const fs::path& folder) {
   std::map<std::string, std::string> hidden;

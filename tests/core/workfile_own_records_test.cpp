@@ -48,15 +48,6 @@ void Link(const std::string& to, const fs::path& at) {
   fs::create_symlink(to, at);
 }
 
-// A save of "CHANGED NAME" over the statement at `path`, killed just before
-// its `move`-th rename; false when the save made fewer renames and ended.
-bool SaveKilledAtMove(const std::string& path, int move) {
-  int moves = 0;
-  return SaveKilledWhen(path, [&moves, move](int, const FaultyFiles::Call& call) {
-    return call.op == FaultyFiles::Op::Move && ++moves == move;
-  });
-}
-
 // The record a save cut short left beside `path`; "" for none.
 std::string RecordLeft(const std::string& path) {
   for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
@@ -71,17 +62,6 @@ std::vector<std::string> Fields(const std::string& bytes) {
   for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
     fields.push_back(bytes.substr(at, end - at));
   return fields;
-}
-
-// The Open command on `path`: the messages it showed, and the name it opened.
-std::pair<std::vector<std::string>, std::string> OpenTold(const std::string& path) {
-  StatementWindow w("24Q");
-  w.desktop.AnswerAnyMessage();
-  w.desktop.ExpectFileDialog(path);
-  w.form.cmdOpen.Press();
-  std::vector<std::string> told;
-  for (const forms::MessageRequest& m : w.desktop.Messages()) told.push_back(m.text);
-  return {told, w.form.txtName.Text()};
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kSetNames = {"stmt", "stmt1.ss3", "stmt2.ss3", "stmt3.ss3"};
-
 // The folder's tree without the lock file that a killed save leaves.
 std::map<std::string, std::string> Files(const fs::path& folder) {
   std::map<std::string, std::string> tree = Tree(folder);
@@ -37,26 +35,6 @@ std::map<std::string, std::string> SetOf(const fs::path& folder) {
   for (const auto& [name, bytes] : Tree(folder))
     if (!name.starts_with(".")) set[name] = bytes;
   return set;
-}
-
-// A save of "CHANGED NAME" over the statement at `path`, killed just before
-// its `move`-th rename.
-bool SaveKilledAtMove(const std::string& path, int move) {
-  int moves = 0;
-  return SaveKilledWhen(path, [&moves, move](int, const FaultyFiles::Call& call) {
-    return call.op == FaultyFiles::Op::Move && ++moves == move;
-  });
-}
-
-// The Open command on `path`: the messages it showed, and the name it opened.
-std::pair<std::vector<std::string>, std::string> OpenTold(const std::string& path) {
-  StatementWindow w("24Q");
-  w.desktop.AnswerAnyMessage();
-  w.desktop.ExpectFileDialog(path);
-  w.form.cmdOpen.Press();
-  std::vector<std::string> told;
-  for (const forms::MessageRequest& m : w.desktop.Messages()) told.push_back(m.text);
-  return {told, w.form.txtName.Text()};
 }
 
 // The statement of each name as a save writes it, in a folder of its own.

@@ -58,8 +58,6 @@ void SaveKilledAt(const std::string& path, int killAt) {
   ASSERT_TRUE(SaveKilledWhen(path, [killAt](int n, const FaultyFiles::Call&) { return n == killAt; }));
 }
 
-const std::vector<std::string> kSetNames = {"stmt", "stmt1.ss3", "stmt2.ss3", "stmt3.ss3"};
-
 }  // namespace
 
 // A record that names anything but the statement's own files and their
