@@ -660,10 +660,11 @@ bool FileSet::WriteRecord(forms::FileFailure* error) {
   std::string bytes = RecordStart(id_) + RecordMembers(Members());
   std::string why;
   const std::optional<std::string> key = RecordKey(&why);
-  // Without the user's key the record is left unsealed: the save goes on,
-  // and only a crash in it would leave a record the next Open cannot follow.
-  const std::string seal = key ? RecordSeal(*key, bytes) : "";
-  const std::string rest = bytes.substr(RecordStart(id_).size()) + seal + '\0';
+  // Without the user's key, or a seal computed under it, the record is left
+  // unsealed: the save goes on, and only a crash in it would leave a record
+  // the next Open cannot follow.
+  const std::optional<std::string> seal = key ? RecordSeal(*key, bytes) : std::nullopt;
+  const std::string rest = bytes.substr(RecordStart(id_).size()) + seal.value_or("") + '\0';
   bool ok = record_->write(rest.data(), std::streamsize(rest.size())) && record_->flush();
   if (!ok) Fail(error, forms::StreamError(*record_), "cannot write " + record);
   ok = ok && files_.SyncFile(*record_, record, error);

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 #include <openssl/crypto.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -21,6 +22,7 @@ namespace kep::workfile {
 namespace {
 
 constexpr std::size_t kKeyBytes = 32;
+constexpr unsigned kSealBytes = 32;  // an HMAC-SHA-256
 
 // The folder the key lives in: "<configuration folder>/kep".
 std::string KeyFolder() {
@@ -108,19 +110,27 @@ std::optional<std::string> RecordKey(std::string* why) {
   return key;
 }
 
-std::string RecordSeal(std::string_view key, std::string_view bytes) {
+std::optional<std::string> RecordSeal(std::string_view key, std::string_view bytes, std::string* why) {
   unsigned char mac[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
-       bytes.size(), mac, &length);
+  // Where libcrypto cannot compute it (no provider of SHA-256, say), there
+  // is no seal: never one of fewer digits, which anyone could write.
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data, bytes.size(), mac, &length) ||
+      length != kSealBytes) {
+    ERR_clear_error();
+    if (why) *why = "the seal could not be computed: libcrypto gave no HMAC-SHA-256";
+    return std::nullopt;
+  }
   std::string hex;
   for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", mac[i]);
   return hex;
 }
 
 bool SealMatches(std::string_view key, std::string_view bytes, std::string_view seal) {
-  const std::string expected = RecordSeal(key, bytes);
-  return seal.size() == expected.size() && CRYPTO_memcmp(seal.data(), expected.data(), expected.size()) == 0;
+  const std::optional<std::string> expected = RecordSeal(key, bytes);
+  return expected && expected->size() == 2 * kSealBytes && seal.size() == expected->size() &&
+         CRYPTO_memcmp(seal.data(), expected->data(), expected->size()) == 0;
 }
 
 }  // namespace kep::workfile

@@ -20,10 +20,13 @@ namespace kep::workfile {
 // user in `why`, when it can be neither read nor made.
 std::optional<std::string> RecordKey(std::string* why);
 
-// The seal of `bytes` under `key`: 64 lower-case hexadecimal digits.
-std::string RecordSeal(std::string_view key, std::string_view bytes);
+// The seal of `bytes` under `key`: 64 lower-case hexadecimal digits;
+// nothing, with the reason for the user in `why`, when libcrypto cannot
+// compute it.
+std::optional<std::string> RecordSeal(std::string_view key, std::string_view bytes, std::string* why = nullptr);
 
-// Whether `seal` is the seal of `bytes` under `key`, compared in constant time.
+// Whether `seal` is the seal of `bytes` under `key`, compared in constant
+// time. A seal that cannot be computed matches nothing.
 bool SealMatches(std::string_view key, std::string_view bytes, std::string_view seal);
 
 }  // namespace kep::workfile

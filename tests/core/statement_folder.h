@@ -137,7 +137,7 @@ inline std::string SealedRecord(const std::vector<std::vector<std::string>>& mem
   bytes += std::string("end") + '\0';
   const std::optional<std::string> key = workfile::RecordKey(nullptr);
   EXPECT_TRUE(key.has_value());
-  return bytes + (seal.empty() && key ? workfile::RecordSeal(*key, bytes) : seal) + '\0';
+  return bytes + (seal.empty() && key ? workfile::RecordSeal(*key, bytes).value_or("") : seal) + '\0';
 }
 
 }  // namespace kep::test

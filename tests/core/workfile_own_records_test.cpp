@@ -14,7 +14,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -62,6 +66,66 @@ std::vector<std::string> Fields(const std::string& bytes) {
   for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
     fields.push_back(bytes.substr(at, end - at));
   return fields;
+}
+
+// What the step run under the null provider is told: which step, the
+// configuration folder that holds the key, and the statement's path.
+constexpr const char* kNullProviderStep = "KEP_TEST_NULL_PROVIDER_STEP";
+constexpr const char* kNullProviderConfig = "KEP_TEST_NULL_PROVIDER_CONFIG";
+constexpr const char* kNullProviderStatement = "KEP_TEST_NULL_PROVIDER_STATEMENT";
+
+// Runs `step` of OwnRecords.StepUnderTheNullProvider in a new run of this test
+// program whose libcrypto offers nothing but the null provider: libcrypto
+// reads its configuration only when it first starts, so a process forked
+// from this one, where it has started, would never see it. True when the
+// step ran and passed; else the test fails with the step's output.
+bool UnderNullProvider(const fs::path& scratch, const std::string& step, const std::string& path) {
+  const fs::path conf = scratch / "null-provider.cnf", output = scratch / ("null-provider-" + step + ".out");
+  WriteAll(conf.string(),
+           "openssl_conf = openssl_init\n"
+           "[openssl_init]\n"
+           "providers = provider_sect\n"
+           "[provider_sect]\n"
+           "null = null_sect\n"
+           "[null_sect]\n"
+           "activate = 1\n");
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    // The run's report of its tests stays this run's.
+    if (!entry.starts_with("OPENSSL_CONF=") && !entry.starts_with("GTEST_OUTPUT=")) environment.emplace_back(entry);
+  }
+  environment.push_back("OPENSSL_CONF=" + conf.string());
+  environment.push_back(std::string(kNullProviderStep) + "=" + step);
+  environment.push_back(std::string(kNullProviderConfig) + "=" + (config ? config : ""));
+  environment.push_back(std::string(kNullProviderStatement) + "=" + path);
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string filter = "--gtest_filter=OwnRecords.StepUnderTheNullProvider";
+  char program[] = "kep_core_tests";
+  char* argv[] = {program, filter.data(), nullptr};
+  const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  EXPECT_GE(out, 0);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    ::alarm(120);  // kept across the exec: a hang fails the test
+    ::execve("/proc/self/exe", argv, envp.data());
+    ::_exit(127);
+  }
+  ::close(out);
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  const std::string said = ReadFile(output);
+  const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                      said.find("[       OK ] OwnRecords.StepUnderTheNullProvider") != std::string::npos;
+  EXPECT_TRUE(passed) << "the step \"" << step << "\" under the null provider:\n" << said;
+  return passed;
 }
 
 }  // namespace
@@ -389,4 +453,50 @@ TEST(OwnRecords, ATemporarySwappedForALinkIsNeverWrittenThrough) {
   swapper.join();
   EXPECT_GT(swapped.load(), 0);
   std::cout << saved << " of 100 saves went through; " << swapped.load() << " temporaries were swapped\n";
+}
+
+// Where libcrypto computes no HMAC (only the null provider configured), no
+// record is taken for sealed: a save cut short at its fifth rename, its
+// record's seal then made the empty seal, is refused by the Open, which
+// changes nothing.
+TEST(OwnRecords, WithoutAnHmacNoRecordIsSealedNorTakenForSealed) {
+  ScratchFolder scratch;
+  // The key is made here: without a provider no random bytes can be had for it.
+  ASSERT_TRUE(workfile::RecordKey(nullptr).has_value());
+  const fs::path folder = scratch.path / "stmts";
+  const std::string path = (folder / "stmt").string();
+  fs::create_directories(folder);
+  Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+  ASSERT_TRUE(SaveKilledAtMove(path, 5));
+  const std::string record = RecordLeft(path);
+  ASSERT_EQ(record, workfile::MovingRecordPath(path));
+  std::vector<std::string> fields = Fields(ReadFile(record));
+  ASSERT_GE(fields.size(), 4u);
+  fields.back().clear();
+  std::string bytes;
+  for (const std::string& f : fields) bytes += f + '\0';
+  WriteAll(record, bytes);
+  const std::map<std::string, std::string> before = Files(folder);
+  UnderNullProvider(scratch.path, "open", path);
+  EXPECT_TRUE(Files(folder) == before);
+}
+
+// A step of WithoutAnHmacNoRecordIsSealedNorTakenForSealed, which runs it in
+// a process of its own under the null provider.
+TEST(OwnRecords, StepUnderTheNullProvider) {
+  const char* step = std::getenv(kNullProviderStep);
+  if (!step) GTEST_SKIP() << "run only by OwnRecords.WithoutAnHmacNoRecordIsSealedNorTakenForSealed, under the null "
+                             "provider of libcrypto";
+  ::setenv("XDG_CONFIG_HOME", std::getenv(kNullProviderConfig), 1);
+  const std::string path = std::getenv(kNullProviderStatement);
+  // libcrypto took the configuration: it computes no HMAC.
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  ASSERT_EQ(HMAC(EVP_sha256(), "key", 3, reinterpret_cast<const unsigned char*>("bytes"), 5, mac, &length), nullptr)
+      << "the null provider was not taken up";
+  const auto [told, opened] = OpenTold(path);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told.front().rfind("Beside the statement " + path + " is the hidden file .stmt.saving", 0), 0u)
+      << told.front();
+  EXPECT_EQ(opened, "");
 }
