@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include <fmt/format.h>
 #include <openssl/crypto.h>
@@ -23,6 +22,7 @@ namespace {
 
 constexpr std::size_t kKeyBytes = 32;
 constexpr unsigned kSealBytes = 32;  // an HMAC-SHA-256
+constexpr const char* kKeyName = "save-record.key";
 
 // The folder the key lives in: "<configuration folder>/kep".
 std::string KeyFolder() {
@@ -36,61 +36,125 @@ std::string KeyFolder() {
   return home && home[0] == '/' ? std::string(home) + "/.config/kep" : "";
 }
 
-// Reads the key at `path`: a regular file of the user's own, 32 bytes long,
-// that nobody else may read or write. False with `why` (and errno ENOENT
-// when there is none).
-bool ReadKey(const std::string& path, std::string& key, std::string* why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    const int code = errno;
-    if (why) *why = fmt::format("{} cannot be read: {}", path, std::strerror(code));
-    errno = code;
-    return false;
+// Makes `folder` and each missing folder above it, each with mode 700 from
+// the start, so that nobody else ever gets in; the failure to make the last
+// (0 when made, or there already).
+int MakeFolders(const std::string& folder) {
+  int failure = 0;
+  for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
+    const std::string made = folder.substr(0, at);
+    failure = ::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+    if (at == std::string::npos) return failure;
   }
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok && (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)) {
-    if (why) *why = fmt::format("{} belongs to another user, or others may read or write it", path);
-    ok = false;
-  } else if (ok) {
-    key.assign(kKeyBytes, '\0');
-    ok = ::read(fd, key.data(), kKeyBytes) == static_cast<ssize_t>(kKeyBytes) && st.st_size == kKeyBytes;
-    if (!ok && why) *why = fmt::format("{} is not a key of this program", path);
-  } else if (why) {
-    *why = fmt::format("{} is not a file", path);
-  }
-  ::close(fd);
-  errno = 0;
-  return ok;
 }
 
-// Makes the key at `path`: written whole under a name of its own, then
-// linked to its name, so that a program that finds the key finds all of it,
-// and of two programs making it at once, one key wins.
-bool MakeKey(const std::string& folder, const std::string& path, std::string* why) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    std::filesystem::create_directories(folder, ec);
-    if (!ec) ::chmod(folder.c_str(), 0700);
+// Opens the key folder, made when there is none: a folder itself, not a
+// link at its name, of the user's own, that nobody else may write to. The
+// key is then read and made inside the folder opened, so that what was
+// checked is what is used. -1 with `why` when it cannot be used.
+int OpenKeyFolder(const std::string& folder, std::string* why) {
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(folder.c_str(), kFlags);
+  if (fd < 0 && errno == ENOENT) {
+    const int failure = MakeFolders(folder);
+    fd = ::open(folder.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT) {
+      if (why)
+        *why = fmt::format("the key folder {} cannot be made: {}", folder, std::strerror(failure ? failure : ENOENT));
+      return -1;
+    }
   }
+  std::string problem;
+  struct stat st {};
+  if (fd < 0) {
+    const int code = errno;
+    if (::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+      problem = fmt::format("the key folder {} is a link", folder);
+    else if (::lstat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+      problem = fmt::format("the key folder {} is not a folder", folder);
+    else
+      problem = fmt::format("the key folder {} cannot be opened: {}", folder, std::strerror(code));
+  } else if (::fstat(fd, &st) != 0) {
+    problem = fmt::format("the key folder {} cannot be opened: {}", folder, std::strerror(errno));
+  } else if (st.st_uid != ::geteuid()) {
+    problem = fmt::format("the key folder {} belongs to another user", folder);
+  } else if ((st.st_mode & 022) != 0) {
+    problem = fmt::format("others may write to the key folder {}", folder);
+  }
+  if (problem.empty()) return fd;
+  if (fd >= 0) ::close(fd);
+  if (why) *why = problem;
+  return -1;
+}
+
+enum class Found { Key, None, Unusable };
+
+// Reads the key, `path` in the opened key folder `folder`: a regular file
+// of the user's own, not a link, 32 bytes long, that nobody else may read
+// or write. None when there is no file of its name; Unusable with `why`.
+Found ReadKey(int folder, const std::string& path, std::string& key, std::string* why) {
+  const int fd = ::openat(folder, kKeyName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  std::string problem;
+  struct stat st {};
+  if (fd < 0) {
+    const int code = errno;
+    if (code == ENOENT) return Found::None;
+    problem = code == ELOOP ? fmt::format("the key {} is a link, not a file of its own", path)
+                            : fmt::format("the key {} cannot be read: {}", path, std::strerror(code));
+  } else if (::fstat(fd, &st) != 0) {
+    problem = fmt::format("the key {} cannot be read: {}", path, std::strerror(errno));
+  } else if (!S_ISREG(st.st_mode)) {
+    problem = fmt::format("the key {} is not a file", path);
+  } else if (st.st_uid != ::geteuid()) {
+    problem = fmt::format("the key {} belongs to another user", path);
+  } else if ((st.st_mode & 077) != 0) {
+    problem = fmt::format("the key {} may be read or written by others", path);
+  } else if (st.st_size != static_cast<off_t>(kKeyBytes)) {
+    problem = fmt::format("the key {} is not 32 bytes long", path);
+  } else {
+    key.assign(kKeyBytes, '\0');
+    const ssize_t read = ::read(fd, key.data(), kKeyBytes);
+    if (read != static_cast<ssize_t>(kKeyBytes))
+      problem = fmt::format("the key {} cannot be read: {}", path,
+                            read < 0 ? std::strerror(errno) : "it is shorter than it says");
+  }
+  if (fd >= 0) ::close(fd);
+  if (problem.empty()) return Found::Key;
+  OPENSSL_cleanse(key.data(), key.size());
+  key.clear();
+  if (why) *why = problem;
+  return Found::Unusable;
+}
+
+// Makes the key `path` in the opened key folder `folder`: written whole
+// under a name of its own, then linked to its name, so that a program that
+// finds the key finds all of it, and of two programs making it at once, one
+// key wins.
+bool MakeKey(int folder, const std::string& path, std::string* why) {
   unsigned char bytes[kKeyBytes];
   if (RAND_bytes(bytes, sizeof bytes) != 1) {
-    if (why) *why = "no random bytes could be had for a key";
+    ERR_clear_error();
+    if (why) *why = fmt::format("the key {} cannot be made: no random bytes could be had for it", path);
     return false;
   }
-  const std::string made = fmt::format("{}/.save-record.key.{}.tmp", folder, static_cast<long>(::getpid()));
-  ::unlink(made.c_str());
-  const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const std::string made = fmt::format(".save-record.key.{}.tmp", static_cast<long>(::getpid()));
+  ::unlinkat(folder, made.c_str(), 0);
+  const int fd = ::openat(folder, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
-    if (why) *why = fmt::format("{} cannot be made: {}", path, std::strerror(errno));
+    OPENSSL_cleanse(bytes, sizeof bytes);
+    if (why) *why = fmt::format("the key {} cannot be made: {}", path, std::strerror(errno));
     return false;
   }
-  const bool written = ::write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes) && ::fsync(fd) == 0;
+  bool linked = ::write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes) && ::fsync(fd) == 0;
+  int failure = linked ? 0 : (errno ? errno : EIO);
   ::close(fd);
   OPENSSL_cleanse(bytes, sizeof bytes);
-  const bool linked = written && (::link(made.c_str(), path.c_str()) == 0 || errno == EEXIST);
-  ::unlink(made.c_str());
-  if (!linked && why) *why = fmt::format("{} cannot be made", path);
+  if (linked && ::linkat(folder, made.c_str(), folder, kKeyName, 0) != 0 && errno != EEXIST) {
+    linked = false;
+    failure = errno;
+  }
+  ::unlinkat(folder, made.c_str(), 0);
+  if (!linked && why) *why = fmt::format("the key {} cannot be made: {}", path, std::strerror(failure));
   return linked;
 }
 
@@ -99,14 +163,20 @@ bool MakeKey(const std::string& folder, const std::string& path, std::string* wh
 std::optional<std::string> RecordKey(std::string* why) {
   const std::string folder = KeyFolder();
   if (folder.empty()) {
-    if (why) *why = "the user has no home folder to keep its key in";
+    if (why) *why = "the user has no home folder to keep a key in";
     return std::nullopt;
   }
-  const std::string path = folder + "/save-record.key";
+  const std::string path = folder + "/" + kKeyName;
+  const int opened = OpenKeyFolder(folder, why);
+  if (opened < 0) return std::nullopt;
   std::string key;
-  if (ReadKey(path, key, why)) return key;
-  if (errno != ENOENT && ::access(path.c_str(), F_OK) == 0) return std::nullopt;
-  if (!MakeKey(folder, path, why) || !ReadKey(path, key, why)) return std::nullopt;
+  Found found = ReadKey(opened, path, key, why);
+  if (found == Found::None) {
+    found = MakeKey(opened, path, why) ? ReadKey(opened, path, key, why) : Found::Unusable;
+    if (found == Found::None && why) *why = fmt::format("the key {} was removed as soon as it was made", path);
+  }
+  ::close(opened);
+  if (found != Found::Key) return std::nullopt;
   return key;
 }
 

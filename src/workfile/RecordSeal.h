@@ -7,8 +7,10 @@
 //
 // The key is 32 random bytes in "kep/save-record.key" under the user's
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config), made on first
-// use with permission for the user alone. A key file of another owner, or
-// one others may read or write, is not used.
+// use with permission for the user alone, in a folder made with mode 700. A
+// key that is a link, is not 32 bytes long, belongs to another user or that
+// others may read or write is not used; nor is a key folder that is a link,
+// belongs to another user or that others may write to.
 
 #include <optional>
 #include <string>
