@@ -661,9 +661,10 @@ bool FileSet::WriteRecord(forms::FileFailure* error) {
   std::string why;
   const std::optional<std::string> key = RecordKey(&why);
   // Without the user's key, or a seal computed under it, the record is left
-  // unsealed: the save goes on, and only a crash in it would leave a record
-  // the next Open cannot follow.
-  const std::optional<std::string> seal = key ? RecordSeal(*key, bytes) : std::nullopt;
+  // unsealed: the save goes on, Unsealed() says why, and only a crash in it
+  // would leave a record the next Open cannot follow.
+  const std::optional<std::string> seal = key ? RecordSeal(*key, bytes, &why) : std::nullopt;
+  unsealed_ = seal ? "" : why;
   const std::string rest = bytes.substr(RecordStart(id_).size()) + seal.value_or("") + '\0';
   bool ok = record_->write(rest.data(), std::streamsize(rest.size())) && record_->flush();
   if (!ok) Fail(error, forms::StreamError(*record_), "cannot write " + record);

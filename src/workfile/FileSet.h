@@ -140,6 +140,10 @@ class FileSet {
   // failed: the save record then stays, for the next Open or Save).
   bool Commit(forms::FileFailure* error, bool* restored);
 
+  // Why the save record was written without its seal (no usable key, or no
+  // seal computed), for the user; "" when it was sealed.
+  const std::string& Unsealed() const { return unsealed_; }
+
  private:
   struct Entry {
     std::string name;    // the file as the statement names it
@@ -170,6 +174,7 @@ class FileSet {
   unsigned numbered_ = 0;
   std::unique_ptr<std::ostream> record_;
   RecordState recordState_ = RecordState::None;
+  std::string unsealed_;
 };
 
 }  // namespace kep::workfile

@@ -217,6 +217,15 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
     }
     stamp = workfile::StampStatement(path);
     shown.push_back(Notice("File saved successfully at " + path, forms::MsgIcon::Information));
+    // A record written without its seal is told once in a window: the save
+    // is whole, but had it been cut short, the next Open would have refused
+    // its record.
+    if (!set.Unsealed().empty() && !form.state.files.toldUnsealed) {
+      form.state.files.toldUnsealed = true;
+      shown.push_back(Notice("The statement is saved, but its save record could not be sealed: " + set.Unsealed() +
+                                 ". Should a save be cut short, the next Open could not finish it by itself.",
+                             forms::MsgIcon::Exclamation));
+    }
     return Pass::Saved;
   } catch (const std::exception& e) {
     if (current) stamp = workfile::StampStatement(path);

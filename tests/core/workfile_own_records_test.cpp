@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "FaultyFiles.h"
@@ -67,6 +68,25 @@ std::vector<std::string> Fields(const std::string& bytes) {
     fields.push_back(bytes.substr(at, end - at));
   return fields;
 }
+
+// XDG_CONFIG_HOME set to `folder` while it lives: a test that spoils the key
+// spoils one of its own, and the tests after it in the process find theirs.
+class KeyHome {
+ public:
+  explicit KeyHome(const fs::path& folder) {
+    if (const char* was = std::getenv("XDG_CONFIG_HOME")) before_ = was;
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  }
+  ~KeyHome() {
+    if (before_) ::setenv("XDG_CONFIG_HOME", before_->c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+  }
+  KeyHome(const KeyHome&) = delete;
+  KeyHome& operator=(const KeyHome&) = delete;
+
+ private:
+  std::optional<std::string> before_;
+};
 
 // What the step run under the null provider is told: which step, the
 // configuration folder that holds the key, and the statement's path.
@@ -456,9 +476,10 @@ TEST(OwnRecords, ATemporarySwappedForALinkIsNeverWrittenThrough) {
 }
 
 // Where libcrypto computes no HMAC (only the null provider configured), no
-// record is taken for sealed: a save cut short at its fifth rename, its
-// record's seal then made the empty seal, is refused by the Open, which
-// changes nothing.
+// record is sealed, and none is taken for sealed: a save cut short at its
+// fifth rename, its record's seal then made the empty seal, is refused by
+// the Open, which changes nothing; and a save says, once saved, that its
+// record could not be sealed, and opens whole.
 TEST(OwnRecords, WithoutAnHmacNoRecordIsSealedNorTakenForSealed) {
   ScratchFolder scratch;
   // The key is made here: without a provider no random bytes can be had for it.
@@ -479,6 +500,10 @@ TEST(OwnRecords, WithoutAnHmacNoRecordIsSealedNorTakenForSealed) {
   const std::map<std::string, std::string> before = Files(folder);
   UnderNullProvider(scratch.path, "open", path);
   EXPECT_TRUE(Files(folder) == before);
+
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  UnderNullProvider(scratch.path, "save", path);
 }
 
 // A step of WithoutAnHmacNoRecordIsSealedNorTakenForSealed, which runs it in
@@ -494,9 +519,114 @@ TEST(OwnRecords, StepUnderTheNullProvider) {
   unsigned int length = 0;
   ASSERT_EQ(HMAC(EVP_sha256(), "key", 3, reinterpret_cast<const unsigned char*>("bytes"), 5, mac, &length), nullptr)
       << "the null provider was not taken up";
-  const auto [told, opened] = OpenTold(path);
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told.front().rfind("Beside the statement " + path + " is the hidden file .stmt.saving", 0), 0u)
-      << told.front();
-  EXPECT_EQ(opened, "");
+  if (std::string(step) == "open") {
+    const auto [told, opened] = OpenTold(path);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().rfind("Beside the statement " + path + " is the hidden file .stmt.saving", 0), 0u)
+        << told.front();
+    EXPECT_EQ(opened, "");
+  } else {
+    Save(path, "ACME  TRADERS",
+         {"File saved successfully at " + path,
+          "The statement is saved, but its save record could not be sealed: the seal could not be computed: libcrypto "
+          "gave no HMAC-SHA-256. Should a save be cut short, the next Open could not finish it by itself."});
+    EXPECT_EQ(Open(path, {"File Opened Successfully"}), "ACME  TRADERS");
+  }
+}
+
+// A key that cannot be used, or a key folder that cannot: the first Save in
+// a window says, once saved, that its record could not be sealed and why;
+// the next Save in that window says it no more; the statement opens whole.
+TEST(OwnRecords, ASaveWhoseKeyCannotBeUsedSaysSoOnceInAWindow) {
+  ScratchFolder scratch;
+  const fs::path config = scratch.path / "config", keys = config / "kep", key = keys / "save-record.key";
+  const fs::path elsewhere = scratch.path / "elsewhere";
+  const fs::path folder = scratch.path / "stmts";
+  const std::string path = (folder / "stmt").string();
+  const KeyHome home(config);
+  // A file of `bytes` at `at`, of mode `mode`.
+  const auto file = [](const fs::path& at, const std::string& bytes, mode_t mode) {
+    WriteAll(at.string(), bytes);
+    return ::chmod(at.c_str(), mode) == 0;
+  };
+  const auto keyFolder = [](const fs::path& at, mode_t mode) {
+    return ::mkdir(at.c_str(), 0700) == 0 && ::chmod(at.c_str(), mode) == 0;
+  };
+  const std::string good(32, 'k');
+  const bool root = ::geteuid() == 0;
+  struct Case {
+    const char* what;
+    std::function<bool()> spoil;  // false: cannot be arranged here
+    std::string why;
+  };
+  const Case cases[] = {
+      {"a key others may read", [&] { return keyFolder(keys, 0700) && file(key, good, 0644); },
+       "the key " + key.string() + " may be read or written by others"},
+      {"a key its group may read", [&] { return keyFolder(keys, 0700) && file(key, good, 0640); },
+       "the key " + key.string() + " may be read or written by others"},
+      {"a key of 31 bytes", [&] { return keyFolder(keys, 0700) && file(key, std::string(31, 'k'), 0600); },
+       "the key " + key.string() + " is not 32 bytes long"},
+      {"a key of 33 bytes", [&] { return keyFolder(keys, 0700) && file(key, std::string(33, 'k'), 0600); },
+       "the key " + key.string() + " is not 32 bytes long"},
+      {"a key that is a link to a file others may read",
+       [&] {
+         return keyFolder(keys, 0700) && file(elsewhere / "key", good, 0644) &&
+                ::symlink((elsewhere / "key").c_str(), key.c_str()) == 0;
+       },
+       "the key " + key.string() + " is a link, not a file of its own"},
+      {"a key that is a link to /dev/zero",
+       [&] { return keyFolder(keys, 0700) && ::symlink("/dev/zero", key.c_str()) == 0; },
+       "the key " + key.string() + " is a link, not a file of its own"},
+      {"a key that is a link to nothing",
+       [&] { return keyFolder(keys, 0700) && ::symlink((elsewhere / "none").c_str(), key.c_str()) == 0; },
+       "the key " + key.string() + " is a link, not a file of its own"},
+      {"a key of another user",
+       [&] {
+         return root && keyFolder(keys, 0700) && file(key, good, 0600) && ::chown(key.c_str(), 65534, 65534) == 0;
+       },
+       "the key " + key.string() + " belongs to another user"},
+      {"a key folder all may write to", [&] { return keyFolder(keys, 0777) && file(key, good, 0600); },
+       "others may write to the key folder " + keys.string()},
+      {"a key folder its group may write to", [&] { return keyFolder(keys, 0770) && file(key, good, 0600); },
+       "others may write to the key folder " + keys.string()},
+      {"a key folder that is a link to a folder of the user's",
+       [&] {
+         return keyFolder(elsewhere / "kep", 0700) && file(elsewhere / "kep" / "save-record.key", good, 0600) &&
+                ::symlink((elsewhere / "kep").c_str(), keys.c_str()) == 0;
+       },
+       "the key folder " + keys.string() + " is a link"},
+      {"a key folder of another user",
+       [&] {
+         return root && keyFolder(keys, 0700) && file(key, good, 0600) && ::chown(keys.c_str(), 65534, 65534) == 0;
+       },
+       "the key folder " + keys.string() + " belongs to another user"},
+      {"a file in place of the key folder", [&] { return file(keys, good, 0600); },
+       "the key folder " + keys.string() + " is not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& f : {config, elsewhere, folder}) {
+      fs::remove_all(f);
+      ASSERT_EQ(::mkdir(f.c_str(), 0700), 0);
+    }
+    if (!c.spoil()) {
+      std::cout << "skipped: " << c.what << " needs the tests to run as root, to give the key to another user\n";
+      continue;
+    }
+    const std::string saved = "File saved successfully at " + path;
+    StatementWindow w("24Q");
+    Fill24Q(w);
+    w.desktop.ExpectFileDialog(path);
+    w.desktop.ExpectMessage(saved);
+    w.desktop.ExpectMessage("The statement is saved, but its save record could not be sealed: " + c.why +
+                            ". Should a save be cut short, the next Open could not finish it by itself.");
+    w.form.cmdSave.Press();
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+    w.form.txtName.SetText("CHANGED NAME");
+    w.desktop.ExpectFileDialog(path);
+    w.desktop.ExpectMessage(saved);
+    w.form.cmdSave.Press();
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+    EXPECT_EQ(Open(path, {"File Opened Successfully"}), "CHANGED NAME");
+  }
 }
