@@ -543,6 +543,8 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
       const std::optional<std::string> key = RecordKey(&keyMissing);
       if (!key)
         why = "this user's key, which shows the records this user's program wrote, cannot be had (" + keyMissing + ")";
+      else if (std::string cannot; !RecordSeal(*key, r.sealed, &cannot))
+        why = "its seal cannot be checked on this machine (" + cannot + "), so it cannot be shown to be this user's";
       else if (!SealMatches(*key, r.sealed, r.seal))
         why = "its seal is not that of this user's program on this machine, so it cannot be shown to be this "
               "user's";

@@ -524,6 +524,10 @@ TEST(OwnRecords, StepUnderTheNullProvider) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told.front().rfind("Beside the statement " + path + " is the hidden file .stmt.saving", 0), 0u)
         << told.front();
+    EXPECT_NE(told.front().find("its seal cannot be checked on this machine (the seal could not be computed: "
+                                "libcrypto gave no HMAC-SHA-256)"),
+              std::string::npos)
+        << told.front();
     EXPECT_EQ(opened, "");
   } else {
     Save(path, "ACME  TRADERS",
