@@ -151,6 +151,18 @@ void ClearLeftTemporaries(FileSystem& files, const std::string& path) {
   }
 }
 
+std::unique_ptr<std::ostream> CreateUnderNewName(FileSystem& files, const std::function<std::string()>& next,
+                                                 unsigned mode, std::string& name, FileFailure* error) {
+  FileFailure failure;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = next();
+    if (std::unique_ptr<std::ostream> made = files.CreateNewFile(name, mode, &failure)) return made;
+    if (failure.code != EEXIST) break;
+  }
+  if (error) *error = failure;
+  return nullptr;
+}
+
 FileReplacement::FileReplacement(FileSystem& files, std::string path, Links links, TemporaryNamer names)
     : files_(files), path_(std::move(path)), links_(links), names_(std::move(names)) {}
 
@@ -188,11 +200,8 @@ bool FileReplacement::Open(FileFailure* error) {
   if (!keepMode) mode = kNewFileMode;
   // A name a stale temporary holds is passed over.
   FileFailure failure;
-  for (int attempt = 0; attempt < 100 && !stream_; ++attempt) {
-    temporary_ = names_ ? names_(target_) : TemporaryName(target_);
-    stream_ = files_.CreateNewFile(temporary_, mode, &failure);
-    if (!stream_ && failure.code != EEXIST) break;
-  }
+  stream_ = CreateUnderNewName(
+      files_, [this] { return names_ ? names_(target_) : TemporaryName(target_); }, mode, temporary_, &failure);
   if (!stream_) {
     temporary_.clear();
     return Fail(error, failure.code, fmt::format("cannot write {}: {}", path_, FailureInWords(failure.code)));

@@ -72,6 +72,13 @@ std::vector<std::string> LeftTemporaries(FileSystem& files, const std::string& f
 // regular files only, never a link, and none of a process still running.
 void ClearLeftTemporaries(FileSystem& files, const std::string& path);
 
+// Creates a new file (FileSystem::CreateNewFile) under the first of the
+// names `next` gives, at each call, where nothing stands yet, passing over a
+// name that is taken (100 tries at most): the stream, its name in `name`;
+// nullptr with the failure in `error` when none could be made.
+std::unique_ptr<std::ostream> CreateUnderNewName(FileSystem& files, const std::function<std::string()>& next,
+                                                 unsigned mode, std::string& name, FileFailure* error);
+
 // Whether a replacement writes through a link at its path (the file the link
 // leads to is replaced) or replaces the link itself.
 enum class Links { Follow, Replace };

@@ -391,6 +391,13 @@ bool SetAsideSince(forms::FileSystem& files, const std::vector<Member>& members)
   return false;
 }
 
+// Names as a sentence lists them: "a", "a and b", "a, b and c".
+std::string InWords(const std::vector<std::string>& names) {
+  std::string words;
+  for (std::size_t i = 0; i < names.size(); ++i) words += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return words;
+}
+
 // Whether this user cannot move the record at `record`, owned by `owner`,
 // away: in a folder with the sticky bit only the file's owner, the folder's
 // owner and root may rename or remove a file.
@@ -409,9 +416,7 @@ std::string KeepingElsewhere(forms::FileSystem& files, const std::string& path) 
   for (const OwnFile& own : OwnFiles(path))
     if (files.KindOfName(forms::InFolder(FolderOf(path), own.name)) != forms::NameKind::None)
       there.push_back(own.name);
-  std::string names;
-  for (std::size_t i = 0; i < there.size(); ++i)
-    names += (i == 0 ? "" : i + 1 == there.size() ? " and " : ", ") + there[i];
+  const std::string names = InWords(there);
   const std::string keep = there.empty() ? "To keep the statement, save it in a folder of your own."
                                          : fmt::format("To keep the statement, copy its file{} {} to a folder of your "
                                                        "own and open or save it there.",
@@ -428,10 +433,8 @@ std::string KeepingElsewhere(forms::FileSystem& files, const std::string& path) 
 // statement all the same.
 std::string RefusalOf(forms::FileSystem& files, const std::string& path, const std::string& record,
                       const std::string& why, bool stuck) {
-  std::string hidden;
   const std::vector<std::string> left = HiddenFilesOf(files, path);
-  for (std::size_t i = 0; i < left.size(); ++i)
-    hidden += (i == 0 ? "" : i + 1 == left.size() ? " and " : ", ") + left[i];
+  const std::string hidden = InWords(left);
   const std::string kept =
       left.empty() ? ""
                    : fmt::format(" The hidden file{} {} beside it may hold the statement's earlier or new files: {} "
@@ -463,6 +466,28 @@ std::string NotTheUsers(const forms::ReadableFile& file) {
   if (file.Owner() != static_cast<unsigned>(::geteuid())) return "it belongs to another user";
   if ((file.Mode() & 022) != 0) return "others than its owner may write to it";
   return "";
+}
+
+// Why a whole record cannot be shown to be one that this user's program
+// wrote: of an earlier layout, which had no seal, or not sealed with this
+// user's key (or no seal can be computed here to check it by); "" when it
+// can, or when it is cut short and so has no seal yet.
+std::string NotSealedByThisUser(const Record& r) {
+  if (!r.whole || (r.layout < 4 && r.members.empty())) return "";
+  if (r.layout < 3)
+    return "it was written by an earlier version of this program, which did not note what the files it names held, "
+           "so they cannot be shown to be that save's";
+  if (r.layout == 3)
+    return "it was written by an earlier version of this program, which did not seal it, so it cannot be shown to "
+           "be this user's";
+  std::string keyMissing, cannot;
+  const std::optional<std::string> key = RecordKey(&keyMissing);
+  if (!key)
+    return "this user's key, which shows the records this user's program wrote, cannot be had (" + keyMissing + ")";
+  if (SealMatches(*key, r.sealed, r.seal, &cannot)) return "";
+  if (!cannot.empty())
+    return "its seal cannot be checked on this machine (" + cannot + "), so it cannot be shown to be this user's";
+  return "its seal is not that of this user's program on this machine, so it cannot be shown to be this user's";
 }
 
 }  // namespace
@@ -528,28 +553,14 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     // printed as it was.
     std::string why = NotTheUsers(*file);
     if (why.empty() && !ResolveMembers(path, r.layout, r.members)) why = "it names files that are not this statement's";
+    if (why.empty()) why = NotSealedByThisUser(r);
     // A save's `.saving` record is followed back to the earlier set, unless
     // that save reached its new set: then, as for a `.saved` one, the new set
     // stays and only the earlier set's copies go.
     const bool rollBack = why.empty() && moving && r.whole && !ReachedNewSet(files, r.members);
     if (!why.empty()) {
-    } else if (r.whole && r.layout < 4 && !r.members.empty()) {
-      why = r.layout < 3 ? "it was written by an earlier version of this program, which did not note what the files "
-                           "it names held, so they cannot be shown to be that save's"
-                         : "it was written by an earlier version of this program, which did not seal it, so it "
-                           "cannot be shown to be this user's";
-    } else if (r.whole && r.layout == 4) {
-      std::string keyMissing;
-      const std::optional<std::string> key = RecordKey(&keyMissing);
-      if (!key)
-        why = "this user's key, which shows the records this user's program wrote, cannot be had (" + keyMissing + ")";
-      else if (std::string cannot; !RecordSeal(*key, r.sealed, &cannot))
-        why = "its seal cannot be checked on this machine (" + cannot + "), so it cannot be shown to be this user's";
-      else if (!SealMatches(*key, r.sealed, r.seal))
-        why = "its seal is not that of this user's program on this machine, so it cannot be shown to be this "
-              "user's";
-      else if (!Shown(files, r.members, r.whole, rollBack))
-        why = "the files it names are not the ones that save wrote or set aside";
+    } else if (r.whole && r.layout == 4 && !Shown(files, r.members, r.whole, rollBack)) {
+      why = "the files it names are not the ones that save wrote or set aside";
     } else if (!r.whole && SetAsideSince(files, r.members)) {
       why = "it is cut short, yet the earlier files it names were already set aside, which a save does only once "
             "its record is whole";
@@ -629,17 +640,9 @@ bool FileSet::CopyEarlierHeader(Entry& header, forms::FileFailure* error) {
   if (!ReadFile(files_, header.target, UINT64_MAX, bytes)) return Fail(error, errno, "cannot read " + path_);
   // A name that something took since the save chose its id is passed over.
   std::string aside;
-  std::unique_ptr<std::ostream> out;
-  forms::FileFailure failure;
-  for (int attempt = 0; attempt < 100 && !out; ++attempt) {
-    aside = NextHiddenName(header.target);
-    out = files_.CreateNewFile(aside, mode, &failure);
-    if (!out && failure.code != EEXIST) break;
-  }
-  if (!out) {
-    if (error) *error = failure;
-    return false;
-  }
+  std::unique_ptr<std::ostream> out = forms::CreateUnderNewName(
+      files_, [&] { return NextHiddenName(header.target); }, mode, aside, error);
+  if (!out) return false;
   header.aside = aside;  // removed with the rest when the commit fails
   header.asideMade = true;
   header.asidePrint = forms::FingerprintOf(bytes);

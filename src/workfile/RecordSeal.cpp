@@ -197,8 +197,8 @@ std::optional<std::string> RecordSeal(std::string_view key, std::string_view byt
   return hex;
 }
 
-bool SealMatches(std::string_view key, std::string_view bytes, std::string_view seal) {
-  const std::optional<std::string> expected = RecordSeal(key, bytes);
+bool SealMatches(std::string_view key, std::string_view bytes, std::string_view seal, std::string* cannot) {
+  const std::optional<std::string> expected = RecordSeal(key, bytes, cannot);
   return expected && expected->size() == 2 * kSealBytes && seal.size() == expected->size() &&
          CRYPTO_memcmp(seal.data(), expected->data(), expected->size()) == 0;
 }

@@ -28,7 +28,8 @@ std::optional<std::string> RecordKey(std::string* why);
 std::optional<std::string> RecordSeal(std::string_view key, std::string_view bytes, std::string* why = nullptr);
 
 // Whether `seal` is the seal of `bytes` under `key`, compared in constant
-// time. A seal that cannot be computed matches nothing.
-bool SealMatches(std::string_view key, std::string_view bytes, std::string_view seal);
+// time. A seal that cannot be computed matches nothing: `cannot`, when
+// given, then receives why.
+bool SealMatches(std::string_view key, std::string_view bytes, std::string_view seal, std::string* cannot = nullptr);
 
 }  // namespace kep::workfile
