@@ -144,6 +144,7 @@ void cmdOpen_Click(frmKep& form) {
         workfile::ParseWorkfile(workfile::OpenContextOf(form), workfile::FilesAt(path, form.desktop().Files()));
     const StatementStamp stamp = workfile::StampStatement(path);
     lock.reset();
+    ShowMessages(form, shown);  // what finishing a save cut short had to say
     if (!parsed.statement) {
       for (const workfile::OpenMessage& m : parsed.refusal.messages)
         form.desktop().MsgBox(m.text, forms::MsgButtons::OkOnly, m.icon, m.title);

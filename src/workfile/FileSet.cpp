@@ -16,6 +16,7 @@
 
 #include "workfile/OpenStatement.h"
 #include "workfile/RecordSeal.h"
+#include "workfile/SaveRecord.h"
 
 namespace kep::workfile {
 
@@ -23,23 +24,6 @@ using Member = SetMember;
 
 namespace {
 
-// The record: fields ended by a NUL byte, which no name holds. The magic and
-// the id of the process that saves, both written as soon as the record is
-// made, before any temporary is; then five fields for each file of the set:
-// three names in a folder (the file's name in the statement's folder, its
-// temporary or "" for a retired file, the hidden name of the earlier file or
-// "" for none; these two in the header's folder at the end of its links, in
-// the statement's folder for a grid file), then the fingerprints of the
-// temporary and of the earlier file ("" for none); then the end mark, and
-// the seal of every byte before it (RecordSeal.h). A record without its
-// end mark and seal was cut short before any file moved. The earlier layouts
-// had no process id and no seal, the first two no fingerprints, and the
-// first held whole paths instead of names.
-constexpr std::string_view kMagic = "kep save record 4";
-constexpr std::string_view kThirdMagic = "kep save record 3";
-constexpr std::string_view kSecondMagic = "kep save record 2";
-constexpr std::string_view kFirstMagic = "kep save record 1";
-constexpr std::string_view kEnd = "end";
 constexpr unsigned kRecordMode = 0600;
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
@@ -58,6 +42,13 @@ bool Fail(forms::FileFailure* error, int code, std::string text) {
 // the look and the move, a link is taken away again.
 bool MoveBack(forms::FileSystem& files, const std::string& aside, const std::string& target, const std::string& print,
               forms::FileFailure* error) {
+  // A second link of the file in its place (a save cut short between the
+  // link and the unlink of a move): a rename of one over the other would do
+  // nothing, so the hidden name goes and the file stays where it is.
+  struct stat hidden {}, placed {};
+  if (::lstat(aside.c_str(), &hidden) == 0 && ::lstat(target.c_str(), &placed) == 0 && S_ISREG(hidden.st_mode) &&
+      hidden.st_dev == placed.st_dev && hidden.st_ino == placed.st_ino)
+    return files.Remove(aside) || Fail(error, errno, "cannot remove " + aside);
   const std::optional<std::string> found = forms::Fingerprint(aside);
   if (!found || *found != print || found->starts_with("link "))
     return Fail(error, ENOENT, "the earlier file " + aside + " was removed or replaced by another program");
@@ -110,24 +101,10 @@ bool SyncFoldersOf(forms::FileSystem& files, const std::vector<Member>& members,
   return true;
 }
 
-// The first fields of a record, written when it is made: the magic and the
-// id that the save's hidden names carry.
-std::string RecordStart(const std::string& id) {
-  std::string bytes(kMagic);
-  bytes += '\0';
-  bytes += id;
-  bytes += '\0';
-  return bytes;
-}
-
-// The digits of a save's id: more than a process id has (at most 7), so that
-// the ids of saves never meet those of the process ids that earlier versions
-// named their hidden files by, and few enough to leave a number room beside
-// it in a temporary's name.
-constexpr std::size_t kSaveIdDigits = 12;
+// The range of a save's id, of kSaveIdDigits digits. A save numbers its few
+// hidden files with at most 5 digits.
 constexpr std::uint64_t kFirstId = 100'000'000'000;
 constexpr std::uint64_t kLastId = 999'999'999'999;
-// A save numbers its few hidden files with at most 5 digits.
 static_assert(kSaveIdDigits + 5 <= forms::kLongestTemporaryId);
 
 // An id for a save of the statement at `path` that no hidden name in its
@@ -137,7 +114,7 @@ std::string NewSaveId(forms::FileSystem& files, const std::string& path) {
   std::set<std::string> taken;
   std::string target;
   if (!forms::LinkTarget(path, target, nullptr) || target.empty()) target = path;
-  for (const std::string& folder : {FolderOf(path), FolderOf(target)})
+  for (const std::string& folder : std::set<std::string>{FolderOf(path), FolderOf(target)})
     for (const std::string& name : files.Names(folder)) taken.insert(forms::IdOfTemporary(name));
   std::random_device random;
   std::uniform_int_distribution<std::uint64_t> pick(kFirstId, kLastId);
@@ -147,188 +124,56 @@ std::string NewSaveId(forms::FileSystem& files, const std::string& path) {
   }
 }
 
-// The fields of each file and the end mark.
-std::string RecordMembers(const std::vector<Member>& members) {
-  std::string bytes;
-  for (const Member& m : members)
-    for (const std::string& field :
-         {NameOf(m.name), NameOf(m.temporary), NameOf(m.aside), m.temporaryPrint, m.asidePrint}) {
-      bytes += field;
-      bytes += '\0';
-    }
-  bytes += kEnd;
-  bytes += '\0';
-  return bytes;
-}
-
-// What a record says.
-struct Record {
-  std::vector<Member> members;
-  bool whole = false;  // it has its end mark (of this layout, followed by its seal, whole or not)
-  int layout = 4;      // 1 to 4 (4 for a record cut short before its magic was whole)
-  std::string saver;   // the id that the save's hidden names carry (this layout), "" when cut short before it
-  std::string sealed;  // the bytes the seal is of, and the seal
-  std::string seal;
-};
-
-// Reads a record: false when it is not one of ours. Without its end mark,
-// `members` holds the files read completely, with the fields as written. A
-// record of this layout with its end mark is whole whatever follows it: a
-// seal cut short, or none, is a seal that does not check, never a sign of a
-// save cut short (the seal is written with the end mark, after every other
-// field).
-bool ParseRecord(const std::string& bytes, Record& record) {
-  std::vector<std::string> fields;
-  std::vector<std::size_t> after;  // where the bytes after each field begin
-  std::size_t at = 0;
-  for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1) {
-    fields.emplace_back(bytes, at, end - at);
-    after.push_back(end + 1);
-  }
-  record = Record{};
-  if (fields.empty()) {
-    for (const std::string_view magic : {kMagic, kThirdMagic, kSecondMagic, kFirstMagic})
-      if (magic.starts_with(bytes)) return true;
-    return false;
-  }
-  if (fields.front() == kFirstMagic) record.layout = 1;
-  else if (fields.front() == kSecondMagic) record.layout = 2;
-  else if (fields.front() == kThirdMagic) record.layout = 3;
-  else if (fields.front() != kMagic) return false;
-  const std::size_t per = record.layout >= 3 ? 5 : 3;
-  std::size_t i = 1;
-  if (record.layout == 4) {
-    if (fields.size() < 2) return true;
-    record.saver = fields[1];
-    if (record.saver.empty() || record.saver.find_first_not_of("0123456789") != std::string::npos) return false;
-    i = 2;
-  }
-  const auto ends = [&](std::size_t k) { return fields[k] == kEnd && k + (record.layout == 4 ? 2 : 1) == fields.size(); };
-  for (; i + per <= fields.size() && !ends(i); i += per) {
-    Member m{fields[i], "", fields[i + 1], fields[i + 2], "", "", false};
-    if (per == 5) {
-      m.temporaryPrint = fields[i + 3];
-      m.asidePrint = fields[i + 4];
-    }
-    record.members.push_back(std::move(m));
-  }
-  if (record.layout == 4) {
-    record.whole = i < fields.size() && fields[i] == kEnd;
-    if (record.whole) {
-      record.sealed = bytes.substr(0, after[i]);
-      record.seal = bytes.substr(after[i]);
-      if (record.seal.ends_with('\0')) record.seal.pop_back();
-    }
-    return true;
-  }
-  record.whole = i < fields.size() && ends(i) && at == bytes.size();
-  return true;
-}
-
-// One of the statement's own files: its name in the statement's folder, and
-// the file a save replaces there (for the header, the file its links lead
-// to; for a grid file, the name itself).
-struct OwnFile {
-  std::string name;
-  std::string target;
-};
-
-// The header and its grid files.
-std::vector<OwnFile> OwnFiles(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  const std::string header = NameOf(path);
-  std::vector<OwnFile> own;
-  std::string target;
-  if (!forms::LinkTarget(path, target, nullptr) || target.empty()) target = path;
-  own.push_back(OwnFile{header, target});
-  for (int number = 1; number <= 3; ++number) {
-    const std::string name = NameOf(GridFile(header, number));
-    own.push_back(OwnFile{name, forms::InFolder(folder, name)});
-  }
-  return own;
-}
-
-// Turns the members of a record of the statement at `path`, as written, into
-// the files they stand for: each name resolved in the statement's folder
-// (of a record of the first layout, the name its path ends in), its
-// temporary and earlier file beside the file it leads to. False when the
-// record names anything but the statement's own files, each once, and
-// temporaries of those files.
-bool ResolveMembers(const std::string& path, int layout, std::vector<Member>& members) {
-  const bool first = layout == 1;
-  const std::string folder = FolderOf(path);
-  const std::vector<OwnFile> own = OwnFiles(path);
-  std::set<std::string> seen;
-  // A field of the first layout is a path: its name alone counts; a field of
-  // this layout must be a name.
-  auto nameIn = [first](const std::string& field, std::string& name) {
-    name = first ? NameOf(field) : field;
-    return (field.empty() || !name.empty()) && name.find('/') == std::string::npos;
-  };
-  for (Member& m : members) {
-    std::string name, temporary, aside;
-    if (!nameIn(m.name, name) || !nameIn(m.temporary, temporary) || !nameIn(m.aside, aside)) return false;
-    std::string target;
-    for (const OwnFile& o : own) {
-      // The first layout named each file by its target, any link followed.
-      if (name == o.name || (first && name == NameOf(o.target))) {
-        name = o.name;
-        target = o.target;
-      }
-    }
-    if (target.empty() || !seen.insert(name).second) return false;
-    const std::string where = FolderOf(target);
-    for (std::string* hidden : {&temporary, &aside}) {
-      if (hidden->empty()) continue;
-      if (!forms::IsTemporaryOf(*hidden, NameOf(target))) return false;
-      for (const OwnFile& o : own)
-        if (forms::InFolder(where, *hidden) == forms::InFolder(folder, o.name)) return false;
-    }
-    if (!temporary.empty() && temporary == aside) return false;
-    m = Member{forms::InFolder(folder, name),
-               target,
-               temporary.empty() ? "" : forms::InFolder(where, temporary),
-               aside.empty() ? "" : forms::InFolder(where, aside),
-               m.temporaryPrint,
-               m.asidePrint,
-               false};
-  }
-  return true;
-}
-
-// Removes what the save of the statement at `path` whose hidden names carry
-// the id `saver` left when it was cut short before its record was whole: the
-// temporaries of its header and grid files in the statement's folder, regular
-// files only. No file had moved yet, so each of them is a copy that the save
-// made: it goes also when the file it goes with is missing (the salary file of
-// a save to the fourth quarter, say). No other file is touched, nor any folder
-// a link leads to. An id of an earlier version was its process id, which other
-// saves may have had too: of those, a hidden file whose file is missing stays,
-// as it may be the only copy of it.
-void RemoveLeftTemporaries(forms::FileSystem& files, const std::string& path, const std::string& saver) {
-  const std::string folder = FolderOf(path);
-  const std::vector<OwnFile> own = OwnFiles(path);
-  const bool ownId = saver.size() == kSaveIdDigits;
-  std::vector<std::string> names;
-  for (const OwnFile& o : own) names.push_back(o.name);
-  for (const std::string& left : forms::LeftTemporaries(files, folder, names)) {
-    if (forms::IdOfTemporary(left) != saver) continue;
-    for (const OwnFile& o : own)
-      if (forms::IsTemporaryOf(left, o.name) &&
-          (ownId || files.KindOfName(forms::InFolder(folder, o.name)) != forms::NameKind::None))
-        files.Remove(forms::InFolder(folder, left));
-  }
-}
-
 // The hidden files beside the statement at `path` that go with its header
-// and grid files: what a save cut short may have left of its earlier or new
-// files.
-std::vector<std::string> HiddenFilesOf(forms::FileSystem& files, const std::string& path) {
+// and grid files, whose id begins with `id` (all of them for ""): what a
+// save cut short may have left of its earlier or new files. Regular files
+// only, in the statement's own folder.
+std::vector<std::string> HiddenFilesOf(forms::FileSystem& files, const std::string& path, const std::string& id = "") {
   std::vector<std::string> names;
   for (const OwnFile& own : OwnFiles(path)) names.push_back(own.name);
-  std::vector<std::string> left = forms::LeftTemporaries(files, FolderOf(path), names);
+  std::vector<std::string> left;
+  for (std::string& name : forms::LeftTemporaries(files, FolderOf(path), names))
+    if (forms::IdOfTemporary(name).starts_with(id)) left.push_back(std::move(name));
   std::sort(left.begin(), left.end());
   return left;
+}
+
+// The hidden files of the save whose id is `saver` beside the statement at
+// `path`: its temporaries and the copies of the earlier files it made or set
+// aside.
+std::vector<std::string> HiddenFilesOfSave(forms::FileSystem& files, const std::string& path,
+                                           const std::string& saver) {
+  std::vector<std::string> left = HiddenFilesOf(files, path, saver);
+  std::erase_if(left, [&saver](const std::string& name) { return forms::IdOfTemporary(name) != saver; });
+  return left;
+}
+
+// Why a record cut short before its end mark may not be acted on: its save
+// may have moved files of the statement, and so its hidden files may hold
+// the only copies of them; "" when it may. A record that noted what the
+// statement's files held when its save began may, while every one of them
+// still holds just that: whatever the save made or set aside is then a copy.
+// One that did not, whatever its layout, may only where no hidden file
+// carries its id. A record of the earliest layouts, which named no id, may
+// where no earlier grid file it names is already set aside (which a save
+// does only once its record is whole).
+std::string WhyCutShortKept(forms::FileSystem& files, const std::string& path, const SaveRecord& r) {
+  if (r.layout < 4) {
+    for (std::size_t i = 1; i < r.members.size(); ++i)
+      if (!r.members[i].aside.empty() && files.KindOfName(r.members[i].aside) != forms::NameKind::None)
+        return "it is cut short, yet the earlier files it names were already set aside, which a save does only once "
+               "its record is whole";
+    return "";
+  }
+  if (r.saver.empty()) return "";
+  if (r.started)
+    return StatementPrints(path) == r.before
+               ? ""
+               : "it is cut short, and the statement's files no longer hold what they held when that save began, so "
+                 "that save may have moved them, and the hidden files it left may hold the only copies of them";
+  if (HiddenFilesOfSave(files, path, r.saver).empty()) return "";
+  return "it is cut short before it noted what the statement's files held when that save began, so the hidden files "
+         "that save left cannot be shown to be mere copies";
 }
 
 // Whether the file at `path` is gone or is the one of fingerprint `print`
@@ -379,16 +224,6 @@ bool ReachedNewSet(forms::FileSystem& files, const std::vector<Member>& members)
       return false;
   }
   return true;
-}
-
-// Whether a record without its end mark names an earlier grid file that was
-// already set aside: the save moved files, so its record was whole once and
-// has been cut since. (A grid file steps aside only after its record is
-// whole; the header's earlier copy is made before.)
-bool SetAsideSince(forms::FileSystem& files, const std::vector<Member>& members) {
-  for (std::size_t i = 1; i < members.size(); ++i)
-    if (!members[i].aside.empty() && files.KindOfName(members[i].aside) != forms::NameKind::None) return true;
-  return false;
 }
 
 // Names as a sentence lists them: "a", "a and b", "a, b and c".
@@ -448,6 +283,19 @@ std::string RefusalOf(forms::FileSystem& files, const std::string& path, const s
       stuck ? KeepingElsewhere(files, path) : "If you do not know where it comes from, move it away and try again.");
 }
 
+// What the user hears of a record cut short before it named its save, which
+// was removed: the hidden files `left` beside the statement may be that
+// save's, and are kept.
+std::string UnnamedSaveLeft(const std::string& path, const std::string& record, const std::vector<std::string>& left) {
+  const bool one = left.size() == 1;
+  return fmt::format(
+      "Beside the statement {} was the hidden file {}, which should tell how to finish a save of this statement that "
+      "was cut short, but it was cut short itself before it named that save. It was removed, and nothing else was "
+      "changed. The hidden file{} {} beside the statement may hold its earlier or new files: {} kept, until you move "
+      "or remove {}.",
+      path, NameOf(record), one ? "" : "s", InWords(left), one ? "it is" : "they are", one ? "it" : "them");
+}
+
 // A record names a statement's few files: anything larger, or a name that
 // holds no regular file (a pipe would keep the open waiting), is no record.
 constexpr std::uint64_t kRecordLimit = 1 << 16;
@@ -472,7 +320,7 @@ std::string NotTheUsers(const forms::ReadableFile& file) {
 // wrote: of an earlier layout, which had no seal, or not sealed with this
 // user's key (or no seal can be computed here to check it by); "" when it
 // can, or when it is cut short and so has no seal yet.
-std::string NotSealedByThisUser(const Record& r) {
+std::string NotSealedByThisUser(const SaveRecord& r) {
   if (!r.whole || (r.layout < 4 && r.members.empty())) return "";
   if (r.layout < 3)
     return "it was written by an earlier version of this program, which did not note what the files it names held, "
@@ -528,8 +376,7 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     const forms::FileKind kind = files.Kind(record);
     // A folder of that name is no record (a save says that it stands in the way).
     if (kind == forms::FileKind::None || kind == forms::FileKind::Folder) continue;
-    std::string bytes;
-    Record r;
+    SaveRecord r;
     // A save writes its record under its own name: a link there is none.
     std::optional<forms::ReadableFile> file;
     if (files.KindOfName(record) != forms::NameKind::Link) file.emplace(files, record, kRecordLimit);
@@ -559,20 +406,26 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
     // stays and only the earlier set's copies go.
     const bool rollBack = why.empty() && moving && r.whole && !ReachedNewSet(files, r.members);
     if (!why.empty()) {
-    } else if (r.whole && r.layout == 4 && !Shown(files, r.members, r.whole, rollBack)) {
+    } else if (r.whole && r.layout >= 4 && !Shown(files, r.members, r.whole, rollBack)) {
       why = "the files it names are not the ones that save wrote or set aside";
-    } else if (!r.whole && SetAsideSince(files, r.members)) {
-      why = "it is cut short, yet the earlier files it names were already set aside, which a save does only once "
-            "its record is whole";
+    } else if (!r.whole) {
+      why = WhyCutShortKept(files, path, r);
     }
     if (!why.empty()) {
       if (error) *error = RefusalOf(files, path, record, why, StuckInSharedFolder(record, file->Owner()));
       return Recovery::Refused;
     }
     forms::FileFailure failure;
+    // A record cut short before it named its save acts on nothing: it goes
+    // alone, and the user hears of the hidden files that may be that save's.
+    std::vector<std::string> unnamed;
+    if (!r.whole && r.layout >= 4 && r.saver.empty()) unnamed = HiddenFilesOf(files, path, r.idBegins);
     if (!r.whole) {
-      // Cut short before any file moved: what that save made goes.
-      if (!r.saver.empty()) RemoveLeftTemporaries(files, path, r.saver);
+      // Cut short while every file of the statement was as the save found
+      // it, or before its save made any hidden file: what that save made goes.
+      if (!r.saver.empty())
+        for (const std::string& left : HiddenFilesOfSave(files, path, r.saver))
+          files.Remove(forms::InFolder(FolderOf(path), left));
     } else if (rollBack) {
       if (!RollBack(files, r.members, &failure) || !SyncFoldersOf(files, r.members, record, &failure)) {
         if (error) *error = failure.text;
@@ -583,6 +436,10 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
       return Recovery::Failed;
     }
     files.Remove(record);
+    if (!unnamed.empty()) {
+      if (error) *error = UnnamedSaveLeft(path, record, unnamed);
+      return Recovery::Cleared;
+    }
   }
   return Recovery::Done;
 }
@@ -599,8 +456,9 @@ bool FileSet::MakeRecord(forms::FileFailure* error) {
   record_ = files_.CreateNewFile(record, kRecordMode, error);
   if (!record_) return false;
   recordState_ = RecordState::Made;
+  recordFile_ = forms::IdentityOf(*record_);
   id_ = NewSaveId(files_, path_);
-  const std::string start = RecordStart(id_);
+  const std::string start = RecordStart(id_, before_);
   record_->write(start.data(), std::streamsize(start.size()));
   record_->flush();
   if (*record_) return true;
@@ -662,7 +520,8 @@ bool FileSet::WriteRecord(forms::FileFailure* error) {
     if (e.file->Print().empty()) return Fail(error, errno, "cannot read " + e.file->Temporary());
     e.temporaryPrint = e.file->Print();
   }
-  std::string bytes = RecordStart(id_) + RecordMembers(Members());
+  const std::string start = RecordStart(id_, before_);
+  std::string bytes = start + RecordMembers(Members());
   std::string why;
   const std::optional<std::string> key = RecordKey(&why);
   // Without the user's key, or a seal computed under it, the record is left
@@ -670,7 +529,7 @@ bool FileSet::WriteRecord(forms::FileFailure* error) {
   // would leave a record the next Open cannot follow.
   const std::optional<std::string> seal = key ? RecordSeal(*key, bytes, &why) : std::nullopt;
   unsealed_ = seal ? "" : why;
-  const std::string rest = bytes.substr(RecordStart(id_).size()) + seal.value_or("") + '\0';
+  const std::string rest = bytes.substr(start.size()) + seal.value_or("") + '\0';
   bool ok = record_->write(rest.data(), std::streamsize(rest.size())) && record_->flush();
   if (!ok) Fail(error, forms::StreamError(*record_), "cannot write " + record);
   ok = ok && files_.SyncFile(*record_, record, error);
@@ -686,6 +545,25 @@ bool FileSet::WriteRecord(forms::FileFailure* error) {
   return false;
 }
 
+std::string FileSet::NotOwnAnyMore() const {
+  const std::string record = MovingRecordPath(path_);
+  if (recordFile_.known && !forms::NameHolds(record, recordFile_))
+    return "its record " + NameOf(record) + " was removed or replaced";
+  for (const Entry& e : entries_)
+    if (e.asideMade && forms::Fingerprint(e.aside) != e.asidePrint)
+      return "the copy " + NameOf(e.aside) + " of an earlier file was removed or replaced";
+  return "";
+}
+
+std::vector<std::string> FileSet::NewPrints() const {
+  std::vector<std::string> prints = before_;
+  const std::vector<OwnFile> own = OwnFiles(path_);
+  for (std::size_t k = 0; k < own.size() && k < prints.size(); ++k)
+    for (const Entry& e : entries_)
+      if (NameOf(e.name) == own[k].name) prints[k] = e.file ? e.temporaryPrint : "";
+  return prints;
+}
+
 std::vector<SetMember> FileSet::Members() const {
   std::vector<Member> members;
   for (const Entry& e : entries_)
@@ -699,8 +577,25 @@ bool FileSet::Commit(forms::FileFailure* error, bool* restored) {
   if (entries_.empty()) return true;
   const std::string record = MovingRecordPath(path_);
   // Puts the earlier set back after a failed step; the record goes only once
-  // that is done.
+  // that is done. Only while the save's record and what it set aside are
+  // still its own and in place: another program that took them (a window
+  // without the lock, say, that finished or undid this save) is left to
+  // what it did, and the user hears what stands.
   auto fail = [&] {
+    if (const std::string why = NotOwnAnyMore(); !why.empty()) {
+      *restored = false;
+      recordState_ = RecordState::Kept;
+      const std::vector<std::string> now = StatementPrints(path_);
+      const bool earlier = std::any_of(before_.begin(), before_.end(), [](const std::string& p) { return !p.empty(); });
+      const std::string stands =
+          now == NewPrints()                ? "The statement in this window is at " + path_ + ", whole."
+          : earlier && now == before_       ? "The statement saved earlier at " + path_ + " is kept as it was."
+                                            : "The files at " + path_ +
+                                        " hold neither the statement saved earlier nor the one in this window, whole.";
+      takenOver_ = "While the save ran, another window or program took over its files: " + why +
+                   ". Nothing more was changed by this save. " + stands;
+      return false;
+    }
     forms::FileFailure ignored;
     *restored = RollBack(files_, Members(), &ignored) && SyncFoldersOf(files_, Members(), record, &ignored);
     if (*restored) files_.Remove(record);

@@ -5,7 +5,8 @@
 // when all of them are written does the set move into place:
 //
 //   0. the save record, a hidden file beside the header, is made before any
-//      temporary, naming the process that saves;
+//      temporary, naming the save by its id and noting what the statement's
+//      files hold as the save finds them (SaveRecord.h);
 //   1. the earlier header is copied to a hidden name (so the header path
 //      always holds a file the Open dialog can choose);
 //   2. the record lists every file of the set, its temporary and the hidden
@@ -22,14 +23,14 @@
 // removes the copy once the new set is whole, where the record is this
 // user's (its owner, and its seal) and every file it acts on is shown by its
 // fingerprint to be the one the save made or set aside. A record cut short
-// before it was whole means that no file moved yet: the temporaries of the
-// process it names go.
+// before it was whole is acted on only while every file of the statement
+// still holds what its save found: the hidden files of the save it names go.
 //
 // The header is written through a link at its name; a grid file, the record,
 // the lock and every temporary are made and removed by their own names in
 // the statement's folder, a link there replaced or removed itself. Nothing
 // reached through the header's link is removed in a rollback, and no hidden
-// file is removed without a record that names it or its process.
+// file is removed without a record that names it or its save.
 
 #include <memory>
 #include <string>
@@ -81,6 +82,7 @@ enum class Recovery {
   Done,     // nothing to do, or done
   Failed,   // a file could not be moved; the record stays for the next try
   Refused,  // the record cannot be shown to be of this statement's save: it and every file are left alone
+  Cleared,  // a record cut short before it named its save was removed alone; hidden files that may be that save's are kept
 };
 
 // Finishes what a save of `path` that was cut short left: puts the earlier
@@ -90,7 +92,9 @@ enum class Recovery {
 // statement's own files (its header and grid files, by their names in the
 // statement's folder) and their temporaries, and every file it would act on
 // has the fingerprint the record gives it. Failed with the reason, or
-// Refused with the whole message for the user, in `error`.
+// Refused with the whole message for the user, in `error`; Cleared, the
+// statement free to open or save, with what the user should hear of the
+// hidden files left beside it.
 Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error);
 
 // A file of a set being replaced: its name as the statement has it, its
@@ -104,11 +108,11 @@ struct SetMember {
   std::string aside;
   std::string temporaryPrint;
   std::string asidePrint;
-  // Whether this process moved the new file to the target itself: a file
+  // Whether this save moved the new file to the target itself: a file
   // reached through the header's link is removed in a rollback only then.
   bool placedHere = false;
-  // Set by the process that saves, which knows what it moved: whether the
-  // earlier file is at its hidden name by this process's doing. A rollback
+  // Set by the save itself, which knows what it moved: whether the earlier
+  // file is at its hidden name by this save's doing. A rollback
   // there moves back only what the save set aside, and removes only a new
   // file it placed; a rollback from a record knows neither.
   bool known = false;
@@ -117,8 +121,11 @@ struct SetMember {
 
 class FileSet {
  public:
-  // `path` is the header's path, which names the save record.
-  FileSet(forms::FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+  // `path` is the header's path, which names the save record; `before`, the
+  // fingerprints of the statement's files as the save found them
+  // (StatementPrints), which the record notes first.
+  FileSet(forms::FileSystem& files, std::string path, std::vector<std::string> before)
+      : files_(files), path_(std::move(path)), before_(std::move(before)) {}
   // Removes what a set that was not committed made: its temporaries, then
   // its record.
   ~FileSet();
@@ -137,8 +144,15 @@ class FileSet {
 
   // Moves the set into place. False with a reason when a step failed; the
   // earlier set is then back in place (`restored` false when even that
-  // failed: the save record then stays, for the next Open or Save).
+  // failed: the save record then stays, for the next Open or Save). A save
+  // whose record or set-aside copies another program took meanwhile puts
+  // nothing back: TakenOver() then says what stands.
   bool Commit(forms::FileFailure* error, bool* restored);
+
+  // What the user hears of a save whose files another window or program
+  // took over while it ran, and what stands at the statement's path now;
+  // "" for a save that stayed its own.
+  const std::string& TakenOver() const { return takenOver_; }
 
   // Why the save record was written without its seal (no usable key, or no
   // seal computed), for the user; "" when it was sealed.
@@ -153,10 +167,16 @@ class FileSet {
     std::string temporaryPrint, asidePrint;
     bool asideMade = false;  // the earlier file is at `aside` by this save's doing
   };
-  // Where the save record is: not made yet, made (its process named), written
+  // Where the save record is: not made yet, made (its save named), written
   // whole, gone again, or kept for the next Open or Save to finish with.
   enum class RecordState { None, Made, Written, Gone, Kept };
   bool MakeRecord(forms::FileFailure* error);
+  // Why the save's record or a copy it set aside is no longer its own and
+  // in place; "" while they are.
+  std::string NotOwnAnyMore() const;
+  // The fingerprints the statement's files have once the new set is in
+  // place, in the order of `before_`.
+  std::vector<std::string> NewPrints() const;
   // A new hidden name for a file of the set that replaces `target`: the
   // save's id and the next of its numbers.
   std::string NextHiddenName(const std::string& target);
@@ -172,9 +192,12 @@ class FileSet {
   // yet, and the last number given with it.
   std::string id_;
   unsigned numbered_ = 0;
+  std::vector<std::string> before_;
   std::unique_ptr<std::ostream> record_;
+  forms::FileIdentity recordFile_;
   RecordState recordState_ = RecordState::None;
   std::string unsealed_;
+  std::string takenOver_;
 };
 
 }  // namespace kep::workfile

@@ -15,6 +15,7 @@
 #include "workfile/FileSet.h"
 #include "workfile/LineChecksum.h"
 #include "workfile/OpenStatement.h"
+#include "workfile/SaveRecord.h"
 #include "workfile/SavedHeader.h"
 #include "workfile/StatementStamp.h"
 #include "writer/Records.h"
@@ -62,9 +63,12 @@ const forms::Sheet& DeducteeGridOf(frmKep& form) {
   return form.sprAnnexure27EQ;
 }
 
-// A failed save says that what was saved before at the path is still there.
-void SayEarlierSetKept(Messages& shown, bool existedBefore, const std::string& path) {
-  if (existedBefore)
+// A failed save says that what was saved before at the path is still there,
+// while it is: while every file of the statement holds what it held when the
+// save began (`before`; empty when the save failed before it looked).
+void SayEarlierSetKept(Messages& shown, bool existedBefore, const std::string& path,
+                       const std::vector<std::string>& before = {}) {
+  if (existedBefore && (before.empty() || workfile::StatementPrints(path) == before))
     shown.push_back(
         Notice("The statement saved earlier at " + path + " is kept as it was.", forms::MsgIcon::Information));
 }
@@ -90,6 +94,8 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
   // save went ahead: a save that then fails, whose roll-back may give the
   // earlier files new inodes, stamps them again.
   bool current = false;
+  // The fingerprints of the statement's files as the save found them.
+  std::vector<std::string> before;
   try {
     // A name whose grid files the folder cannot take is refused before anything is written.
     if (const std::string tooLong = workfile::NameTooLong(path); !tooLong.empty()) {
@@ -180,7 +186,8 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
     if (workfile::ChangedSinceStamped(stamp, onDisk) && !(agreed && *agreed == onDisk)) return Pass::Ask;
     current = stamp == onDisk;
 
-    workfile::FileSet set(files, path);
+    before = workfile::StatementPrints(path);
+    workfile::FileSet set(files, path, before);
     forms::FileFailure failure;
     forms::FileReplacement* header = set.Add(path, &failure);
     // The header is written with its line checksum, through its open temporary.
@@ -203,7 +210,7 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
         shown.push_back(Notice(std::string(g.failure) + "\n\n" +
                                    InWords(files, failure, target + " could not be written", target),
                                forms::MsgIcon::Critical));
-        SayEarlierSetKept(shown, existedBefore, path);
+        SayEarlierSetKept(shown, existedBefore, path, before);
         return failed();
       }
     }
@@ -212,7 +219,8 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
     if (!set.Commit(&failure, &restored)) {
       shown.push_back(Notice(InWords(files, failure, "The statement could not be saved at " + path, path),
                              forms::MsgIcon::Critical));
-      if (restored) SayEarlierSetKept(shown, existedBefore, path);
+      if (restored) SayEarlierSetKept(shown, existedBefore, path, before);
+      if (!set.TakenOver().empty()) shown.push_back(Notice(set.TakenOver(), forms::MsgIcon::Exclamation));
       return failed();
     }
     stamp = workfile::StampStatement(path);
@@ -230,7 +238,7 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
   } catch (const std::exception& e) {
     if (current) stamp = workfile::StampStatement(path);
     shown.push_back(TrapMessage(e));
-    SayEarlierSetKept(shown, existedBefore, path);
+    SayEarlierSetKept(shown, existedBefore, path, before);
     return Pass::Failed;
   }
 }
@@ -241,6 +249,9 @@ bool FinishInterruptedSave(frmKep& form, const std::string& path, Messages& show
   std::string interrupted;
   switch (workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
     case workfile::Recovery::Done:
+      return true;
+    case workfile::Recovery::Cleared:
+      shown.push_back(Notice(interrupted, forms::MsgIcon::Exclamation));
       return true;
     case workfile::Recovery::Failed:
       shown.push_back(Notice("An earlier save of " + path + " was cut short and could not be finished: " + interrupted,

@@ -34,7 +34,9 @@ bool funSaveStatement(frmKep& form, const std::string& path, bool* declined = nu
 // Finishes what a save of `path` that was cut short left, before the
 // statement is saved or opened again (RecoverInterruptedSave). False with a
 // message in `shown` saying why it could not, or why the record found was
-// not followed; the caller shows it once the statement's lock is let go.
+// not followed; true, perhaps with a notice of hidden files kept beside the
+// statement, when the save or open may go on. The caller shows what `shown`
+// holds once the statement's lock is let go.
 bool FinishInterruptedSave(frmKep& form, const std::string& path, Messages& shown);
 
 }  // namespace kep::basSave

@@ -134,7 +134,7 @@ TEST(SaveRecord, AnInterruptedSaveRecoversAfterTheFolderIsMovedOrCopied) {
       SaveKilledAt(path, killAt);
       for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)})
         if (fs::exists(record)) {
-          EXPECT_TRUE(ReadFile(record).starts_with(std::string("kep save record 4") + '\0'));
+          EXPECT_TRUE(ReadFile(record).starts_with(std::string("kep save record 5") + '\0'));
         }
       if (copy)
         fs::copy(first, second, fs::copy_options::recursive);
