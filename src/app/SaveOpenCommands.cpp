@@ -125,7 +125,7 @@ void cmdOpen_Click(frmKep& form) {
       return;
     }
     if (lock->Busy()) {
-      ShowMessage(form, "The statement at " + path + " could not be opened: " + workfile::kStatementBusy + ".",
+      ShowMessage(form, "The statement at " + path + " could not be opened: " + lock->BusyText() + ".",
                   forms::MsgIcon::Critical);
       return;
     }

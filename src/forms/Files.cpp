@@ -212,17 +212,43 @@ bool FileSystem::SyncFolder(const std::string& folder, FileFailure* error) {
   return ok;
 }
 
+namespace {
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+}  // namespace
+
 bool FileSystem::MoveOver(const std::string& from, const std::string& to, FileFailure* error) {
   return ::rename(from.c_str(), to.c_str()) == 0 || Report(error, "cannot move " + from + " to", to);
 }
 
 bool FileSystem::MoveToNew(const std::string& from, const std::string& to, FileFailure* error) {
+  const std::string what = "cannot move " + from + " to";
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   // A file system that cannot rename without replacing: a second link, which
   // is never made over a name that is taken, then the first name goes.
-  if (errno != EINVAL && errno != ENOSYS) return Report(error, "cannot move " + from + " to", to);
-  if (::link(from.c_str(), to.c_str()) != 0) return Report(error, "cannot move " + from + " to", to);
-  return ::unlink(from.c_str()) == 0 || Report(error, "cannot move " + from + " to", to);
+  if (errno != EINVAL && errno != ENOSYS) return Report(error, what, to);
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    if (::unlink(from.c_str()) == 0) return true;
+    // What stands is looked at again before the failure is told: the first
+    // name gone, the move is done; still the same file as the second, the
+    // second goes again and nothing moved.
+    const int failed = errno;
+    struct stat source {}, made {};
+    if (::lstat(from.c_str(), &source) != 0 && errno == ENOENT) return true;
+    if (::lstat(to.c_str(), &made) == 0 && SameFile(source, made)) ::unlink(to.c_str());
+    errno = failed;
+    return Report(error, what, to);
+  }
+  // Nor hard links (some FUSE and network mounts, or a file of another owner
+  // where hard links are protected): a plain rename, once the new name is
+  // seen free. The caller holds the statement's lock, and the name carries
+  // its save's random id, so nothing else is to take it meanwhile.
+  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return Report(error, what, to);
+  struct stat taken {};
+  if (::lstat(to.c_str(), &taken) == 0) {
+    errno = EEXIST;
+    return Report(error, what, to);
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0 || Report(error, what, to);
 }
 
 bool FileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
@@ -257,58 +283,97 @@ std::vector<std::string> FileSystem::Names(const std::string& folder) {
 
 namespace {
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
+// A statement's lock: its lock file, held (or -1 for none), and its folder,
+// held shared beside the lock file or exclusively in its place (or -1 for
+// none).
 class HeldLock : public FileLock {
  public:
-  HeldLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  HeldLock(int fd, std::string path, int folder) : fd_(fd), path_(std::move(path)), folder_(folder) {}
   ~HeldLock() override {
     // Removed before the lock is let go: whoever opens the name afterwards
     // makes a new lock file, and whoever opened this one and locks it next
     // finds it gone and tries again.
     struct stat held {}, named {};
-    if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(held, named) &&
+    if (fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(held, named) &&
         held.st_size == 0)
       ::unlink(path_.c_str());
-    ::close(fd_);
+    if (fd_ >= 0) ::close(fd_);
+    if (folder_ >= 0) ::close(folder_);
   }
 
  private:
   int fd_;
   std::string path_;
+  int folder_;
 };
+
+// The folder of `path`, opened and locked shared; -1 where it cannot be
+// opened or locked (a folder this user may not read, or a file system
+// without such locks), `busy` set where another holds it exclusively.
+int LockFolderShared(const std::string& path, bool& busy) {
+  busy = false;
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_SH | LOCK_NB) == 0) return fd;
+  busy = errno == EWOULDBLOCK;
+  ::close(fd);
+  return -1;
+}
 
 }  // namespace
 
 LockAnswer FileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>& lock) {
+  // Every holder of a lock file also holds its folder shared; one that
+  // cannot use its lock file holds the folder alone instead. So two never
+  // work on a statement at once, whoever made its lock file.
+  bool folderBusy = false;
+  int folder = LockFolderShared(path, folderBusy);
+  if (folderBusy) return LockAnswer::FolderBusy;
+  const auto answer = [&folder](LockAnswer a) {
+    if (folder >= 0) ::close(folder);
+    return a;
+  };
   // Each try that finds its file removed by the holder letting go is followed by one on the name's new file.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    // Only a lock file that cannot be made goes without: whatever else
+    // Only a lock file that cannot be had goes without: whatever else
     // stands at the name is not passed over in silence.
     struct stat named {};
-    if (::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return LockAnswer::Blocked;
+    if (::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return answer(LockAnswer::Blocked);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-      const bool blocked = ::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode);
-      return blocked ? LockAnswer::Blocked : LockAnswer::Unavailable;
+      if (::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return answer(LockAnswer::Blocked);
+      break;
     }
     struct stat held {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
       ::close(fd);
-      return LockAnswer::Blocked;
+      return answer(LockAnswer::Blocked);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const bool busy = errno == EWOULDBLOCK;
       ::close(fd);
-      return busy ? LockAnswer::Busy : LockAnswer::Unavailable;
+      if (busy) return answer(LockAnswer::Busy);
+      break;
     }
     if (::lstat(path.c_str(), &named) == 0 && SameFile(held, named)) {
-      lock = std::make_unique<HeldLock>(fd, path);
+      lock = std::make_unique<HeldLock>(fd, path, folder);
       return LockAnswer::Locked;
     }
     ::close(fd);
   }
-  return LockAnswer::Unavailable;
+  // No lock file this user can use (another user's that this one may not
+  // open, say, or none that can be made in a folder this user may not write
+  // to): the folder's own lock, held alone, stands for it.
+  if (folder >= 0) {
+    if (::flock(folder, LOCK_EX | LOCK_NB) == 0) {
+      lock = std::make_unique<HeldLock>(-1, path, folder);
+      return LockAnswer::Locked;
+    }
+    if (errno == EWOULDBLOCK) return answer(LockAnswer::FolderBusy);
+  }
+  struct stat named {};
+  return answer(::lstat(path.c_str(), &named) == 0 ? LockAnswer::Unusable : LockAnswer::Unavailable);
 }
 
 FileSystem& RealFileSystem() {

@@ -79,7 +79,9 @@ class FileLock {
 enum class LockAnswer {
   Locked,       // the lock is the caller's
   Busy,         // another open of the lock file holds it
-  Unavailable,  // no lock file can be had there (a folder that cannot be written to, ...)
+  FolderBusy,   // another holds the folder's lock, which stands for a lock file it cannot use
+  Unavailable,  // no lock file can be made there (a folder that cannot be written to, ...), nor the folder locked
+  Unusable,     // a lock file is there that cannot be used (another user's, ...), nor can the folder be locked
   Blocked,      // a link, a folder, a pipe or a device stands at the lock file's name
 };
 
@@ -103,7 +105,10 @@ class FileSystem {
   // Renames `from` to `to`, replacing `to`; false with a reason on failure.
   virtual bool MoveOver(const std::string& from, const std::string& to, FileFailure* error);
   // Renames `from` to `to` only where nothing stands at `to`: a file, a link
-  // or a folder there stays, and the move fails with EEXIST.
+  // or a folder there stays, and the move fails with EEXIST. Where the file
+  // system has no such rename, a second link then the first name removed;
+  // where it has no hard links either, a plain rename once `to` is seen free
+  // (for a caller whose lock keeps others from the name meanwhile).
   virtual bool MoveToNew(const std::string& from, const std::string& to, FileFailure* error);
   // Removes a file; false when it could not (a missing file is not an error).
   virtual bool Remove(const std::string& path);
@@ -123,7 +128,10 @@ class FileSystem {
   // program or another, is Busy until `lock` is destroyed; a name that holds
   // something other than a file is Blocked. Letting go
   // removes the lock file while it is still held, if it is the one locked
-  // and still empty.
+  // and still empty. The lock file's folder is locked too: shared beside
+  // the lock file, or, where no lock file can be used (another user's that
+  // this one may not open, or none that can be made), exclusively in its
+  // place, so that a holder of either keeps the other out.
   virtual LockAnswer Lock(const std::string& path, std::unique_ptr<FileLock>& lock);
 };
 

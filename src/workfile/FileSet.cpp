@@ -348,7 +348,16 @@ std::string LockPath(const std::string& path) { return RecordPath(path, "lock");
 StatementLock::StatementLock(forms::FileSystem& files, const std::string& path) {
   const std::string lock = LockPath(path);
   const forms::LockAnswer answer = files.Lock(lock, lock_);
-  busy_ = answer == forms::LockAnswer::Busy;
+  if (answer == forms::LockAnswer::Busy) busy_ = kStatementBusy;
+  if (answer == forms::LockAnswer::FolderBusy) busy_ = kFolderBusy;
+  if (answer == forms::LockAnswer::Unusable) {
+    blocked_ = fmt::format("its lock file {} beside it cannot be used by you (it may belong to another user), nor "
+                           "can its folder be locked in its place, so another window could work on the statement at "
+                           "the same time. Ask the owner of {} to remove it, or copy the statement's files to a "
+                           "folder of your own and open or save it there",
+                           NameOf(lock), NameOf(lock));
+    return;
+  }
   if (answer != forms::LockAnswer::Blocked) return;
   const forms::NameKind kind = files.KindOfName(lock);
   const char* what = kind == forms::NameKind::Link     ? "link"

@@ -52,24 +52,31 @@ std::string LockPath(const std::string& path);
 // What a second Save or Open of a statement is told while the first holds
 // its lock.
 inline constexpr const char* kStatementBusy = "the statement is being saved or opened in another window";
+// The same where the lock is its folder's, which stands for lock files that
+// cannot be used: the other window may work on another statement there.
+inline constexpr const char* kFolderBusy = "a statement in its folder is being saved or opened in another window";
 
 // The lock of the statement at `path`, held from construction to
-// destruction. Where no lock file can be made (a folder that cannot be
-// written to), the statement goes unlocked: no save can be made there
+// destruction: its lock file and its folder (forms::FileSystem::Lock). Where
+// neither a lock file can be made (a folder that cannot be written to) nor
+// the folder locked, the statement goes unlocked: no save can be made there
 // either.
 class StatementLock {
  public:
   StatementLock(forms::FileSystem& files, const std::string& path);
   // Whether another Save or Open holds the statement's lock.
-  bool Busy() const { return busy_; }
-  // What stands at the lock's name instead of a lock file, for the user
-  // ("there is a link named .<stem>.lock beside it, ..."), or "" when
+  bool Busy() const { return busy_ != nullptr; }
+  // What the user is told of it: kStatementBusy or kFolderBusy.
+  const char* BusyText() const { return busy_; }
+  // What stands at the lock's name instead of a lock file, or a lock file
+  // that cannot be used where the folder cannot be locked either, for the
+  // user ("there is a link named .<stem>.lock beside it, ..."); "" when
   // nothing does.
   const std::string& Blocked() const { return blocked_; }
 
  private:
   std::unique_ptr<forms::FileLock> lock_;
-  bool busy_ = false;
+  const char* busy_ = nullptr;
   std::string blocked_;
 };
 

@@ -112,7 +112,7 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
       return Pass::Failed;
     }
     if (lock.Busy()) {
-      shown.push_back(Notice("The statement could not be saved at " + path + ": " + workfile::kStatementBusy +
+      shown.push_back(Notice("The statement could not be saved at " + path + ": " + lock.BusyText() +
                                  ". Nothing was changed.",
                              forms::MsgIcon::Critical));
       return Pass::Failed;

@@ -71,10 +71,11 @@ inline void Save(const std::string& path, const std::string& name, const std::ve
   EXPECT_TRUE(w.desktop.AllExpectationsMet());
 }
 
-// A save of "CHANGED NAME" over the statement at `path`, in a process of its
-// own that `killed` ends at one of the save's calls (answering true): a crash
-// there. False when the save ran to its end.
-inline bool SaveKilledWhen(const std::string& path, std::function<bool(int number, const FaultyFiles::Call&)> killed) {
+// A save of "CHANGED NAME" (of `quarter`) over the statement at `path`, in a
+// process of its own that `killed` ends at one of the save's calls
+// (answering true): a crash there. False when the save ran to its end.
+inline bool SaveKilledWhen(const std::string& path, std::function<bool(int number, const FaultyFiles::Call&)> killed,
+                           const char* quarter = "Q4") {
   const pid_t child = ::fork();
   EXPECT_GE(child, 0);
   if (child == 0) {
@@ -84,7 +85,7 @@ inline bool SaveKilledWhen(const std::string& path, std::function<bool(int numbe
       return 0;
     };
     StatementWindow w("24Q");
-    Fill24Q(w, "CHANGED NAME");
+    Fill24Q(w, "CHANGED NAME", quarter);
     w.desktop.SetFiles(&files);
     w.Save(path);
     ::_exit(0);
@@ -94,13 +95,15 @@ inline bool SaveKilledWhen(const std::string& path, std::function<bool(int numbe
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-// A save of "CHANGED NAME" over the statement at `path`, killed just before
-// its `move`-th rename; false when the save made fewer renames and ended.
-inline bool SaveKilledAtMove(const std::string& path, int move) {
+// A save of "CHANGED NAME" (of `quarter`) over the statement at `path`,
+// killed just before its `move`-th rename; false when the save made fewer
+// renames and ended.
+inline bool SaveKilledAtMove(const std::string& path, int move, const char* quarter = "Q4") {
   int moves = 0;
-  return SaveKilledWhen(path, [&moves, move](int, const FaultyFiles::Call& call) {
-    return call.op == FaultyFiles::Op::Move && ++moves == move;
-  });
+  return SaveKilledWhen(
+      path,
+      [&moves, move](int, const FaultyFiles::Call& call) { return call.op == FaultyFiles::Op::Move && ++moves == move; },
+      quarter);
 }
 
 // The Open command on `path`: the messages it showed, and the name it opened.
