@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include <fmt/format.h>
 #include <openssl/crypto.h>
@@ -15,6 +17,8 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+
+#include "forms/FileReplace.h"
 
 namespace kep::workfile {
 
@@ -126,10 +130,21 @@ Found ReadKey(int folder, const std::string& path, std::string& key, std::string
   return Found::Unusable;
 }
 
+// The name of a new temporary of the key, ".save-record.key.<id>-0.tmp", as
+// the program names its hidden files: a random id of 12 digits, which no
+// other process making the key at the same time gives, whatever its process
+// id.
+std::string KeyTemporaryName() {
+  std::random_device random;
+  std::uniform_int_distribution<std::uint64_t> pick(100'000'000'000, 999'999'999'999);
+  return forms::TemporaryName(kKeyName, std::to_string(pick(random)), 0);
+}
+
 // Makes the key `path` in the opened key folder `folder`: written whole
-// under a name of its own, then linked to its name, so that a program that
-// finds the key finds all of it, and of two programs making it at once, one
-// key wins.
+// under a new name of its own, then linked to its name, so that a program
+// that finds the key finds all of it, and of two programs making it at
+// once, one key wins. A name that something already holds is passed over,
+// never removed: it may be another program's key being written.
 bool MakeKey(int folder, const std::string& path, std::string* why) {
   unsigned char bytes[kKeyBytes];
   if (RAND_bytes(bytes, sizeof bytes) != 1) {
@@ -137,12 +152,17 @@ bool MakeKey(int folder, const std::string& path, std::string* why) {
     if (why) *why = fmt::format("the key {} cannot be made: no random bytes could be had for it", path);
     return false;
   }
-  const std::string made = fmt::format(".save-record.key.{}.tmp", static_cast<long>(::getpid()));
-  ::unlinkat(folder, made.c_str(), 0);
-  const int fd = ::openat(folder, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  std::string made;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    made = KeyTemporaryName();
+    fd = ::openat(folder, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
+    const int code = errno;
     OPENSSL_cleanse(bytes, sizeof bytes);
-    if (why) *why = fmt::format("the key {} cannot be made: {}", path, std::strerror(errno));
+    if (why) *why = fmt::format("the key {} cannot be made: {}", path, std::strerror(code));
     return false;
   }
   bool linked = ::write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes) && ::fsync(fd) == 0;

@@ -17,6 +17,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -535,6 +536,65 @@ TEST(OwnRecords, StepUnderTheNullProvider) {
           "The statement is saved, but its save record could not be sealed: the seal could not be computed: libcrypto "
           "gave no HMAC-SHA-256. Should a save be cut short, the next Open could not finish it by itself."});
     EXPECT_EQ(Open(path, {"File Opened Successfully"}), "ACME  TRADERS");
+  }
+}
+
+// The key is written under a new name of its own before it takes its name:
+// what another program keeps at the name this process's id alone would give
+// (every start in a sandbox has the same id), a key it is writing or a link,
+// is neither removed nor written through; the key is made all the same, and
+// its temporary is gone once the key is in place.
+TEST(OwnRecords, MakingTheKeyLeavesWhatStandsAtAnotherProgramsNameAlone) {
+  ScratchFolder scratch;
+  const fs::path config = scratch.path / "config", keys = config / "kep", key = keys / "save-record.key";
+  const fs::path elsewhere = scratch.path / "elsewhere";
+  const fs::path planted = keys / (".save-record.key." + std::to_string(::getpid()) + ".tmp");
+  const KeyHome home(config);
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"another program's key being written", [&] { WriteAll(planted.string(), std::string(20, 'p')); }},
+      {"a link to a file elsewhere",
+       [&] {
+         WriteAll((elsewhere / "file").string(), "not a key");
+         fs::create_symlink(elsewhere / "file", planted);
+       }},
+      {"a link to nothing", [&] { fs::create_symlink(elsewhere / "none", planted); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& f : {config, elsewhere}) {
+      fs::remove_all(f);
+      ASSERT_EQ(::mkdir(f.c_str(), 0700), 0);
+    }
+    ASSERT_EQ(::mkdir(keys.c_str(), 0700), 0);
+    c.plant();
+    // What stands at the planted name: a link and where it leads, or a file's bytes.
+    const auto standing = [&] {
+      if (fs::is_symlink(fs::symlink_status(planted))) return "link to " + fs::read_symlink(planted).string();
+      return fs::exists(planted) ? ReadFile(planted) : std::string("nothing");
+    };
+    const std::string plantedBefore = standing();
+    const std::map<std::string, std::string> elsewhereBefore = Tree(elsewhere);
+    std::string why;
+    const std::optional<std::string> made = workfile::RecordKey(&why);
+    ASSERT_TRUE(made.has_value()) << why;
+    EXPECT_EQ(made->size(), 32u);
+    EXPECT_EQ(standing(), plantedBefore);
+    EXPECT_TRUE(Tree(elsewhere) == elsewhereBefore);
+    // The key is all that is new in its folder, and it is the key read back.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(keys)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{planted.filename().string(), "save-record.key"}));
+    EXPECT_EQ(ReadFile(key), *made);
+    EXPECT_EQ(workfile::RecordKey(nullptr), made);
+    struct stat st {};
+    ASSERT_EQ(::lstat(key.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
   }
 }
 
