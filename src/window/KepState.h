@@ -94,10 +94,12 @@ struct FileChoices {
   // The saved statement as the last Open or Save of this window left it on
   // disk: a Save over it asks first when it has changed since.
   StatementStamp statementStamp;
-  // A Save of this window has said that its save record could not be sealed
-  // (the user's key unusable, or no seal computed): later Saves say it no
-  // more.
-  bool toldUnsealed = false;
+  // Why a Save of this window last said that its save record could not be
+  // sealed (the user's key unusable, or no seal computed): a later Save for
+  // the same reason says it no more, one for another reason says it again,
+  // and a sealed save clears it, so that a problem that comes back after the
+  // user mended it is told again. "" when nothing is told.
+  std::string toldUnsealed;
 
   // The statement in hand is discarded: Save proposes no name for the next
   // one, Select Path none of its paths, and no Save compares against what it

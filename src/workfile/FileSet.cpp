@@ -531,13 +531,15 @@ bool FileSet::WriteRecord(forms::FileFailure* error) {
   }
   const std::string start = RecordStart(id_, before_);
   std::string bytes = start + RecordMembers(Members());
-  std::string why;
-  const std::optional<std::string> key = RecordKey(&why);
+  std::string why, mend;
+  const std::optional<std::string> key = RecordKey(&why, &mend);
   // Without the user's key, or a seal computed under it, the record is left
-  // unsealed: the save goes on, Unsealed() says why, and only a crash in it
-  // would leave a record the next Open cannot follow.
-  const std::optional<std::string> seal = key ? RecordSeal(*key, bytes, &why) : std::nullopt;
+  // unsealed: the save goes on, Unsealed() says why and MendUnsealed() what
+  // to do, and only a crash in it would leave a record the next Open cannot
+  // follow.
+  const std::optional<std::string> seal = key ? RecordSeal(*key, bytes, &why, &mend) : std::nullopt;
   unsealed_ = seal ? "" : why;
+  mendUnsealed_ = seal ? "" : mend;
   const std::string rest = bytes.substr(start.size()) + seal.value_or("") + '\0';
   bool ok = record_->write(rest.data(), std::streamsize(rest.size())) && record_->flush();
   if (!ok) Fail(error, forms::StreamError(*record_), "cannot write " + record);

@@ -164,6 +164,9 @@ class FileSet {
   // Why the save record was written without its seal (no usable key, or no
   // seal computed), for the user; "" when it was sealed.
   const std::string& Unsealed() const { return unsealed_; }
+  // What the user can do so that the next record is sealed, in the words
+  // that follow "To mend it, "; "" when it was sealed.
+  const std::string& MendUnsealed() const { return mendUnsealed_; }
 
  private:
   struct Entry {
@@ -205,6 +208,7 @@ class FileSet {
   RecordState recordState_ = RecordState::None;
   std::string unsealed_;
   std::string takenOver_;
+  std::string mendUnsealed_;
 };
 
 }  // namespace kep::workfile

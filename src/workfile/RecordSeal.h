@@ -19,13 +19,16 @@
 namespace kep::workfile {
 
 // The user's key, made when there is none; nothing, with the reason for the
-// user in `why`, when it can be neither read nor made.
-std::optional<std::string> RecordKey(std::string* why);
+// user in `why` and what the user can do about it in `mend` (the words that
+// follow "To mend it, ", such as "make the key readable and writable by you
+// alone (chmod 600 <key>)"), when it can be neither read nor made.
+std::optional<std::string> RecordKey(std::string* why, std::string* mend = nullptr);
 
 // The seal of `bytes` under `key`: 64 lower-case hexadecimal digits;
-// nothing, with the reason for the user in `why`, when libcrypto cannot
-// compute it.
-std::optional<std::string> RecordSeal(std::string_view key, std::string_view bytes, std::string* why = nullptr);
+// nothing, with the reason for the user in `why` and what to do about it in
+// `mend`, when libcrypto cannot compute it.
+std::optional<std::string> RecordSeal(std::string_view key, std::string_view bytes, std::string* why = nullptr,
+                                      std::string* mend = nullptr);
 
 // Whether `seal` is the seal of `bytes` under `key`, compared in constant
 // time. A seal that cannot be computed matches nothing: `cannot`, when

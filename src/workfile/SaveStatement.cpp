@@ -225,14 +225,18 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
     }
     stamp = workfile::StampStatement(path);
     shown.push_back(Notice("File saved successfully at " + path, forms::MsgIcon::Information));
-    // A record written without its seal is told once in a window: the save
-    // is whole, but had it been cut short, the next Open would have refused
-    // its record.
-    if (!set.Unsealed().empty() && !form.state.files.toldUnsealed) {
-      form.state.files.toldUnsealed = true;
-      shown.push_back(Notice("The statement is saved, but its save record could not be sealed: " + set.Unsealed() +
-                                 ". Should a save be cut short, the next Open could not finish it by itself.",
-                             forms::MsgIcon::Exclamation));
+    // A record written without its seal is told once in a window for each
+    // new reason, with what to do about it: the save is whole, but had it
+    // been cut short, the next Open would have refused its record.
+    std::string& told = form.state.files.toldUnsealed;
+    if (set.Unsealed().empty()) {
+      told.clear();
+    } else if (set.Unsealed() != told) {
+      told = set.Unsealed();
+      std::string text = "The statement is saved, but its save record could not be sealed: " + set.Unsealed() +
+                         ". Should a save be cut short, the next Open could not finish it by itself.";
+      if (!set.MendUnsealed().empty()) text += " To mend it, " + set.MendUnsealed() + ".";
+      shown.push_back(Notice(text, forms::MsgIcon::Exclamation));
     }
     return Pass::Saved;
   } catch (const std::exception& e) {

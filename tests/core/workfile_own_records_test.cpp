@@ -534,7 +534,9 @@ TEST(OwnRecords, StepUnderTheNullProvider) {
     Save(path, "ACME  TRADERS",
          {"File saved successfully at " + path,
           "The statement is saved, but its save record could not be sealed: the seal could not be computed: libcrypto "
-          "gave no HMAC-SHA-256. Should a save be cut short, the next Open could not finish it by itself."});
+          "gave no HMAC-SHA-256. Should a save be cut short, the next Open could not finish it by itself. To mend it, "
+          "have OpenSSL's libcrypto on this machine load a provider of SHA-256, such as its default provider (see the "
+          "configuration that OPENSSL_CONF names), and start the program again."});
     EXPECT_EQ(Open(path, {"File Opened Successfully"}), "ACME  TRADERS");
   }
 }
@@ -599,8 +601,10 @@ TEST(OwnRecords, MakingTheKeyLeavesWhatStandsAtAnotherProgramsNameAlone) {
 }
 
 // A key that cannot be used, or a key folder that cannot: the first Save in
-// a window says, once saved, that its record could not be sealed and why;
-// the next Save in that window says it no more; the statement opens whole.
+// a window says, once saved, that its record could not be sealed, why, and
+// how to mend it; the next Save in that window, for the same reason, says
+// it no more; the statement opens whole; and doing what the message says
+// mends it: the next Save seals its record, and says nothing more.
 TEST(OwnRecords, ASaveWhoseKeyCannotBeUsedSaysSoOnceInAWindow) {
   ScratchFolder scratch;
   const fs::path config = scratch.path / "config", keys = config / "kep", key = keys / "save-record.key";
@@ -618,54 +622,68 @@ TEST(OwnRecords, ASaveWhoseKeyCannotBeUsedSaysSoOnceInAWindow) {
   };
   const std::string good(32, 'k');
   const bool root = ::geteuid() == 0;
+  // The advice the message gives, and what the user does on reading it.
+  struct Mend {
+    std::string words;
+    std::function<void()> follow;
+  };
+  const Mend keyForYouAlone{"make the key readable and writable by you alone (chmod 600 " + key.string() + ")",
+                            [&] { ASSERT_EQ(::chmod(key.c_str(), 0600), 0); }};
+  const Mend newKey{"move " + key.string() + " away, and the next save makes a new key",
+                    [&] { fs::rename(key, elsewhere / "moved key"); }};
+  const Mend folderForYouAlone{"make the key folder writable by you alone (chmod 700 " + keys.string() + ")",
+                               [&] { ASSERT_EQ(::chmod(keys.c_str(), 0700), 0); }};
+  const Mend newKeyFolder{"move " + keys.string() + " away, and the next save makes a new key folder",
+                          [&] { fs::rename(keys, elsewhere / "moved key folder"); }};
   struct Case {
     const char* what;
     std::function<bool()> spoil;  // false: cannot be arranged here
     std::string why;
+    const Mend& mend;
   };
   const Case cases[] = {
       {"a key others may read", [&] { return keyFolder(keys, 0700) && file(key, good, 0644); },
-       "the key " + key.string() + " may be read or written by others"},
+       "the key " + key.string() + " may be read or written by others", keyForYouAlone},
       {"a key its group may read", [&] { return keyFolder(keys, 0700) && file(key, good, 0640); },
-       "the key " + key.string() + " may be read or written by others"},
+       "the key " + key.string() + " may be read or written by others", keyForYouAlone},
       {"a key of 31 bytes", [&] { return keyFolder(keys, 0700) && file(key, std::string(31, 'k'), 0600); },
-       "the key " + key.string() + " is not 32 bytes long"},
+       "the key " + key.string() + " is not 32 bytes long", newKey},
       {"a key of 33 bytes", [&] { return keyFolder(keys, 0700) && file(key, std::string(33, 'k'), 0600); },
-       "the key " + key.string() + " is not 32 bytes long"},
+       "the key " + key.string() + " is not 32 bytes long", newKey},
       {"a key that is a link to a file others may read",
        [&] {
          return keyFolder(keys, 0700) && file(elsewhere / "key", good, 0644) &&
                 ::symlink((elsewhere / "key").c_str(), key.c_str()) == 0;
        },
-       "the key " + key.string() + " is a link, not a file of its own"},
+       "the key " + key.string() + " is a link, not a file of its own", newKey},
       {"a key that is a link to /dev/zero",
        [&] { return keyFolder(keys, 0700) && ::symlink("/dev/zero", key.c_str()) == 0; },
-       "the key " + key.string() + " is a link, not a file of its own"},
+       "the key " + key.string() + " is a link, not a file of its own", newKey},
       {"a key that is a link to nothing",
        [&] { return keyFolder(keys, 0700) && ::symlink((elsewhere / "none").c_str(), key.c_str()) == 0; },
-       "the key " + key.string() + " is a link, not a file of its own"},
+       "the key " + key.string() + " is a link, not a file of its own", newKey},
       {"a key of another user",
        [&] {
          return root && keyFolder(keys, 0700) && file(key, good, 0600) && ::chown(key.c_str(), 65534, 65534) == 0;
        },
-       "the key " + key.string() + " belongs to another user"},
+       "the key " + key.string() + " belongs to another user", newKey},
       {"a key folder all may write to", [&] { return keyFolder(keys, 0777) && file(key, good, 0600); },
-       "others may write to the key folder " + keys.string()},
+       "others may write to the key folder " + keys.string(), folderForYouAlone},
       {"a key folder its group may write to", [&] { return keyFolder(keys, 0770) && file(key, good, 0600); },
-       "others may write to the key folder " + keys.string()},
+       "others may write to the key folder " + keys.string(), folderForYouAlone},
       {"a key folder that is a link to a folder of the user's",
        [&] {
          return keyFolder(elsewhere / "kep", 0700) && file(elsewhere / "kep" / "save-record.key", good, 0600) &&
                 ::symlink((elsewhere / "kep").c_str(), keys.c_str()) == 0;
        },
-       "the key folder " + keys.string() + " is a link"},
+       "the key folder " + keys.string() + " is a link", newKeyFolder},
       {"a key folder of another user",
        [&] {
          return root && keyFolder(keys, 0700) && file(key, good, 0600) && ::chown(keys.c_str(), 65534, 65534) == 0;
        },
-       "the key folder " + keys.string() + " belongs to another user"},
+       "the key folder " + keys.string() + " belongs to another user", newKeyFolder},
       {"a file in place of the key folder", [&] { return file(keys, good, 0600); },
-       "the key folder " + keys.string() + " is not a folder"},
+       "the key folder " + keys.string() + " is not a folder", newKeyFolder},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -683,7 +701,8 @@ TEST(OwnRecords, ASaveWhoseKeyCannotBeUsedSaysSoOnceInAWindow) {
     w.desktop.ExpectFileDialog(path);
     w.desktop.ExpectMessage(saved);
     w.desktop.ExpectMessage("The statement is saved, but its save record could not be sealed: " + c.why +
-                            ". Should a save be cut short, the next Open could not finish it by itself.");
+                            ". Should a save be cut short, the next Open could not finish it by itself. To mend it, " +
+                            c.mend.words + ".");
     w.form.cmdSave.Press();
     EXPECT_TRUE(w.desktop.AllExpectationsMet());
     w.form.txtName.SetText("CHANGED NAME");
@@ -692,5 +711,69 @@ TEST(OwnRecords, ASaveWhoseKeyCannotBeUsedSaysSoOnceInAWindow) {
     w.form.cmdSave.Press();
     EXPECT_TRUE(w.desktop.AllExpectationsMet());
     EXPECT_EQ(Open(path, {"File Opened Successfully"}), "CHANGED NAME");
+
+    c.mend.follow();
+    w.form.txtName.SetText("MENDED NAME");
+    w.desktop.ExpectFileDialog(path);
+    w.desktop.ExpectMessage(saved);
+    w.form.cmdSave.Press();
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+    std::string why;
+    EXPECT_TRUE(workfile::RecordKey(&why).has_value()) << why;
+  }
+}
+
+// Within one window, the message is given once for each new reason: a Save
+// for the reason last told says nothing; a Save for another reason says it;
+// a sealed Save forgets what was told, so that a problem that comes back
+// after the user mended it is told again.
+TEST(OwnRecords, ASaveTellsEachNewReasonItsRecordCannotBeSealedOnce) {
+  ScratchFolder scratch;
+  const fs::path config = scratch.path / "config", keys = config / "kep", key = keys / "save-record.key";
+  const fs::path folder = scratch.path / "stmts";
+  const std::string path = (folder / "stmt").string();
+  const KeyHome home(config);
+  for (const fs::path& f : {config, keys, folder}) ASSERT_EQ(::mkdir(f.c_str(), 0700), 0);
+  WriteAll(key.string(), std::string(32, 'k'));
+  const auto keyMode = [&](mode_t mode) { ASSERT_EQ(::chmod(key.c_str(), mode), 0); };
+  const auto folderMode = [&](mode_t mode) { ASSERT_EQ(::chmod(keys.c_str(), mode), 0); };
+  const std::string saved = "File saved successfully at " + path;
+  const std::string unsealed = "The statement is saved, but its save record could not be sealed: ";
+  const std::string cutShort = ". Should a save be cut short, the next Open could not finish it by itself. ";
+  const std::string keyTold = unsealed + "the key " + key.string() + " may be read or written by others" + cutShort +
+                              "To mend it, make the key readable and writable by you alone (chmod 600 " +
+                              key.string() + ").";
+  const std::string folderTold = unsealed + "others may write to the key folder " + keys.string() + cutShort +
+                                 "To mend it, make the key folder writable by you alone (chmod 700 " + keys.string() +
+                                 ").";
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::string told;  // "" for nothing beyond the save's own message
+  };
+  const Step steps[] = {
+      {"a key others may read", [&] { keyMode(0644); }, keyTold},
+      {"the same key again", [] {}, ""},
+      {"the key mended", [&] { keyMode(0600); }, ""},
+      {"a key folder all may write to", [&] { folderMode(0777); }, folderTold},
+      {"the folder mended, the key spoiled again", [&] { folderMode(0700), keyMode(0644); }, keyTold},
+      {"the key mended again", [&] { keyMode(0600); }, ""},
+      {"the key spoiled once more, as when last told", [&] { keyMode(0644); }, keyTold},
+      {"and again", [] {}, ""},
+  };
+  StatementWindow w("24Q");
+  Fill24Q(w);
+  int number = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    const std::string name = "NAME " + std::to_string(++number);
+    w.form.txtName.SetText(name);
+    w.desktop.ExpectFileDialog(path);
+    w.desktop.ExpectMessage(saved);
+    if (!step.told.empty()) w.desktop.ExpectMessage(step.told);
+    w.form.cmdSave.Press();
+    EXPECT_TRUE(w.desktop.AllExpectationsMet());
+    EXPECT_EQ(Open(path, {"File Opened Successfully"}), name);
   }
 }
