@@ -62,7 +62,7 @@ bool MoveBack(forms::FileSystem& files, const std::string& aside, const std::str
 // a new file with no earlier one goes, and every temporary goes. Each step
 // can be done again after a crash in the middle. A file reached through the
 // header's link is never removed: only the header's own earlier copy goes
-// back over it, unless this process placed it there itself (`placedHere`).
+// back over it, unless this save placed it there itself (`placedHere`).
 // A name too long for its folder holds no file: a step on it is done.
 bool RollBack(forms::FileSystem& files, const std::vector<Member>& members, forms::FileFailure* error) {
   bool ok = true;
@@ -454,7 +454,7 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
 }
 
 FileSet::~FileSet() {
-  // The temporaries go first, the record that names their process last.
+  // The temporaries go first, the record that names their save last.
   entries_.clear();
   record_.reset();
   if (recordState_ == RecordState::Made || recordState_ == RecordState::Written) files_.Remove(MovingRecordPath(path_));

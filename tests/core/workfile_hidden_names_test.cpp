@@ -193,3 +193,23 @@ TEST(HiddenNames, WhatASaveCutBeforeItsRecordMadeGoesWhole) {
   }
   EXPECT_GT(cuts, 6);
 }
+
+// A save picks its id after one look at the statement's folder: a header that
+// is no link leads to no other folder, and the folder is listed once, however
+// many hidden names from earlier versions it holds.
+TEST(HiddenNames, ASaveListsTheStatementsFolderOnce) {
+  struct Listing : FaultyFiles {
+    std::map<std::string, int> listed;
+    std::vector<std::string> Names(const std::string& folder) override {
+      ++listed[folder];
+      return FaultyFiles::Names(folder);
+    }
+  };
+  ScratchFolder scratch;
+  const std::string path = scratch.File("stmt");
+  Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
+  for (int n = 0; n < 50; ++n) WriteAll(scratch.File(".stmt." + std::to_string(1000 + n) + "-1.tmp"), "older");
+  Listing files;
+  Save(path, "CHANGED NAME", {"File saved successfully at " + path}, &files);
+  EXPECT_EQ(files.listed, (std::map<std::string, int>{{scratch.path.string(), 1}}));
+}
