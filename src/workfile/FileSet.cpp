@@ -380,6 +380,7 @@ std::string NameTooLong(const std::string& path) {
 }
 
 Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error) {
+  std::string cleared;  // what the user hears of a record that went alone
   for (const bool moving : {false, true}) {
     const std::string record = moving ? MovingRecordPath(path) : WholeRecordPath(path);
     const forms::FileKind kind = files.Kind(record);
@@ -445,12 +446,11 @@ Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& pat
       return Recovery::Failed;
     }
     files.Remove(record);
-    if (!unnamed.empty()) {
-      if (error) *error = UnnamedSaveLeft(path, record, unnamed);
-      return Recovery::Cleared;
-    }
+    if (!unnamed.empty()) cleared = UnnamedSaveLeft(path, record, unnamed);
   }
-  return Recovery::Done;
+  if (cleared.empty()) return Recovery::Done;
+  if (error) *error = cleared;
+  return Recovery::Cleared;
 }
 
 FileSet::~FileSet() {
