@@ -9,27 +9,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/StatementReset.h"
+#include "scratch_folder.h"
 #include "workfile/LineChecksum.h"
 #include "workfile_fuzz_support.h"
 #include "app/KepWindow.h"
 
 namespace {
 
-// One folder per fuzzing process, in memory where the system has it.
+// One folder per fuzzing process, in memory where the system has it, removed
+// when the process ends.
 const std::string& Folder() {
-  static const std::string folder = [] {
-    const std::filesystem::path base =
-        std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-    const auto path = base / ("kep-fuzz-workfile-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path.string();
-  }();
-  return folder;
+  static const kep::fuzz::ScratchFolder folder("workfile");
+  return folder.Path();
 }
 
 void Write(const std::string& path, const std::string& bytes) {
