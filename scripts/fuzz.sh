@@ -4,6 +4,7 @@
 # seeds. The seeds are only read; what the fuzzer finds new goes to
 # build-fuzz/corpus/. A crash leaves its input in build-fuzz/ and fails.
 # Usage: scripts/fuzz.sh [runs] [workfile-runs] [import-runs] [parse-runs] [workfile-parse-runs]
+#                        [save-record-runs]
 #   runs: of the grid file reader (default 1,000,000: about a minute)
 #   workfile-runs: of the working-file open, which builds a whole window per
 #   input, about 700 runs a second (default 2,000: a few seconds)
@@ -14,6 +15,11 @@
 #   maker writes into build-fuzz/seeds/import/
 #   workfile-parse-runs: of the working-file open's parser alone, no window
 #   written to (default 1,000,000: about a minute), over the working-file seeds
+#   save-record-runs: of the recovery of a save cut short, its save record
+#   being the input, about 300 runs a second (default 5,000: under 20
+#   seconds), over the committed seeds and those its seed maker writes into
+#   build-fuzz/seeds/save-record/
+# Each target removes its scratch folder (/dev/shm/kep-fuzz-*) when it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build >/dev/null   # installs what the build needs
@@ -36,10 +42,12 @@ workfile_runs="${2:-2000}"
 import_runs="${3:-1000}"
 parse_runs="${4:-1000000}"
 workfile_parse_runs="${5:-1000000}"
+save_record_runs="${6:-5000}"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEP_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target kep_fuzz_sheet_file kep_sheet_seeds kep_fuzz_workfile_open \
-    kep_workfile_seeds kep_fuzz_workfile_parse kep_fuzz_import kep_fuzz_import_parse kep_import_seeds
+    kep_workfile_seeds kep_fuzz_workfile_parse kep_fuzz_import kep_fuzz_import_parse kep_import_seeds \
+    kep_fuzz_save_record kep_save_record_seeds
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -63,3 +71,8 @@ mkdir -p build-fuzz/corpus/import-parse build-fuzz/seeds/import
 build-fuzz/tests/fuzz/kep_import_seeds build-fuzz/seeds/import large
 build-fuzz/tests/fuzz/kep_fuzz_import_parse -runs="$parse_runs" -seed=1 -max_len=8192 -timeout=10 \
     -artifact_prefix=build-fuzz/ build-fuzz/corpus/import-parse tests/data/fuzz/import build-fuzz/seeds/import
+
+mkdir -p build-fuzz/corpus/save-record build-fuzz/seeds/save-record
+build-fuzz/tests/fuzz/kep_save_record_seeds build-fuzz/seeds/save-record
+build-fuzz/tests/fuzz/kep_fuzz_save_record -runs="$save_record_runs" -seed=1 -max_len=2048 -timeout=10 \
+    -artifact_prefix=build-fuzz/ build-fuzz/corpus/save-record tests/data/fuzz/save-record build-fuzz/seeds/save-record
