@@ -40,6 +40,14 @@ inline std::map<std::string, std::string> Tree(const std::filesystem::path& root
   return tree;
 }
 
+// The statement's own files in `folder` (its hidden ones left out), with their bytes.
+inline std::map<std::string, std::string> SetOf(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> set;
+  for (const auto& [name, bytes] : Tree(folder))
+    if (!name.starts_with(".")) set[name] = bytes;
+  return set;
+}
+
 // A 24Q statement of `quarter` (Q4: all three grid files) under the name `txtName`.
 inline void Fill24Q(StatementWindow& w, const std::string& name = "ACME  TRADERS", const char* quarter = "Q4") {
   w.ChooseYear("2013-2014");

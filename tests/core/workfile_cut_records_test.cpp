@@ -31,14 +31,6 @@ std::map<std::string, std::string> AllBut(const fs::path& folder, const std::str
   return tree;
 }
 
-// The statement's own files in `folder`, with their bytes.
-std::map<std::string, std::string> SetOf(const fs::path& folder) {
-  std::map<std::string, std::string> set;
-  for (const auto& [name, bytes] : Tree(folder))
-    if (!name.starts_with(".")) set[name] = bytes;
-  return set;
-}
-
 // Puts the folder back as `tree` holds it (files only).
 void Restore(const fs::path& folder, const std::map<std::string, std::string>& tree) {
   fs::remove_all(folder);

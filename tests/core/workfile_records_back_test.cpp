@@ -29,14 +29,6 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
   return tree;
 }
 
-// The statement's own files in `folder`, with their bytes.
-std::map<std::string, std::string> SetOf(const fs::path& folder) {
-  std::map<std::string, std::string> set;
-  for (const auto& [name, bytes] : Tree(folder))
-    if (!name.starts_with(".")) set[name] = bytes;
-  return set;
-}
-
 // The statement of each name as a save writes it, in a folder of its own.
 std::map<std::string, std::map<std::string, std::string>> SetsAsSaved(const fs::path& where) {
   std::map<std::string, std::map<std::string, std::string>> sets;

@@ -30,14 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The statement's own files in `folder`, with their bytes.
-std::map<std::string, std::string> SetOf(const fs::path& folder) {
-  std::map<std::string, std::string> set;
-  for (const auto& [name, bytes] : Tree(folder))
-    if (!name.starts_with(".")) set[name] = bytes;
-  return set;
-}
-
 // The names `folder` holds, sorted.
 std::vector<std::string> NamesIn(const fs::path& folder) {
   std::vector<std::string> names;
