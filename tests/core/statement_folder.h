@@ -40,6 +40,23 @@ inline std::map<std::string, std::string> Tree(const std::filesystem::path& root
   return tree;
 }
 
+// The folder of the tests' files opened for others to pass through while it
+// lives, for the tests that work as another user.
+class TempFolderOpenToOthers {
+ public:
+  TempFolderOpenToOthers() : was_(std::filesystem::status(folder_).permissions()) {
+    std::filesystem::permissions(folder_, std::filesystem::perms::others_exec | std::filesystem::perms::group_exec,
+                                 std::filesystem::perm_options::add);
+  }
+  ~TempFolderOpenToOthers() { std::filesystem::permissions(folder_, was_); }
+  TempFolderOpenToOthers(const TempFolderOpenToOthers&) = delete;
+  TempFolderOpenToOthers& operator=(const TempFolderOpenToOthers&) = delete;
+
+ private:
+  std::filesystem::path folder_ = std::filesystem::temp_directory_path();
+  std::filesystem::perms was_;
+};
+
 // The statement's own files in `folder` (its hidden ones left out), with their bytes.
 inline std::map<std::string, std::string> SetOf(const std::filesystem::path& folder) {
   std::map<std::string, std::string> set;

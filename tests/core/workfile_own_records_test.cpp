@@ -266,14 +266,7 @@ TEST(OwnRecords, ARecordThisUserCannotMoveAwayIsSaidToBeSo) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the tests to run as root, to open as another user";
   constexpr unsigned kNobody = 65534;
   // The folder of the tests' files lets others through for the time of the test.
-  const fs::path reach = fs::temp_directory_path();
-  const fs::perms reachWas = fs::status(reach).permissions();
-  fs::permissions(reach, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
-  struct Restore {
-    fs::path folder;
-    fs::perms was;
-    ~Restore() { fs::permissions(folder, was); }
-  } restore{reach, reachWas};
+  const TempFolderOpenToOthers reach;
   ScratchFolder scratch;
   const fs::path shared = scratch.path / "shared";
   const std::string path = (shared / "stmt").string();

@@ -114,14 +114,7 @@ TEST(TakenSaves, AnotherUsersLockFileStillKeepsASecondWindowOut) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the tests to run as root, to work as two other users";
   constexpr unsigned kOther = 65534, kUser = 4242;
   // The folder of the tests' files lets others through for the time of the test.
-  const fs::path reach = fs::temp_directory_path();
-  const fs::perms reachWas = fs::status(reach).permissions();
-  fs::permissions(reach, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
-  struct RestoreReach {
-    fs::path folder;
-    fs::perms was;
-    ~RestoreReach() { fs::permissions(folder, was); }
-  } restoreReach{reach, reachWas};
+  const TempFolderOpenToOthers reach;
   ScratchFolder scratch;
   ASSERT_EQ(::chmod(scratch.path.c_str(), 0755), 0);
   const fs::path shared = scratch.path / "shared", keys = scratch.path / "keys";
