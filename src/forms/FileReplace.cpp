@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -149,6 +150,12 @@ void ClearLeftTemporaries(FileSystem& files, const std::string& path) {
     if (pid > 0 && pid != static_cast<long>(::getpid()) && (::kill(pid_t(pid), 0) == 0 || errno == EPERM)) continue;
     files.Remove(InFolder(folder, left));
   }
+}
+
+std::string RandomId() {
+  std::random_device random;
+  std::uniform_int_distribution<std::uint64_t> pick(100'000'000'000, 999'999'999'999);
+  return std::to_string(pick(random));
 }
 
 std::unique_ptr<std::ostream> CreateUnderNewName(FileSystem& files, const std::function<std::string()>& next,

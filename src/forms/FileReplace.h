@@ -38,6 +38,17 @@ std::string TemporaryName(const std::string& target, const std::string& id, unsi
 // The digits an id and a number of a temporary's name have room for together.
 inline constexpr std::size_t kLongestTemporaryId = 17;
 
+// The digits of a random id (RandomId): more than a process id has (at most
+// 7), so that such ids never meet the process ids that earlier versions named
+// their hidden files by, and few enough to leave a number of 5 digits room
+// beside it in a temporary's name.
+inline constexpr std::size_t kRandomIdDigits = 12;
+static_assert(kRandomIdDigits + 5 <= kLongestTemporaryId);
+
+// A random id of kRandomIdDigits digits, for the hidden names of one writer
+// that no other writer gives, whatever process ids repeat.
+std::string RandomId();
+
 // The id in a name of the form ".<stem>.<id>-<number>.tmp", or "" for any
 // other name.
 std::string IdOfTemporary(const std::string& name);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <set>
 #include <string_view>
 
@@ -101,12 +100,6 @@ bool SyncFoldersOf(forms::FileSystem& files, const std::vector<Member>& members,
   return true;
 }
 
-// The range of a save's id, of kSaveIdDigits digits. A save numbers its few
-// hidden files with at most 5 digits.
-constexpr std::uint64_t kFirstId = 100'000'000'000;
-constexpr std::uint64_t kLastId = 999'999'999'999;
-static_assert(kSaveIdDigits + 5 <= forms::kLongestTemporaryId);
-
 // An id for a save of the statement at `path` that no hidden name in its
 // folder, or in the folder its header's links lead to, carries: the save's
 // hidden files are then its own alone, whatever process ids repeat.
@@ -116,10 +109,8 @@ std::string NewSaveId(forms::FileSystem& files, const std::string& path) {
   if (!forms::LinkTarget(path, target, nullptr) || target.empty()) target = path;
   for (const std::string& folder : std::set<std::string>{FolderOf(path), FolderOf(target)})
     for (const std::string& name : files.Names(folder)) taken.insert(forms::IdOfTemporary(name));
-  std::random_device random;
-  std::uniform_int_distribution<std::uint64_t> pick(kFirstId, kLastId);
   for (;;) {
-    const std::string id = std::to_string(pick(random));
+    std::string id = forms::RandomId();
     if (!taken.contains(id)) return id;
   }
 }

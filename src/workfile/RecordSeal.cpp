@@ -6,10 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <utility>
 
 #include <fmt/format.h>
@@ -169,11 +167,7 @@ Found ReadKey(int folder, const std::string& path, std::string& key, Problem& pr
 // the program names its hidden files: a random id of 12 digits, which no
 // other process making the key at the same time gives, whatever its process
 // id.
-std::string KeyTemporaryName() {
-  std::random_device random;
-  std::uniform_int_distribution<std::uint64_t> pick(100'000'000'000, 999'999'999'999);
-  return forms::TemporaryName(kKeyName, std::to_string(pick(random)), 0);
-}
+std::string KeyTemporaryName() { return forms::TemporaryName(kKeyName, forms::RandomId(), 0); }
 
 // Makes the key `path` in the opened key folder `folder`: written whole
 // under a new name of its own, then linked to its name, so that a program

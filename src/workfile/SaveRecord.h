@@ -25,15 +25,13 @@
 #include <string>
 #include <vector>
 
+#include "forms/FileReplace.h"
 #include "workfile/FileSet.h"
 
 namespace kep::workfile {
 
-// The digits of a save's id: more than a process id has (at most 7), so that
-// the ids of saves never meet those of the process ids that earlier versions
-// named their hidden files by, and few enough to leave a number room beside
-// it in a temporary's name.
-inline constexpr std::size_t kSaveIdDigits = 12;
+// The digits of a save's id (forms::RandomId).
+inline constexpr std::size_t kSaveIdDigits = forms::kRandomIdDigits;
 
 // What a record says.
 struct SaveRecord {
