@@ -321,6 +321,18 @@ int LockFolderShared(const std::string& path, bool& busy) {
   return -1;
 }
 
+// The lock file at `path`, made empty when missing, opened for reading and
+// writing where this user may: where flock is carried out as a lock of the
+// file's bytes (a network folder, NFS), an exclusive lock needs a file open
+// for writing. Where writing is refused (another user's lock file, a disk
+// that can only be read), for reading alone, which a local flock takes.
+int OpenLockFile(const std::string& path) {
+  constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  const int fd = ::open(path.c_str(), O_RDWR | kFlags, 0666);
+  if (fd >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return fd;
+  return ::open(path.c_str(), O_RDONLY | kFlags, 0666);
+}
+
 }  // namespace
 
 LockAnswer FileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>& lock) {
@@ -334,13 +346,16 @@ LockAnswer FileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>& 
     if (folder >= 0) ::close(folder);
     return a;
   };
+  // Whether the lock file was this user's own, opened but not locked (a file
+  // system without such locks).
+  bool ownUnlockable = false;
   // Each try that finds its file removed by the holder letting go is followed by one on the name's new file.
   for (int attempt = 0; attempt < 100; ++attempt) {
     // Only a lock file that cannot be had goes without: whatever else
     // stands at the name is not passed over in silence.
     struct stat named {};
     if (::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return answer(LockAnswer::Blocked);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = OpenLockFile(path);
     if (fd < 0) {
       if (::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return answer(LockAnswer::Blocked);
       break;
@@ -354,6 +369,7 @@ LockAnswer FileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>& 
       const bool busy = errno == EWOULDBLOCK;
       ::close(fd);
       if (busy) return answer(LockAnswer::Busy);
+      ownUnlockable = held.st_uid == ::geteuid();
       break;
     }
     if (::lstat(path.c_str(), &named) == 0 && SameFile(held, named)) {
@@ -363,8 +379,9 @@ LockAnswer FileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>& 
     ::close(fd);
   }
   // No lock file this user can use (another user's that this one may not
-  // open, say, or none that can be made in a folder this user may not write
-  // to): the folder's own lock, held alone, stands for it.
+  // open, say, none that can be made in a folder this user may not write
+  // to, or one the file system does not lock): the folder's own lock, held
+  // alone, stands for it.
   if (folder >= 0) {
     if (::flock(folder, LOCK_EX | LOCK_NB) == 0) {
       lock = std::make_unique<HeldLock>(-1, path, folder);
@@ -373,7 +390,8 @@ LockAnswer FileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>& 
     if (errno == EWOULDBLOCK) return answer(LockAnswer::FolderBusy);
   }
   struct stat named {};
-  return answer(::lstat(path.c_str(), &named) == 0 ? LockAnswer::Unusable : LockAnswer::Unavailable);
+  if (::lstat(path.c_str(), &named) != 0) return answer(LockAnswer::Unavailable);
+  return answer(ownUnlockable ? LockAnswer::Unlockable : LockAnswer::Unusable);
 }
 
 FileSystem& RealFileSystem() {

@@ -82,6 +82,8 @@ enum class LockAnswer {
   FolderBusy,   // another holds the folder's lock, which stands for a lock file it cannot use
   Unavailable,  // no lock file can be made there (a folder that cannot be written to, ...), nor the folder locked
   Unusable,     // a lock file is there that cannot be used (another user's, ...), nor can the folder be locked
+  Unlockable,   // the user's own lock file is there and opens, but neither it nor the folder can be locked on this
+                // file system (a network folder without locks, ...)
   Blocked,      // a link, a folder, a pipe or a device stands at the lock file's name
 };
 
@@ -123,7 +125,10 @@ class FileSystem {
   virtual std::vector<std::string> Names(const std::string& folder);
   // Takes the exclusive advisory lock (flock) of the lock file at `path`
   // without waiting, creating the file, empty, when there is none; a link,
-  // a folder or a device there is no lock file. The lock is held by this
+  // a folder or a device there is no lock file. The file is opened for
+  // reading and writing, so that a file system that carries flock out as a
+  // lock of the file's bytes (NFS) takes the exclusive lock, and for reading
+  // alone only where writing it is refused. The lock is held by this
   // open of the file alone, so a second Lock of the same path, in this
   // program or another, is Busy until `lock` is destroyed; a name that holds
   // something other than a file is Blocked. Letting go

@@ -349,6 +349,15 @@ StatementLock::StatementLock(forms::FileSystem& files, const std::string& path) 
                            NameOf(lock), NameOf(lock));
     return;
   }
+  // The user's own lock file: no other user is to blame, but the file system.
+  if (answer == forms::LockAnswer::Unlockable) {
+    blocked_ = fmt::format("its lock file {} beside it cannot be locked on this file system (for example a network "
+                           "folder), nor can its folder, so another window could work on the statement at the same "
+                           "time. Copy the statement's files to a folder of your own on this computer and open or "
+                           "save it there",
+                           NameOf(lock));
+    return;
+  }
   if (answer != forms::LockAnswer::Blocked) return;
   const forms::NameKind kind = files.KindOfName(lock);
   const char* what = kind == forms::NameKind::Link     ? "link"
