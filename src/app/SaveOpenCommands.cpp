@@ -2,6 +2,7 @@
 // working-file save and open of src/workfile.
 
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "window/frmKep.h"
 #include "workfile/FileSet.h"
 #include "workfile/OpenStatement.h"
+#include "workfile/Recovery.h"
 #include "workfile/SaveStatement.h"
 #include "workfile/ParseWorkfile.h"
 #include "workfile/StatementStamp.h"
@@ -137,6 +139,15 @@ void cmdOpen_Click(frmKep& form) {
       ShowMessages(form, shown);
       return;
     }
+    // What a save cut short before its record took its name left goes; hidden
+    // files of a save beside the statement without its record are told once
+    // the Open has said what it has to say.
+    forms::FileSystem& files = form.desktop().Files();
+    workfile::RemoveRecordStarts(files, path, files.Names(std::filesystem::path(path).parent_path().string()));
+    const std::string unrecorded = workfile::UnrecordedHiddenFiles(files, path);
+    const auto tellUnrecorded = [&form, &unrecorded] {
+      if (!unrecorded.empty()) ShowMessage(form, unrecorded, forms::MsgIcon::Exclamation);
+    };
     // The set is read and checked whole before anything on the window
     // changes: a refusal leaves the window as it was. What was read is
     // stamped, for a later Save to tell whether it changed on disk since.
@@ -148,15 +159,18 @@ void cmdOpen_Click(frmKep& form) {
     if (!parsed.statement) {
       for (const workfile::OpenMessage& m : parsed.refusal.messages)
         form.desktop().MsgBox(m.text, forms::MsgButtons::OkOnly, m.icon, m.title);
+      tellUnrecorded();
       return;
     }
     if (basSave::funOpenStatement(form, std::move(*parsed.statement)) != workfile::OpenAnswer::Accepted) {
       // A step the checks did not foresee failed: the statement, empty
       // before the open, is emptied again.
       gf::prcClearStatement(form);
+      tellUnrecorded();
       return;
     }
     ShowOpenedStatement(form, path, stamp);
+    tellUnrecorded();
   } catch (const std::exception& e) {
     ShowTrap(form, e);
   }

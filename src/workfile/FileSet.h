@@ -44,6 +44,9 @@ namespace kep::workfile {
 // moves ("<folder>/.<name>.saving") and once it is whole (".<name>.saved").
 std::string MovingRecordPath(const std::string& path);
 std::string WholeRecordPath(const std::string& path);
+// Where the save whose id is `id` writes its record's first part before it
+// gives it the record's name ("<folder>/.<name>.saving.<id>").
+std::string RecordStartPath(const std::string& path, const std::string& id);
 
 // The lock file ("<folder>/.<name>.lock") that a Save or an Open of the
 // statement at `path` holds while it works on the statement's files.
@@ -84,25 +87,6 @@ class StatementLock {
 // name and a grid file's suffix pass the longest name a folder takes), for
 // the user; "" when it can.
 std::string NameTooLong(const std::string& path);
-
-enum class Recovery {
-  Done,     // nothing to do, or done
-  Failed,   // a file could not be moved; the record stays for the next try
-  Refused,  // the record cannot be shown to be of this statement's save: it and every file are left alone
-  Cleared,  // a record cut short before it named its save was removed alone; hidden files that may be that save's are kept
-};
-
-// Finishes what a save of `path` that was cut short left: puts the earlier
-// set back, or removes its hidden copy once the new set is whole; then
-// removes the temporaries that saves of this statement cut short before
-// their record left. The record is followed only where it names the
-// statement's own files (its header and grid files, by their names in the
-// statement's folder) and their temporaries, and every file it would act on
-// has the fingerprint the record gives it. Failed with the reason, or
-// Refused with the whole message for the user, in `error`; Cleared, the
-// statement free to open or save, with what the user should hear of the
-// hidden files left beside it.
-Recovery RecoverInterruptedSave(forms::FileSystem& files, const std::string& path, std::string* error);
 
 // A file of a set being replaced: its name as the statement has it, its
 // target (the header's name with any link followed; a grid file's name

@@ -161,7 +161,7 @@ std::vector<std::string> StatementPrints(const std::string& path) {
   return prints;
 }
 
-bool ResolveMembers(const std::string& path, int layout, std::vector<SetMember>& members) {
+bool ResolveMembers(const std::string& path, int layout, const std::string& saver, std::vector<SetMember>& members) {
   const bool first = layout == 1;
   const std::string folder = FolderOf(path);
   const std::vector<OwnFile> own = OwnFiles(path);
@@ -188,6 +188,7 @@ bool ResolveMembers(const std::string& path, int layout, std::vector<SetMember>&
     for (std::string* hidden : {&temporary, &aside}) {
       if (hidden->empty()) continue;
       if (!forms::IsTemporaryOf(*hidden, NameOf(target))) return false;
+      if (layout >= 4 && forms::IdOfTemporary(*hidden) != saver) return false;
       for (const OwnFile& o : own)
         if (forms::InFolder(where, *hidden) == forms::InFolder(folder, o.name)) return false;
     }

@@ -85,7 +85,9 @@ std::vector<std::string> StatementPrints(const std::string& path);
 // (of a record of the first layout, the name its path ends in), its
 // temporary and earlier file beside the file it leads to. False when the
 // record names anything but the statement's own files, each once, and
-// temporaries of those files.
-bool ResolveMembers(const std::string& path, int layout, std::vector<SetMember>& members);
+// temporaries of those files; or, of a record that names its save (`saver`,
+// layouts 4 and 5), a hidden name that does not carry that save's id: every
+// hidden file a record names is its own save's.
+bool ResolveMembers(const std::string& path, int layout, const std::string& saver, std::vector<SetMember>& members);
 
 }  // namespace kep::workfile

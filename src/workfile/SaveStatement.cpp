@@ -13,6 +13,7 @@
 #include "window/ErrorTrap.h"
 #include "window/frmKep.h"
 #include "workfile/FileSet.h"
+#include "workfile/Recovery.h"
 #include "workfile/LineChecksum.h"
 #include "workfile/OpenStatement.h"
 #include "workfile/SaveRecord.h"
@@ -253,9 +254,6 @@ bool FinishInterruptedSave(frmKep& form, const std::string& path, Messages& show
   std::string interrupted;
   switch (workfile::RecoverInterruptedSave(form.desktop().Files(), path, &interrupted)) {
     case workfile::Recovery::Done:
-      return true;
-    case workfile::Recovery::Cleared:
-      shown.push_back(Notice(interrupted, forms::MsgIcon::Exclamation));
       return true;
     case workfile::Recovery::Failed:
       shown.push_back(Notice("An earlier save of " + path + " was cut short and could not be finished: " + interrupted,

@@ -120,14 +120,20 @@ inline bool SaveKilledWhen(const std::string& path, std::function<bool(int numbe
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+// Whether `call` is a rename of a save's set: any rename but the one that
+// gives the save record its name once its first write is on disk.
+inline bool IsSetMove(const FaultyFiles::Call& call) {
+  return call.op == FaultyFiles::Op::Move && !call.to.ends_with(".saving");
+}
+
 // A save of "CHANGED NAME" (of `quarter`) over the statement at `path`,
-// killed just before its `move`-th rename; false when the save made fewer
+// killed just before its `move`-th rename of its set (IsSetMove); false when the save made fewer
 // renames and ended.
 inline bool SaveKilledAtMove(const std::string& path, int move, const char* quarter = "Q4") {
   int moves = 0;
   return SaveKilledWhen(
       path,
-      [&moves, move](int, const FaultyFiles::Call& call) { return call.op == FaultyFiles::Op::Move && ++moves == move; },
+      [&moves, move](int, const FaultyFiles::Call& call) { return IsSetMove(call) && ++moves == move; },
       quarter);
 }
 
@@ -140,6 +146,18 @@ inline std::pair<std::vector<std::string>, std::string> OpenTold(const std::stri
   std::vector<std::string> told;
   for (const forms::MessageRequest& m : w.desktop.Messages()) told.push_back(m.text);
   return {told, w.form.txtName.Text()};
+}
+
+// The Open command on `path` where hidden files of a save stand beside the
+// statement without its record: it opens, then says that the statement may
+// hold files of two saves. The name opened.
+inline std::string OpenBesideUnrecordedFiles(const std::string& path) {
+  const auto [told, name] = OpenTold(path);
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_EQ(told.empty() ? "" : told.front(), "File Opened Successfully");
+  EXPECT_NE(told.empty() ? std::string::npos : told.back().find("may hold files of two saves"), std::string::npos)
+      << (told.empty() ? "" : told.back());
+  return name;
 }
 
 // The names of a fourth-quarter 24Q statement's files, saved at "stmt".

@@ -102,7 +102,8 @@ TEST(HiddenNames, NoNameThatIsTakenIsUsed) {
   for (const std::string name : {"ACME  TRADERS", "CHANGED NAME"}) {
     SCOPED_TRACE(name);
     Save(path, name, {"File saved successfully at " + path});
-    EXPECT_EQ(Open(path, {"File Opened Successfully"}), name);
+    // The Open tells of the hidden files it finds without a record.
+    EXPECT_EQ(OpenBesideUnrecordedFiles(path), name);
     EXPECT_TRUE(Hidden(scratch.path) == planted);
     EXPECT_EQ(SetNames(scratch.path), kSetNames);
   }
@@ -128,7 +129,7 @@ TEST(HiddenNames, ASaveWithTheSameProcessIdKeepsWhatAnEarlierOneLeft) {
       int moves = 0;
       FaultyFiles files;
       files.fault = [&moves, move](int, const FaultyFiles::Call& call) {
-        if (call.op == FaultyFiles::Op::Move && ++moves == move) ::raise(SIGKILL);
+        if (IsSetMove(call) && ++moves == move) ::raise(SIGKILL);
         return 0;
       };
       StatementWindow w("24Q");
@@ -159,7 +160,7 @@ TEST(HiddenNames, ASaveWithTheSameProcessIdKeepsWhatAnEarlierOneLeft) {
     });
     EXPECT_EQ(saved, 0);
     EXPECT_TRUE(Hidden(folder) == left);
-    EXPECT_EQ(Open(path, {"File Opened Successfully"}), "THIRD NAME");
+    EXPECT_EQ(OpenBesideUnrecordedFiles(path), "THIRD NAME");
     EXPECT_EQ(SetNames(folder), kSetNames);
   }
 }
@@ -182,7 +183,7 @@ TEST(HiddenNames, WhatASaveCutBeforeItsRecordMadeGoesWhole) {
     // save that is killed has a whole record.
     bool whole = false;
     const bool killed = SaveKilledWhen(path, [&whole, &record, killAt](int n, const FaultyFiles::Call& call) {
-      whole = whole || call.op == FaultyFiles::Op::Move ||
+      whole = whole || IsSetMove(call) ||
               (call.op == FaultyFiles::Op::SyncFile && call.path == record);
       return !whole && n == killAt;
     });

@@ -129,9 +129,9 @@ TEST(NoHardLinks, ASaveKilledBetweenLinkAndUnlinkLeavesNoHiddenName) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     FaultyFiles files;
-    // From the first move on, a move that may not replace links and then unlinks, and dies at the unlink.
+    // From the first move of the set on, a move that may not replace links and then unlinks, and dies at the unlink.
     files.fault = [](int, const FaultyFiles::Call& call) {
-      if (call.op == FaultyFiles::Op::Move && !FilterCalls({.killAtUnlink = true})) ::_exit(77);
+      if (IsSetMove(call) && !FilterCalls({.killAtUnlink = true})) ::_exit(77);
       return 0;
     };
     StatementWindow w("24Q");

@@ -448,8 +448,14 @@ TEST(OwnRecords, ATemporarySwappedForALinkIsNeverWrittenThrough) {
     if (said == "File saved successfully at " + path) {
       ++saved;
       EXPECT_EQ(w.desktop.Messages().size(), before + 1);
+      // Hidden files that records moved away left are told after it.
       const auto [told, opened] = OpenTold(path);
-      EXPECT_EQ(told, std::vector<std::string>{"File Opened Successfully"});
+      ASSERT_FALSE(told.empty());
+      EXPECT_EQ(told.front(), "File Opened Successfully");
+      EXPECT_LE(told.size(), 2u);
+      if (told.size() == 2) {
+        EXPECT_NE(told.back().find("may hold files of two saves"), std::string::npos) << told.back();
+      }
       EXPECT_EQ(opened, name);
     } else {
       EXPECT_EQ(w.desktop.Messages().back().text, "File Not saved properly") << said;

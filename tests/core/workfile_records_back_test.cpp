@@ -71,7 +71,9 @@ TEST(RecordsBack, ARecordPutBackAfterALaterSaveOfTheSameContentRemovesNothing) {
     else
       fs::rename(record, kept);
     Save(path, "CHANGED NAME", {"File saved successfully at " + path});
-    EXPECT_EQ(Open(path, {"File Opened Successfully"}), "CHANGED NAME");
+    // Moved away, the record left the killed save's temporaries behind, which
+    // the Open tells of.
+    EXPECT_EQ(copied ? Open(path, {"File Opened Successfully"}) : OpenBesideUnrecordedFiles(path), "CHANGED NAME");
     fs::copy_file(kept, record);
     const std::map<std::string, std::string> before = Files(folder);
 

@@ -316,10 +316,16 @@ TEST_F(SaveOpen, ACrashAtAnyStepLeavesTheEarlierOrTheNewStatement) {
   saveNew(&counting);
   const std::vector<std::string> after = contents();
   const auto& calls = counting.Calls();
-  std::size_t recordWritten = calls.size();
-  for (std::size_t i = 0; i < calls.size(); ++i)
-    if (calls[i].op == FaultyFiles::Op::Create && calls[i].path == workfile::MovingRecordPath(path)) recordWritten = i;
-  ASSERT_LT(recordWritten, calls.size());
+  // The record takes its name, its first part written, before any
+  // temporary of the statement's files is made.
+  std::size_t recordNamed = calls.size(), firstTemporary = calls.size();
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].op == FaultyFiles::Op::Move && calls[i].to == workfile::MovingRecordPath(path))
+      recordNamed = std::min(recordNamed, i);
+    if (calls[i].op == FaultyFiles::Op::Create && calls[i].path.ends_with(".tmp"))
+      firstTemporary = std::min(firstTemporary, i);
+  }
+  ASSERT_LT(recordNamed, firstTemporary);
   const int operations = static_cast<int>(calls.size());
 
   int earlierSeen = 0, newSeen = 0;
@@ -363,13 +369,10 @@ TEST_F(SaveOpen, ACrashAtAnyStepLeavesTheEarlierOrTheNewStatement) {
       earlierSeen += now == before;
       newSeen += now == after;
     }
-    // Once the record was written nothing hidden is left; before it, only the
-    // temporaries being written.
-    for (const std::string& n : folder.Names()) {
-      if (std::find(names.begin(), names.end(), n) != names.end()) continue;
-      EXPECT_LE(killAt, static_cast<int>(recordWritten) + 1) << n;
-      EXPECT_TRUE(n.ends_with(".tmp")) << n;
-    }
+    // Nothing hidden is left: every temporary was made beside a record that
+    // names its save, and what was made before the record took its name goes.
+    for (const std::string& n : folder.Names())
+      EXPECT_TRUE(std::find(names.begin(), names.end(), n) != names.end()) << n;
   }
   EXPECT_GT(earlierSeen, 0);
   EXPECT_GT(newSeen, 0);

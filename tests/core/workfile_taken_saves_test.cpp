@@ -22,6 +22,7 @@
 #include "InChild.h"
 #include "statement_folder.h"
 #include "workfile/FileSet.h"
+#include "workfile/Recovery.h"
 #include "workfile_window.h"
 
 using namespace kep;

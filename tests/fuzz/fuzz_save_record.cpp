@@ -1,6 +1,6 @@
 // libFuzzer target for the save record: any bytes, lying as the record
 // ".stmt.saving" beside a statement whose save was cut short, must be
-// followed, cleared, refused or found to stand in the way by
+// followed, refused or found to stand in the way by
 // RecoverInterruptedSave, never crash, hang or read out of bounds (the build
 // adds AddressSanitizer and UndefinedBehaviorSanitizer).
 //
@@ -10,13 +10,16 @@
 // left (save_record_fuzz_support.h). A whole record of layout 4 or 5 is
 // tried again sealed with this process's key, so that the fuzzer, which
 // cannot forge a seal, reaches what the recovery does with a record it
-// follows.
+// follows; and, so sealed, with one of its hidden names given another
+// save's id.
 //
 // What a recovery may do, whatever the record says: a refusal changes
 // nothing; a record that is no record changes nothing either; else it only
-// moves and removes files, each named by the record or carrying its save's
-// id, and the record goes. A record as given, whose seal does not check,
-// leaves the statement's own files as they were.
+// moves and removes files, and the record goes. A whole record is followed
+// only where every hidden name in it carries its own save's id, and removes
+// only files it names or that carry that id; one cut short removes only
+// hidden files that carry its id. A record as given, whose seal does not
+// check, leaves the statement's own files as they were.
 //
 // The key is this process's own: XDG_CONFIG_HOME is a folder in its scratch
 // folder, which goes when the process ends.
@@ -43,6 +46,7 @@
 #include "save_record_fuzz_support.h"
 #include "scratch_folder.h"
 #include "workfile/FileSet.h"
+#include "workfile/Recovery.h"
 #include "workfile/RecordSeal.h"
 #include "workfile/SaveRecord.h"
 
@@ -127,13 +131,26 @@ Files Snapshot(const std::string& folder) {
   return files;
 }
 
-// Whether `name` is one the record names, or a hidden file of its save.
+// Whether `name` is a hidden file of the record's save, or, of a whole
+// record, one it names. A record cut short is no list of files to act on:
+// only what its save made can go.
 bool NamedBy(const kep::workfile::SaveRecord& r, const std::string& name) {
   if (!r.saver.empty() && forms::IdOfTemporary(name) == r.saver) return true;
+  if (!r.whole) return false;
   for (const kep::workfile::SetMember& m : r.members)
     for (const std::string* field : {&m.name, &m.temporary, &m.aside})
       if (!field->empty() && fs::path(*field).filename().string() == name) return true;
   return false;
+}
+
+// The first hidden name in the whole record `r` that does not carry its
+// save's id; "" when every one does. Such a record names another save's
+// files (or none at all) as its own.
+std::string ForeignHiddenName(const kep::workfile::SaveRecord& r) {
+  for (const kep::workfile::SetMember& m : r.members)
+    for (const std::string* hidden : {&m.temporary, &m.aside})
+      if (!hidden->empty() && forms::IdOfTemporary(*hidden) != r.saver) return *hidden;
+  return "";
 }
 
 // Whether `after` is `files` and the record `record` as they were.
@@ -169,13 +186,19 @@ void Try(const State& state, const std::string& record, bool strict) {
       if (parsed) break;
       if (!Unchanged(after, files, record)) Fail("what is no record changed the folder", folder, error);
       return;
-    case Recovery::Cleared:
-      if (error.empty()) Fail("a record cleared said nothing", folder);
-      [[fallthrough]];
     case Recovery::Done:
       if (!parsed) Fail("what is no record was followed", folder, error);
       if (after.contains(kRecord)) Fail("a record followed was left", folder, error);
       break;
+  }
+  // A record is acted on only where it is its own save's: a whole one whose
+  // hidden names carry another id is refused before any file, itself
+  // included, is touched.
+  if (r.whole && !Unchanged(after, files, record)) {
+    const std::string foreign = ForeignHiddenName(r);
+    if (!foreign.empty())
+      Fail("a record of save " + r.saver + " was followed, yet it names " + foreign + ", which is not that save's",
+           folder, error);
   }
   // Only moves and removals, of what the record names.
   for (const auto& [name, bytes] : after) {
@@ -208,6 +231,32 @@ std::optional<std::string> Resealed(const std::string& record, bool* sealedHere)
   const std::optional<std::string> seal = kep::workfile::RecordSeal(key, r.sealed);
   if (!seal) Fail("no seal could be computed", TheSetup().scratch.Path());
   return r.sealed + *seal + '\0';
+}
+
+// The whole record `record`, of layout 4 or 5, with one of its hidden names
+// that carry its save's id (the `pick`th, counted round) given another id by
+// its last digit, and sealed with this process's key: a record that names a
+// file of another save among its own. Nothing where it names no such name.
+std::optional<std::string> WithOtherSavesName(const std::string& record, std::size_t pick) {
+  kep::workfile::SaveRecord r;
+  if (!kep::workfile::ParseRecord(record, r) || !r.whole || r.layout < 4) return std::nullopt;
+  std::vector<std::size_t> digits;  // in the sealed bytes, the last digit of each such name's id
+  std::size_t from = 0;
+  for (const kep::workfile::SetMember& m : r.members)
+    for (const std::string* hidden : {&m.temporary, &m.aside}) {
+      if (hidden->empty() || forms::IdOfTemporary(*hidden) != r.saver) continue;
+      const std::size_t at = r.sealed.find('\0' + *hidden + '\0', from);
+      if (at == std::string::npos) continue;
+      digits.push_back(at + hidden->rfind('-'));  // the field begins at at + 1
+      from = at + 1 + hidden->size();
+    }
+  if (digits.empty()) return std::nullopt;
+  std::string sealed = r.sealed;
+  char& digit = sealed[digits[pick % digits.size()]];
+  digit = digit == '9' ? '0' : static_cast<char>(digit + 1);
+  const std::optional<std::string> seal = kep::workfile::RecordSeal(TheSetup().key, sealed);
+  if (!seal) Fail("no seal could be computed", TheSetup().scratch.Path());
+  return sealed + *seal + '\0';
 }
 
 }  // namespace
@@ -250,5 +299,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Try(*state, record, !sealedHere);
     if (resealed) Try(*state, *resealed, false);
   }
+  // The same record naming one file of another save, before the first move
+  // (where following it would move the most).
+  if (const std::optional<std::string> other = WithOtherSavesName(record, size)) Try(s.moving, *other, false);
   return 0;
 }

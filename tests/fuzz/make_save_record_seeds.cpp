@@ -1,12 +1,13 @@
 // Writes the seeds of the save-record fuzz target: the record of the save cut
 // short that the target lays out (save_record_fuzz_support.h), whole and
 // sealed with a key of this run's own, cut short at four places, in the
-// fourth layout, and in the first and third; the empty record; and what is
-// no record.
+// fourth layout, and in the first and third; the same record naming hidden
+// files of another save, sealed; the empty record; and what is no record.
 // Usage: kep_save_record_seeds <folder>   (see tests/data/fuzz/save-record/README.md)
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -55,6 +56,34 @@ std::string FirstLayout(const CutShortSave& save) {
          folder.substr(0, 6);
 }
 
+// The save's record, whole and sealed with `key`, its own id `id` and the
+// hidden names of its files as `members` gives them.
+std::string Sealed(const CutShortSave& save, const std::string& id,
+                   const std::vector<kep::workfile::SetMember>& members, const std::string& key) {
+  std::vector<std::string> before;
+  for (const std::string& name : kep::fuzz::kStatementNames) before.push_back(forms::FingerprintOf(save.a.at(name)));
+  const std::string bytes = kep::workfile::RecordStart(id, before) + kep::workfile::RecordMembers(members);
+  return bytes + kep::workfile::RecordSeal(key, bytes).value_or("") + '\0';
+}
+
+// The save's record naming, as the earlier file of its deductee file, the
+// hidden name that another save (its id one off) gives it: a record must
+// not act on a file of another save, though every other file it names is
+// its own.
+std::string OtherSavesFile(const CutShortSave& save, const std::string& key) {
+  std::vector<kep::workfile::SetMember> members = save.members;
+  std::string other = kep::fuzz::kSaveId;
+  other.back() = other.back() == '9' ? '0' : static_cast<char>(other.back() + 1);
+  members[2].aside = std::filesystem::path(forms::TemporaryName(members[2].name, other, 7)).filename().string();
+  return Sealed(save, kep::fuzz::kSaveId, members, key);
+}
+
+// The record of another save that names every hidden file of this one, each
+// with its fingerprint, as its own.
+std::string OtherSavesRecord(const CutShortSave& save, const std::string& key) {
+  return Sealed(save, "999999999999", save.members, key);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +109,8 @@ int main(int argc, char** argv) {
   Write(folder + "/cut-in-files.rec", whole.substr(0, (save->start.size() + save->sealed.size()) / 2));
   Write(folder + "/cut-in-seal.rec", whole.substr(0, save->sealed.size() + 20));
   Write(folder + "/layout-4.rec", FourthLayout(*save, *key));
+  Write(folder + "/other-saves-file.rec", OtherSavesFile(*save, *key));
+  Write(folder + "/other-saves-record.rec", OtherSavesRecord(*save, *key));
   Write(folder + "/layout-3.rec", ThirdLayout(*save));
   Write(folder + "/layout-1-cut.rec", FirstLayout(*save));
   Write(folder + "/empty.rec", "");
