@@ -383,12 +383,8 @@ std::string WhyNotFollowed(forms::FileSystem& files, const std::string& path, co
   if (!moving) {
     // A `.saved` record says the new set is whole. Where it is not (a copy
     // of the folder that lost a file), the earlier set's hidden copies may
-    // be all that is left of a statement: they stay. A record that names no
-    // copy still there goes alone.
-    const bool copies = std::any_of(r.members.begin(), r.members.end(), [&files](const Member& m) {
-      return !m.aside.empty() && files.KindOfName(m.aside) != forms::NameKind::None;
-    });
-    if (!copies) return Shown(files, r.members, true, false) ? "" : notTheSaves;
+    // be all that is left of a statement, and what stands at the
+    // statement's names is no whole statement: nothing is done.
     const std::vector<std::string> names = NotAsWritten(files, r.members);
     return fmt::format("it says that the statement that save wrote is whole, yet {} {} not hold what that save wrote, "
                        "as a copy of the folder taken while the save ran can leave {}",

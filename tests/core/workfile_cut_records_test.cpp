@@ -52,64 +52,75 @@ std::set<std::size_t> CutPoints(const std::string& record) {
 
 }  // namespace
 
-// A statement of the fourth quarter (header and three grid files), a save of
-// a third-quarter one over it killed at each of its renames, and its record
-// then cut at every place that matters.
+// A statement of one quarter, a save of another over it killed at each of
+// its renames, and its record then cut at every place that matters. Both
+// ways: a third-quarter save over a fourth-quarter statement (header and
+// three grid files; the salary file goes), and a fourth-quarter save over a
+// third-quarter one (the salary file is new).
 TEST(CutRecords, ARecordCutAnywhereNeverCostsAFile) {
   ScratchFolder scratch;
   const fs::path folder = scratch.path / "stmts";
   const std::string path = (folder / "stmt").string();
   const std::string record = workfile::MovingRecordPath(path);
   const std::string earlierName = "ACME  TRADERS", newName = "CHANGED NAME";
-  // The two statements as a save writes them.
-  std::map<std::string, std::map<std::string, std::string>> sets;
-  for (const auto& [name, quarter] : {std::pair{earlierName, "Q4"}, std::pair{newName, "Q3"}}) {
-    const fs::path own = scratch.path / name;
-    fs::create_directories(own);
-    Save((own / "stmt").string(), name, {"File saved successfully at " + (own / "stmt").string()}, nullptr, quarter);
-    sets[name] = SetOf(own);
-  }
-  ASSERT_EQ(sets[earlierName].size(), 4u);
-  ASSERT_EQ(sets[newName].size(), 3u);
-
-  int whole = 0, refused = 0, killedAfterMoves = 0;
-  for (int move = 1;; ++move) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    Save(path, earlierName, {"File saved successfully at " + path});
-    if (!SaveKilledAtMove(path, move, "Q3")) break;
-    if (!fs::exists(record)) continue;  // killed once its record said the new set was whole
-    killedAfterMoves += move > 1;
-    std::map<std::string, std::string> killed = Tree(folder);
-    killed.erase(".stmt.lock");
-    const std::string bytes = killed[".stmt.saving"];
-    for (const std::size_t cut : CutPoints(bytes)) {
-      SCOPED_TRACE("killed at rename " + std::to_string(move) + ", record cut to " + std::to_string(cut) + " of " +
-                   std::to_string(bytes.size()) + " bytes");
-      Restore(folder, killed);
-      WriteAll(record, bytes.substr(0, cut));
-      const std::map<std::string, std::string> before = AllBut(folder, record);
-      const auto [told, name] = OpenTold(path);
-      if (!told.empty() && told.back() == "File Opened Successfully") {
-        ++whole;
-        ASSERT_TRUE(name == earlierName || name == newName) << name;
-        EXPECT_EQ(SetOf(folder), sets[name]);
-        continue;
-      }
-      // Refused: said, with every hidden file named, and nothing changed but the record.
-      ++refused;
-      ASSERT_FALSE(told.empty());
-      EXPECT_NE(told.front().find(".stmt.saving"), std::string::npos) << told.front();
-      for (const auto& [file, content] : before)
-        if (file.starts_with(".")) {
-          EXPECT_NE(told.front().find(file), std::string::npos) << file << " is not named in: " << told.front();
-        }
-      EXPECT_EQ(AllBut(folder, record), before);
+  struct Direction {
+    const char* earlier;
+    const char* later;
+  };
+  for (const Direction& d : {Direction{"Q4", "Q3"}, Direction{"Q3", "Q4"}}) {
+    SCOPED_TRACE(std::string("a ") + d.later + " save over a " + d.earlier + " statement");
+    // The two statements as a save writes them.
+    std::map<std::string, std::map<std::string, std::string>> sets;
+    for (const auto& [name, quarter] : {std::pair{earlierName, d.earlier}, std::pair{newName, d.later}}) {
+      const fs::path own = scratch.path / name;
+      fs::remove_all(own);
+      fs::create_directories(own);
+      Save((own / "stmt").string(), name, {"File saved successfully at " + (own / "stmt").string()}, nullptr,
+           quarter);
+      sets[name] = SetOf(own);
     }
+    ASSERT_EQ(sets[earlierName].size(), std::string(d.earlier) == "Q4" ? 4u : 3u);
+    ASSERT_EQ(sets[newName].size(), std::string(d.later) == "Q4" ? 4u : 3u);
+
+    int whole = 0, refused = 0, killedAfterMoves = 0;
+    for (int move = 1;; ++move) {
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+      Save(path, earlierName, {"File saved successfully at " + path}, nullptr, d.earlier);
+      if (!SaveKilledAtMove(path, move, d.later)) break;
+      if (!fs::exists(record)) continue;  // killed once its record said the new set was whole
+      killedAfterMoves += move > 1;
+      std::map<std::string, std::string> killed = Tree(folder);
+      killed.erase(".stmt.lock");
+      const std::string bytes = killed[".stmt.saving"];
+      for (const std::size_t cut : CutPoints(bytes)) {
+        SCOPED_TRACE("killed at rename " + std::to_string(move) + ", record cut to " + std::to_string(cut) + " of " +
+                     std::to_string(bytes.size()) + " bytes");
+        Restore(folder, killed);
+        WriteAll(record, bytes.substr(0, cut));
+        const std::map<std::string, std::string> before = AllBut(folder, record);
+        const auto [told, name] = OpenTold(path);
+        if (!told.empty() && told.back() == "File Opened Successfully") {
+          ++whole;
+          ASSERT_TRUE(name == earlierName || name == newName) << name;
+          EXPECT_EQ(SetOf(folder), sets[name]);
+          continue;
+        }
+        // Refused: said, with every hidden file named, and nothing changed but the record.
+        ++refused;
+        ASSERT_FALSE(told.empty());
+        EXPECT_NE(told.front().find(".stmt.saving"), std::string::npos) << told.front();
+        for (const auto& [file, content] : before)
+          if (file.starts_with(".")) {
+            EXPECT_NE(told.front().find(file), std::string::npos) << file << " is not named in: " << told.front();
+          }
+        EXPECT_EQ(AllBut(folder, record), before);
+      }
+    }
+    EXPECT_GT(killedAfterMoves, 3);
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(refused, 0);
   }
-  EXPECT_GT(killedAfterMoves, 3);
-  EXPECT_GT(whole, 0);
-  EXPECT_GT(refused, 0);
 }
 
 // The end mark is found by its place: in the record of a statement named
