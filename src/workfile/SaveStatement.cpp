@@ -81,15 +81,28 @@ enum class Pass {
   Ask,  // the statement on disk changed since this window opened or saved it
 };
 
-// One pass of the save, under the statement's lock: every message it has for
-// the user goes to `shown`, to be shown once the lock is let go. It stops to
-// Ask, with nothing written, when the statement on disk is no longer as this
-// window stamped it, unless it is as `agreed` (what the user already chose
-// to replace); `onDisk` is then what is there.
-Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* agreed, Messages& shown,
-                   StatementStamp& onDisk) {
-  forms::FileSystem& files = form.desktop().Files();
-  StatementStamp& stamp = form.state.files.statementStamp;
+// The grids a save writes, each with the number of its file and what a
+// failure to write it says; the salary grid is null where the statement has
+// none, and its file of an earlier save goes.
+struct Grid {
+  const forms::Sheet* grid;
+  int number;
+  const char* failure;
+};
+using Grids = Grid[3];
+
+// What the steps of one pass of a save share.
+struct PassState {
+  PassState(frmKep& form, const std::string& path, Messages& shown)
+      : form(form), path(path), files(form.desktop().Files()), shown(shown), stamp(form.state.files.statementStamp) {}
+
+  frmKep& form;
+  const std::string& path;
+  forms::FileSystem& files;
+  // Every message the pass has for the user, shown once the lock is let go.
+  Messages& shown;
+  // This window's stamp of the statement.
+  StatementStamp& stamp;
   bool existedBefore = false;
   // Whether the statement on disk was as this window stamped it when the
   // save went ahead: a save that then fails, whose roll-back may give the
@@ -97,153 +110,216 @@ Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* 
   bool current = false;
   // The fingerprints of the statement's files as the save found them.
   std::vector<std::string> before;
+  // Why the last step on the new set's files failed.
+  forms::FileFailure failure;
+
+  void Restamp() {
+    if (current) stamp = workfile::StampStatement(path);
+  }
+  // A pass that fails once the save went ahead.
+  Pass Failed() {
+    Restamp();
+    return Pass::Failed;
+  }
+};
+
+// Says that the statement could not be saved, and why: nothing was changed.
+void SayNothingChanged(PassState& pass, const std::string& why) {
+  pass.shown.push_back(Notice("The statement could not be saved at " + pass.path + ": " + why +
+                                  ". Nothing was changed.",
+                              forms::MsgIcon::Critical));
+}
+
+// A name whose grid files the folder cannot take is refused before anything
+// is written.
+bool NameFits(PassState& pass) {
+  const std::string tooLong = workfile::NameTooLong(pass.path);
+  if (tooLong.empty()) return true;
+  SayNothingChanged(pass, tooLong);
+  return false;
+}
+
+// Another window or program saving or opening this statement goes first:
+// false, saying why, when `lock` is not this save's.
+bool LockHeld(PassState& pass, const workfile::StatementLock& lock) {
+  if (!lock.Blocked().empty()) {
+    SayNothingChanged(pass, lock.Blocked());
+    return false;
+  }
+  if (lock.Busy()) {
+    SayNothingChanged(pass, lock.BusyText());
+    return false;
+  }
+  return true;
+}
+
+// Nor can the save keep the record of its progress where a folder, a link,
+// a pipe or a device stands: a link is never read as a record, nor
+// written through.
+bool RecordNamesFree(PassState& pass) {
+  for (const std::string& record : {workfile::MovingRecordPath(pass.path), workfile::WholeRecordPath(pass.path)}) {
+    const forms::NameKind kind = pass.files.KindOfName(record);
+    const char* what = kind == forms::NameKind::Folder ? "folder"
+                       : kind == forms::NameKind::Link ? "link"
+                       : kind == forms::NameKind::Other ? "pipe or device"
+                                                        : nullptr;
+    if (!what) continue;
+    SayNothingChanged(pass, std::string("there is a ") + what + " named " +
+                                std::filesystem::path(record).filename().string() +
+                                " beside it, which is the name of the hidden file in which a save keeps the record "
+                                "of its progress. Move that " + what + " away and save again");
+    return false;
+  }
+  return true;
+}
+
+// Notes whether a statement was saved at the path before. A folder under the
+// statement's name is never replaced.
+void CheckStatementName(PassState& pass) {
+  pass.existedBefore = pass.files.Kind(pass.path) == forms::FileKind::File;
+  if (pass.files.Kind(pass.path) == forms::FileKind::Folder)
+    throw forms::RuntimeError(kFileError, "Path/File access error\n\n" + pass.path +
+                                              " is a folder, not a file: the statement cannot be saved under that "
+                                              "name. Nothing was changed.");
+}
+
+// A particulars text that the header cannot keep is refused before anything
+// is written.
+bool FieldsSavable(PassState& pass) {
+  const std::optional<std::string> box = workfile::UnsavableField(pass.form);
+  if (!box) return true;
+  pass.shown.push_back(Notice("The " + *box +
+                                  " holds the character ^, a line break or another control character, which a saved "
+                                  "statement cannot keep. Remove it and save again.",
+                              forms::MsgIcon::Critical));
+  return false;
+}
+
+// Nor is a folder under the name of a grid file the save writes; the save
+// stops before anything moves.
+bool GridNamesFree(PassState& pass, const Grids& grids) {
+  for (const Grid& g : grids) {
+    const std::string target = workfile::GridFile(pass.path, g.number);
+    if (g.grid && pass.files.Kind(target) == forms::FileKind::Folder) {
+      pass.shown.push_back(Notice(std::string(g.failure) + "\n\n" + target +
+                                      " is a folder, not a file: the statement cannot be saved beside it. Nothing "
+                                      "was changed.",
+                                  forms::MsgIcon::Critical));
+      SayEarlierSetKept(pass.shown, pass.existedBefore, pass.path);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The statement this window opened or saved here was replaced or changed
+// since, by another window or program: the user says whether to replace
+// it, with the lock let go while asked. True when the user is to be asked,
+// with what is there in `onDisk`, unless it is as `agreed`.
+bool MustAsk(PassState& pass, const StatementStamp* agreed, StatementStamp& onDisk) {
+  onDisk = workfile::StampStatement(pass.path);
+  if (workfile::ChangedSinceStamped(pass.stamp, onDisk) && !(agreed && *agreed == onDisk)) return true;
+  pass.current = pass.stamp == onDisk;
+  return false;
+}
+
+// Writes the header `line` and the grids into `set`. False after a message
+// naming the grid file that could not be written; the trap's error when the
+// header could not be.
+bool WriteNewSet(PassState& pass, workfile::FileSet& set, const std::string& line, const Grids& grids) {
+  forms::FileReplacement* header = set.Add(pass.path, &pass.failure);
+  // The header is written with its line checksum, through its open temporary.
+  if (!header || !WriteFile(
+                     *header,
+                     [&](std::ostream& out) {
+                       return static_cast<bool>(out << workfile::WithLineChecksum(line) << "\r\n");
+                     },
+                     &pass.failure))
+    throw FileError(pass.files, pass.failure, "The statement could not be saved at " + pass.path, pass.path);
+
+  for (const Grid& g : grids) {
+    const std::string target = workfile::GridFile(pass.path, g.number);
+    if (!g.grid) {
+      set.Retire(target);  // a salary file of an earlier save goes with the new set
+      continue;
+    }
+    forms::FileReplacement* file = set.Add(target, &pass.failure);
+    if (!file || !WriteFile(*file, [&](std::ostream& out) { return g.grid->SaveToStream(out); }, &pass.failure)) {
+      pass.shown.push_back(Notice(std::string(g.failure) + "\n\n" +
+                                      InWords(pass.files, pass.failure, target + " could not be written", target),
+                                  forms::MsgIcon::Critical));
+      SayEarlierSetKept(pass.shown, pass.existedBefore, pass.path, pass.before);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Moves the new set into place. False after saying why not, whether the
+// earlier set is kept, and what stands where another program took the
+// save's files over.
+bool CommitSet(PassState& pass, workfile::FileSet& set) {
+  bool restored = true;
+  if (set.Commit(&pass.failure, &restored)) return true;
+  pass.shown.push_back(Notice(InWords(pass.files, pass.failure, "The statement could not be saved at " + pass.path,
+                                      pass.path),
+                              forms::MsgIcon::Critical));
+  if (restored) SayEarlierSetKept(pass.shown, pass.existedBefore, pass.path, pass.before);
+  if (!set.TakenOver().empty()) pass.shown.push_back(Notice(set.TakenOver(), forms::MsgIcon::Exclamation));
+  return false;
+}
+
+// A record written without its seal is told once in a window for each
+// new reason, with what to do about it: the save is whole, but had it
+// been cut short, the next Open would have refused its record.
+void TellUnsealed(PassState& pass, const workfile::FileSet& set) {
+  std::string& told = pass.form.state.files.toldUnsealed;
+  if (set.Unsealed().empty()) {
+    told.clear();
+  } else if (set.Unsealed() != told) {
+    told = set.Unsealed();
+    std::string text = "The statement is saved, but its save record could not be sealed: " + set.Unsealed() +
+                       ". Should a save be cut short, the next Open could not finish it by itself.";
+    if (!set.MendUnsealed().empty()) text += " To mend it, " + set.MendUnsealed() + ".";
+    pass.shown.push_back(Notice(text, forms::MsgIcon::Exclamation));
+  }
+}
+
+// One pass of the save, under the statement's lock: every message it has for
+// the user goes to `shown`, to be shown once the lock is let go. It stops to
+// Ask, with nothing written, when the statement on disk is no longer as this
+// window stamped it, unless it is as `agreed` (what the user already chose
+// to replace); `onDisk` is then what is there.
+Pass SaveUnderLock(frmKep& form, const std::string& path, const StatementStamp* agreed, Messages& shown,
+                   StatementStamp& onDisk) {
+  PassState pass(form, path, shown);
   try {
-    // A name whose grid files the folder cannot take is refused before anything is written.
-    if (const std::string tooLong = workfile::NameTooLong(path); !tooLong.empty()) {
-      shown.push_back(Notice("The statement could not be saved at " + path + ": " + tooLong + ". Nothing was changed.",
-                             forms::MsgIcon::Critical));
-      return Pass::Failed;
-    }
-    // Another window or program saving or opening this statement goes first.
-    const workfile::StatementLock lock(files, path);
-    if (!lock.Blocked().empty()) {
-      shown.push_back(Notice("The statement could not be saved at " + path + ": " + lock.Blocked() +
-                                 ". Nothing was changed.",
-                             forms::MsgIcon::Critical));
-      return Pass::Failed;
-    }
-    if (lock.Busy()) {
-      shown.push_back(Notice("The statement could not be saved at " + path + ": " + lock.BusyText() +
-                                 ". Nothing was changed.",
-                             forms::MsgIcon::Critical));
-      return Pass::Failed;
-    }
-    auto failed = [&] {
-      if (current) stamp = workfile::StampStatement(path);
-      return Pass::Failed;
-    };
-    // Nor can the save keep the record of its progress where a folder, a link,
-    // a pipe or a device stands: a link is never read as a record, nor
-    // written through.
-    for (const std::string& record : {workfile::MovingRecordPath(path), workfile::WholeRecordPath(path)}) {
-      const forms::NameKind kind = files.KindOfName(record);
-      const char* what = kind == forms::NameKind::Folder ? "folder"
-                         : kind == forms::NameKind::Link ? "link"
-                         : kind == forms::NameKind::Other ? "pipe or device"
-                                                          : nullptr;
-      if (!what) continue;
-      shown.push_back(Notice("The statement could not be saved at " + path + ": there is a " + what + " named " +
-                                 std::filesystem::path(record).filename().string() +
-                                 " beside it, which is the name of the hidden file in which a save keeps the "
-                                 "record of its progress. Move that " + what + " away and save again. Nothing was "
-                                 "changed.",
-                             forms::MsgIcon::Critical));
-      return Pass::Failed;
-    }
+    if (!NameFits(pass)) return Pass::Failed;
+    const workfile::StatementLock lock(pass.files, path);
+    if (!LockHeld(pass, lock) || !RecordNamesFree(pass)) return Pass::Failed;
     if (!FinishInterruptedSave(form, path, shown)) return Pass::Failed;
-    existedBefore = files.Kind(path) == forms::FileKind::File;
-    // A folder under the statement's name is never replaced.
-    if (files.Kind(path) == forms::FileKind::Folder)
-      throw forms::RuntimeError(kFileError, "Path/File access error\n\n" + path +
-                                                " is a folder, not a file: the statement cannot be saved under that "
-                                                "name. Nothing was changed.");
+    CheckStatementName(pass);
     gf::prcClearBatchHeaderFields(form);
-    if (const std::optional<std::string> box = workfile::UnsavableField(form)) {
-      shown.push_back(Notice("The " + *box +
-                                 " holds the character ^, a line break or another control character, which a saved "
-                                 "statement cannot keep. Remove it and save again.",
-                             forms::MsgIcon::Critical));
-      return Pass::Failed;
-    }
+    if (!FieldsSavable(pass)) return Pass::Failed;
     const std::string line = workfile::BuildHeaderLine(form, workfile::FillHeaderBuffers(form));
-
-    struct Grid {
-      const forms::Sheet* grid;
-      int number;
-      const char* failure;
-    };
     const bool salary = form.txtFormNo.Text() == "24Q" && form.cboQuarter.Text() == "Q4";
-    const Grid grids[] = {Grid{&form.sprChallan, 1, "Error in saving challan spread"},
-                          Grid{&DeducteeGridOf(form), 2, "Error in saving Annexure spread"},
-                          Grid{salary ? &form.sprSalary : nullptr, 3, "Error in saving Salary spread"}};
-    // Nor is a folder under the name of a grid file the save writes; the save
-    // stops before anything moves.
-    for (const Grid& g : grids) {
-      const std::string target = workfile::GridFile(path, g.number);
-      if (g.grid && files.Kind(target) == forms::FileKind::Folder) {
-        shown.push_back(Notice(std::string(g.failure) + "\n\n" + target +
-                                   " is a folder, not a file: the statement cannot be saved beside it. Nothing was "
-                                   "changed.",
-                               forms::MsgIcon::Critical));
-        SayEarlierSetKept(shown, existedBefore, path);
-        return Pass::Failed;
-      }
-    }
+    const Grids grids = {Grid{&form.sprChallan, 1, "Error in saving challan spread"},
+                         Grid{&DeducteeGridOf(form), 2, "Error in saving Annexure spread"},
+                         Grid{salary ? &form.sprSalary : nullptr, 3, "Error in saving Salary spread"}};
+    if (!GridNamesFree(pass, grids)) return Pass::Failed;
+    if (MustAsk(pass, agreed, onDisk)) return Pass::Ask;
 
-    // The statement this window opened or saved here was replaced or changed
-    // since, by another window or program: the user says whether to replace
-    // it, with the lock let go while asked.
-    onDisk = workfile::StampStatement(path);
-    if (workfile::ChangedSinceStamped(stamp, onDisk) && !(agreed && *agreed == onDisk)) return Pass::Ask;
-    current = stamp == onDisk;
-
-    before = workfile::StatementPrints(path);
-    workfile::FileSet set(files, path, before);
-    forms::FileFailure failure;
-    forms::FileReplacement* header = set.Add(path, &failure);
-    // The header is written with its line checksum, through its open temporary.
-    if (!header || !WriteFile(
-                       *header,
-                       [&](std::ostream& out) {
-                         return static_cast<bool>(out << workfile::WithLineChecksum(line) << "\r\n");
-                       },
-                       &failure))
-      throw FileError(files, failure, "The statement could not be saved at " + path, path);
-
-    for (const Grid& g : grids) {
-      const std::string target = workfile::GridFile(path, g.number);
-      if (!g.grid) {
-        set.Retire(target);  // a salary file of an earlier save goes with the new set
-        continue;
-      }
-      forms::FileReplacement* file = set.Add(target, &failure);
-      if (!file || !WriteFile(*file, [&](std::ostream& out) { return g.grid->SaveToStream(out); }, &failure)) {
-        shown.push_back(Notice(std::string(g.failure) + "\n\n" +
-                                   InWords(files, failure, target + " could not be written", target),
-                               forms::MsgIcon::Critical));
-        SayEarlierSetKept(shown, existedBefore, path, before);
-        return failed();
-      }
-    }
-
-    bool restored = true;
-    if (!set.Commit(&failure, &restored)) {
-      shown.push_back(Notice(InWords(files, failure, "The statement could not be saved at " + path, path),
-                             forms::MsgIcon::Critical));
-      if (restored) SayEarlierSetKept(shown, existedBefore, path, before);
-      if (!set.TakenOver().empty()) shown.push_back(Notice(set.TakenOver(), forms::MsgIcon::Exclamation));
-      return failed();
-    }
-    stamp = workfile::StampStatement(path);
+    pass.before = workfile::StatementPrints(path);
+    workfile::FileSet set(pass.files, path, pass.before);
+    if (!WriteNewSet(pass, set, line, grids) || !CommitSet(pass, set)) return pass.Failed();
+    pass.stamp = workfile::StampStatement(path);
     shown.push_back(Notice("File saved successfully at " + path, forms::MsgIcon::Information));
-    // A record written without its seal is told once in a window for each
-    // new reason, with what to do about it: the save is whole, but had it
-    // been cut short, the next Open would have refused its record.
-    std::string& told = form.state.files.toldUnsealed;
-    if (set.Unsealed().empty()) {
-      told.clear();
-    } else if (set.Unsealed() != told) {
-      told = set.Unsealed();
-      std::string text = "The statement is saved, but its save record could not be sealed: " + set.Unsealed() +
-                         ". Should a save be cut short, the next Open could not finish it by itself.";
-      if (!set.MendUnsealed().empty()) text += " To mend it, " + set.MendUnsealed() + ".";
-      shown.push_back(Notice(text, forms::MsgIcon::Exclamation));
-    }
+    TellUnsealed(pass, set);
     return Pass::Saved;
   } catch (const std::exception& e) {
-    if (current) stamp = workfile::StampStatement(path);
+    pass.Restamp();
     shown.push_back(TrapMessage(e));
-    SayEarlierSetKept(shown, existedBefore, path, before);
+    SayEarlierSetKept(shown, pass.existedBefore, path, pass.before);
     return Pass::Failed;
   }
 }
