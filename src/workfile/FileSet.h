@@ -6,7 +6,8 @@
 //
 //   0. the save record, a hidden file beside the header, is made before any
 //      temporary, naming the save by its id and noting what the statement's
-//      files hold as the save finds them (SaveRecord.h);
+//      files hold as the save finds them (SaveRecord.h): written and synced
+//      under a name of its own (RecordStartPath), then renamed into place;
 //   1. the earlier header is copied to a hidden name (so the header path
 //      always holds a file the Open dialog can choose);
 //   2. the record lists every file of the set, its temporary and the hidden
@@ -18,13 +19,9 @@
 //      copies of the earlier set are removed, the record last.
 //
 // A failure puts the earlier set back at once. A crash anywhere leaves the
-// record behind, and RecoverInterruptedSave, at the start of the next Open or
-// Save of that path, puts the earlier set back from its hidden copy, or
-// removes the copy once the new set is whole, where the record is this
-// user's (its owner, and its seal) and every file it acts on is shown by its
-// fingerprint to be the one the save made or set aside. A record cut short
-// before it was whole is acted on only while every file of the statement
-// still holds what its save found: the hidden files of the save it names go.
+// record behind, and RecoverInterruptedSave (Recovery.h), at the start of
+// the next Open or Save of that path, leaves a whole statement from it or
+// refuses it and changes nothing.
 //
 // The header is written through a link at its name; a grid file, the record,
 // the lock and every temporary are made and removed by their own names in
