@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,14 +98,41 @@ inline void Save(const std::string& path, const std::string& name, const std::ve
   EXPECT_TRUE(w.desktop.AllExpectationsMet());
 }
 
+// The wait status of a forked child that runs `run` and then ends with
+// status 0 (unless `run` ended it first); nothing, and the test fails, when
+// there was no child or no status.
+inline std::optional<int> StatusOfChild(const std::function<void()>& run) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ADD_FAILURE() << "no child";
+    return std::nullopt;
+  }
+  if (child == 0) {
+    run();
+    ::_exit(0);
+  }
+  int status = 0;
+  const pid_t waited = ::waitpid(child, &status, 0);
+  EXPECT_EQ(waited, child);
+  if (waited != child) return std::nullopt;
+  return status;
+}
+
+// Whether a forked child that runs `run` (a save that a fault of its kills,
+// say) was killed by SIGKILL rather than coming to its end.
+inline bool KilledInChild(const std::function<void()>& run) {
+  const std::optional<int> status = StatusOfChild(run);
+  return status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL;
+}
+
 // A save of "CHANGED NAME" (of `quarter`) over the statement at `path`, in a
 // process of its own that `killed` ends at one of the save's calls
 // (answering true): a crash there. False when the save ran to its end.
 inline bool SaveKilledWhen(const std::string& path, std::function<bool(int number, const FaultyFiles::Call&)> killed,
                            const char* quarter = "Q4") {
-  const pid_t child = ::fork();
-  EXPECT_GE(child, 0);
-  if (child == 0) {
+  return KilledInChild([&] {
     FaultyFiles files;
     files.fault = [&killed](int n, const FaultyFiles::Call& call) {
       if (killed(n, call)) ::raise(SIGKILL);
@@ -113,11 +142,7 @@ inline bool SaveKilledWhen(const std::string& path, std::function<bool(int numbe
     Fill24Q(w, "CHANGED NAME", quarter);
     w.desktop.SetFiles(&files);
     w.Save(path);
-    ::_exit(0);
-  }
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, 0), child);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  });
 }
 
 // Whether `call` is a rename of a save's set: any rename but the one that

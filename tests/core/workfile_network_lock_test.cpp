@@ -31,6 +31,7 @@
 
 #include "FaultyFiles.h"
 #include "InChild.h"
+#include "InNewRun.h"
 #include "forms/Files.h"
 #include "statement_folder.h"
 #include "workfile/FileSet.h"
@@ -56,47 +57,25 @@ constexpr unsigned kUser = 4242, kOther = 65534;
 // starts with it takes it. True when the step ran and passed; else the test
 // fails with the step's output.
 bool UnderFlockStandIn(const fs::path& scratch, const std::string& step) {
-  const fs::path output = scratch / ("flock-" + step + ".out");
-  std::vector<std::string> environment;
   std::string preload = KEP_FLOCK_SHIM, asan = "verify_asan_link_order=0";
-  for (char** e = environ; *e; ++e) {
-    const std::string_view entry(*e);
-    // The run's report of its tests stays this run's. A sanitized build's
-    // runtime, which must come first, comes after the stand-in.
-    if (entry.starts_with("LD_PRELOAD=")) preload += ":" + std::string(entry.substr(11));
-    else if (entry.starts_with("ASAN_OPTIONS=")) asan = std::string(entry.substr(13)) + ":" + asan;
-    else if (!entry.starts_with("GTEST_OUTPUT=") && !entry.starts_with(std::string(kPlayed) + "="))
-      environment.emplace_back(entry);
-  }
+  std::vector<std::string> environment = EnvironmentFor([&](std::string_view entry) {
+    // A sanitized build's runtime, which must come first, comes after the stand-in.
+    if (entry.starts_with("LD_PRELOAD=")) {
+      preload += ":" + std::string(entry.substr(11));
+      return false;
+    }
+    if (entry.starts_with("ASAN_OPTIONS=")) {
+      asan = std::string(entry.substr(13)) + ":" + asan;
+      return false;
+    }
+    return !entry.starts_with(std::string(kPlayed) + "=");
+  });
   environment.push_back("LD_PRELOAD=" + preload);
   environment.push_back("ASAN_OPTIONS=" + asan);
   environment.push_back(std::string(kStep) + "=" + step);
-  std::vector<char*> envp;
-  for (std::string& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string filter = "--gtest_filter=NetworkLock.StepUnderTheFlockStandIn";
-  char program[] = "kep_core_tests";
-  char* argv[] = {program, filter.data(), nullptr};
-  const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  EXPECT_GE(out, 0);
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(out, 1);
-    ::dup2(out, 2);
-    ::alarm(300);  // kept across the exec: a hang fails the test
-    ::execve("/proc/self/exe", argv, envp.data());
-    ::_exit(127);
-  }
-  ::close(out);
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, 0), child);
-  const std::string said = ReadFile(output);
-  const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                      said.find("[       OK ] NetworkLock.StepUnderTheFlockStandIn") != std::string::npos;
-  EXPECT_TRUE(passed) << "the step \"" << step << "\" under the stand-in for flock:\n" << said;
-  return passed;
+  return PassedInNewRun("NetworkLock.StepUnderTheFlockStandIn", std::move(environment),
+                        scratch / ("flock-" + step + ".out"), 300,
+                        "the step \"" + step + "\" under the stand-in for flock");
 }
 
 // What a lock of a statement found, in words: the text of Busy or Blocked,

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,10 +125,7 @@ TEST(NoHardLinks, ASaveKilledBetweenLinkAndUnlinkLeavesNoHiddenName) {
   ScratchFolder scratch;
   const std::string path = scratch.File("stmt");
   Save(path, "ACME  TRADERS", {"File saved successfully at " + path});
-  std::fflush(stdout);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const std::optional<int> ended = StatusOfChild([&] {
     FaultyFiles files;
     // From the first move of the set on, a move that may not replace links and then unlinks, and dies at the unlink.
     files.fault = [](int, const FaultyFiles::Call& call) {
@@ -138,10 +136,9 @@ TEST(NoHardLinks, ASaveKilledBetweenLinkAndUnlinkLeavesNoHiddenName) {
     Fill24Q(w, "CHANGED NAME");
     w.desktop.SetFiles(&files);
     w.Save(path);
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  });
+  ASSERT_TRUE(ended.has_value());
+  const int status = *ended;
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << kNoSeccomp;
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << "status " << status;
   struct stat grid {};

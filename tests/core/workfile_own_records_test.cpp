@@ -28,6 +28,7 @@
 
 #include "FaultyFiles.h"
 #include "InChild.h"
+#include "InNewRun.h"
 #include "forms/Files.h"
 #include "statement_folder.h"
 #include "workfile/FileSet.h"
@@ -111,42 +112,14 @@ bool UnderNullProvider(const fs::path& scratch, const std::string& step, const s
            "[null_sect]\n"
            "activate = 1\n");
   const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::vector<std::string> environment;
-  for (char** e = environ; *e; ++e) {
-    const std::string_view entry(*e);
-    // The run's report of its tests stays this run's.
-    if (!entry.starts_with("OPENSSL_CONF=") && !entry.starts_with("GTEST_OUTPUT=")) environment.emplace_back(entry);
-  }
+  std::vector<std::string> environment =
+      EnvironmentFor([](std::string_view entry) { return !entry.starts_with("OPENSSL_CONF="); });
   environment.push_back("OPENSSL_CONF=" + conf.string());
   environment.push_back(std::string(kNullProviderStep) + "=" + step);
   environment.push_back(std::string(kNullProviderConfig) + "=" + (config ? config : ""));
   environment.push_back(std::string(kNullProviderStatement) + "=" + path);
-  std::vector<char*> envp;
-  for (std::string& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string filter = "--gtest_filter=OwnRecords.StepUnderTheNullProvider";
-  char program[] = "kep_core_tests";
-  char* argv[] = {program, filter.data(), nullptr};
-  const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  EXPECT_GE(out, 0);
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(out, 1);
-    ::dup2(out, 2);
-    ::alarm(120);  // kept across the exec: a hang fails the test
-    ::execve("/proc/self/exe", argv, envp.data());
-    ::_exit(127);
-  }
-  ::close(out);
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, 0), child);
-  const std::string said = ReadFile(output);
-  const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                      said.find("[       OK ] OwnRecords.StepUnderTheNullProvider") != std::string::npos;
-  EXPECT_TRUE(passed) << "the step \"" << step << "\" under the null provider:\n" << said;
-  return passed;
+  return PassedInNewRun("OwnRecords.StepUnderTheNullProvider", std::move(environment), output, 120,
+                        "the step \"" + step + "\" under the null provider");
 }
 
 }  // namespace

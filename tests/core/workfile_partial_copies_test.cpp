@@ -215,9 +215,7 @@ std::string OpenAndCheck(const fs::path& folder, const Statements& s, const File
 // when the save ran to its end.
 bool SaveNewKilledWhen(const std::string& path, const char* quarter,
                        std::function<bool(const FaultyFiles::Call&)> killed) {
-  const pid_t child = ::fork();
-  EXPECT_GE(child, 0);
-  if (child == 0) {
+  return KilledInChild([&] {
     FaultyFiles files;
     files.fault = [&killed](int, const FaultyFiles::Call& call) {
       if (killed(call)) ::raise(SIGKILL);
@@ -227,11 +225,7 @@ bool SaveNewKilledWhen(const std::string& path, const char* quarter,
     FillNew(w, quarter);
     w.desktop.SetFiles(&files);
     w.Save(path);
-    ::_exit(0);
-  }
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, 0), child);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  });
 }
 
 // What a killed save left: its record's name and the folder's files (the

@@ -89,9 +89,7 @@ bool NamesFolder(const std::string& text, const std::string& folder) {
 // own, killed right after its call `number`, a creation, made its file and
 // before anything is written into it. False when the save ran to its end.
 bool SaveKilledJustAfterCreating(const std::string& path, int number) {
-  const pid_t child = ::fork();
-  EXPECT_GE(child, 0);
-  if (child == 0) {
+  return KilledInChild([&] {
     FaultyFiles files;
     int last = 0;
     files.fault = [&last](int n, const FaultyFiles::Call&) {
@@ -106,11 +104,7 @@ bool SaveKilledJustAfterCreating(const std::string& path, int number) {
     Fill24Q(w, "CHANGED NAME");
     w.desktop.SetFiles(&files);
     w.Save(path);
-    ::_exit(0);
-  }
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, 0), child);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  });
 }
 
 }  // namespace
